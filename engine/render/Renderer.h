@@ -1,0 +1,95 @@
+// The frame's draw list: the tree adds quads and lines, consecutive ones with the same texture,
+// shader, blend and clip become one batch, and a backend (GLES) draws the batches. With no
+// backend (tests that need no pixels) the list is built and then dropped.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Texture2D;
+
+enum class ShaderKind : uint8_t {
+    Textured,  // texture × vertex colour
+    Grey,      // texture turned grey, × vertex colour
+    Solid,     // vertex colour only
+};
+
+enum class Primitive : uint8_t { Triangles, Lines };
+
+struct Vertex {
+    float x = 0, y = 0;
+    float u = 0, v = 0;
+    Color4B color;
+};
+
+struct DrawState {
+    const Texture2D* texture = nullptr;
+    ShaderKind shader = ShaderKind::Textured;
+    BlendFunc blend;
+    Primitive primitive = Primitive::Triangles;
+    float lineWidth = 1;
+    bool operator==(const DrawState&) const = default;
+};
+
+struct Batch {
+    DrawState state;
+    int clip = -1;  // index into clips(), -1 for none
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+class RenderBackend;
+
+class Renderer {
+public:
+    // Starts a frame for a design area of `size` points.
+    void begin(Size size);
+    // Hands the batches to the backend, if any.
+    void end();
+
+    // Corners in order bottom left, bottom right, top left, top right, in world points.
+    void addQuad(const DrawState& state, const Vertex (&corners)[4]);
+    // Pairs of points, each pair one segment.
+    void addLines(const DrawState& state, const Vertex* points, std::size_t count);
+
+    // Restricts drawing to a world rectangle (intersected with the current clip) until `popClip`.
+    void pushClip(const Rect& worldRect);
+    void popClip();
+    const Rect* currentClip() const;
+
+    const std::vector<Batch>& batches() const { return m_batches; }
+    const std::vector<Vertex>& vertices() const { return m_vertices; }
+    const std::vector<uint32_t>& indices() const { return m_indices; }
+    const std::vector<Rect>& clips() const { return m_clips; }
+    Size size() const { return m_size; }
+    int drawCalls() const { return static_cast<int>(m_batches.size()); }
+    int quadCount() const { return m_quads; }
+
+    void setBackend(RenderBackend* backend) { m_backend = backend; }
+    RenderBackend* backend() const { return m_backend; }
+
+private:
+    Batch& batchFor(const DrawState& state);
+
+    Size m_size;
+    std::vector<Vertex> m_vertices;
+    std::vector<uint32_t> m_indices;
+    std::vector<Batch> m_batches;
+    std::vector<Rect> m_clips;
+    std::vector<int> m_clipStack;
+    int m_quads = 0;
+    RenderBackend* m_backend = nullptr;
+};
+
+// Draws a finished frame; implemented over GLES.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual void draw(const Renderer& frame) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// Fixture for engine tests: a fresh director with a running scene and a hand-stepped clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+
+namespace engine::test {
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setLogToStderr(false);
+        Clock::instance().setManual(true);
+        Director& d = Director::instance();
+        d.reset();
+        d.setDesignSize({960, 640});
+        d.setFrameSize({960, 640});
+        scene = Scene::create();
+        d.runWithScene(scene);
+    }
+    void TearDown() override {
+        Director::instance().reset();
+        scene = nullptr;
+    }
+    // Runs frames of 1/60 s covering `seconds`.
+    void advance(double seconds) {
+        int frames = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < std::max(frames, 1); ++i) Director::instance().mainLoop(1.f / 60);
+    }
+    void frame() { Director::instance().mainLoop(1.f / 60); }
+    // A touch down and up at a design point.
+    void tap(Vec2 at, int id = 1) {
+        Touch touch(id, at);
+        auto& touches = Director::instance().touchDispatcher();
+        touches.touchBegan(&touch);
+        touches.touchEnded(&touch);
+    }
+
+    Scene* scene = nullptr;
+};
+
+}  // namespace engine::test
