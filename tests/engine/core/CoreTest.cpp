@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
 #include "engine/scene/Layer.h"
+#include "support/EngineTest.h"
 
 namespace engine::test {
 namespace {

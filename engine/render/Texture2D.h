@@ -1,0 +1,53 @@
+// A picture on the GPU. Its size is known at once; its pixels are produced and uploaded on the
+// first draw, so that tests without a GL context never decode or draw anything.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/resources/Image.h"
+
+namespace engine {
+
+class Texture2D : public Ref {
+public:
+    using Loader = std::function<std::optional<Image>()>;
+
+    ~Texture2D() override;
+    // From decoded pixels.
+    bool init(Image image);
+    // Of a known size, with pixels produced on demand (a missing result uploads a neutral tile).
+    bool init(int width, int height, Loader loader);
+    ENGINE_CREATE_FUNC(Texture2D)
+
+    int pixelsWide() const { return m_width; }
+    int pixelsHigh() const { return m_height; }
+    Size contentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+
+    // Linear filtering with repeat wrapping, for tiled backgrounds.
+    void setRepeat(bool repeat) { m_repeat = repeat; }
+    bool repeats() const { return m_repeat; }
+    void setLinearFilter(bool linear) { m_linear = linear; }
+    bool linearFilter() const { return m_linear; }
+
+    // The GL name, uploading on first use; 0 without a GL context.
+    uint32_t glName() const;
+    // The decoded pixels, producing them if needed (for tests and render textures).
+    const Image* pixels() const;
+    // Drops the uploaded copy (the context is gone); the next draw uploads again.
+    void forgetGl() const { m_gl = 0; }
+    // For render targets: the backend owns a GL texture of this size.
+    void adoptGlName(uint32_t name) { m_gl = name; }
+
+private:
+    int m_width = 0, m_height = 0;
+    bool m_repeat = false;
+    bool m_linear = true;
+    mutable Loader m_loader;
+    mutable std::optional<Image> m_image;
+    mutable uint32_t m_gl = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+// A line or box of TrueType text, drawn as one sprite of its rendered picture.
+//
+// Font names ("Helvetica", "Helvetica-Bold", anything else) map to the bundled CJK font; a
+// "-Bold" name is drawn bold. With dimensions of 0 the label is one line as wide as its text;
+// with a width it wraps, Chinese between any two characters and Latin at blanks. The text is
+// drawn white and tinted with the label's colour. Rendered pictures are cached, so an unchanged
+// label is never rasterised again.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+enum class TextAlign : uint8_t { Left, Center, Right };
+enum class VerticalAlign : uint8_t { Top, Center, Bottom };
+
+class Label : public Sprite {
+public:
+    bool init() override { return init("", "Helvetica", 12); }
+    bool init(std::string_view text, std::string_view font, float size, Size dimensions = {},
+              TextAlign align = TextAlign::Center, VerticalAlign valign = VerticalAlign::Top);
+    ENGINE_CREATE_FUNC(Label)
+
+    void setString(std::string_view text);
+    const std::string& string() const { return m_text; }
+    void setFontName(std::string_view font);
+    const std::string& fontName() const { return m_font; }
+    void setFontSize(float size);
+    float fontSize() const { return m_size; }
+    void setDimensions(Size dimensions);
+    Size dimensions() const { return m_dimensions; }
+    void setHorizontalAlignment(TextAlign align);
+    TextAlign horizontalAlignment() const { return m_align; }
+    void setVerticalAlignment(VerticalAlign align);
+    VerticalAlign verticalAlignment() const { return m_valign; }
+
+    // How many times any label drew a new picture of its text (the cache's misses).
+    static int rasterizations();
+
+    void draw(Renderer& renderer, const Affine& transform) override;
+
+private:
+    void refresh();
+
+    std::string m_text;
+    std::string m_font = "Helvetica";
+    float m_size = 12;
+    Size m_dimensions;
+    TextAlign m_align = TextAlign::Center;
+    VerticalAlign m_valign = VerticalAlign::Top;
+    bool m_dirty = true;
+};
+
+// A label drawn from a picture of equally sized glyphs (digits), one cell a character, starting
+// at `startChar`.
+class LabelAtlas : public Node {
+public:
+    bool init(std::string_view text, std::string_view charMapFile, int itemWidth, int itemHeight,
+              int startChar);
+    ENGINE_CREATE_FUNC(LabelAtlas)
+
+    void setString(std::string_view text);
+    const std::string& string() const { return m_text; }
+    void draw(Renderer& renderer, const Affine& transform) override;
+
+private:
+    std::string m_text;
+    RefPtr<Texture2D> m_texture;
+    int m_itemWidth = 0, m_itemHeight = 0, m_startChar = '0';
+};
+
+}  // namespace engine
