@@ -1,0 +1,39 @@
+#include "engine/input/TextInput.h"
+
+namespace engine {
+
+TextInput& TextInput::instance() {
+    static TextInput input;
+    return input;
+}
+
+void TextInput::attach(TextInputClient* client) {
+    bool was = isActive();
+    m_client = client;
+    if (m_observer && was != isActive()) m_observer(isActive());
+}
+
+void TextInput::detach(TextInputClient* client) {
+    if (m_client != client) return;
+    m_client = nullptr;
+    if (m_observer) m_observer(false);
+}
+
+void TextInput::insertText(std::string_view utf8) {
+    if (m_client) m_client->insertText(utf8);
+}
+void TextInput::setComposition(std::string_view utf8) {
+    if (m_client) m_client->setComposition(utf8);
+}
+void TextInput::deleteBackward() {
+    if (m_client) m_client->deleteBackward();
+}
+void TextInput::submit() {
+    if (m_client) m_client->submit();
+}
+void TextInput::setKeyboardArea(Rect area) {
+    m_area = area;
+    if (m_client) m_client->keyboardAreaChanged(area);
+}
+
+}  // namespace engine
