@@ -21,6 +21,3 @@ public:
     // The cached rich-text tooltip; empty until first built, emptied whenever the record is read.
     std::string m_showInfo;
 };
-
-// Converts a float from the wire for "%d" display; NaN and out-of-range values cannot be undefined.
-int floatToInt(float value);

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "base/InputMessage.h"
-#include "common/records/GameItem.h"
 
 int floatToInt(float value) {
     if (std::isnan(value)) return 0;

@@ -18,5 +18,8 @@ struct MagicAttributeDto {
     float m_value = 0;
 };
 
+// A float from the wire cut to an integer for "%d" texts; NaN gives 0, huge values the nearest end.
+int floatToInt(float value);
+
 void readAdditionAttributeDto(AdditionAttributeDto& attribute, InputMessage* message);
 void readMagicAttributeDto(MagicAttributeDto& attribute, InputMessage* message);

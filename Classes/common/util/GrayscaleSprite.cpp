@@ -19,8 +19,8 @@ engine::Sprite* getGrayscaleSprite(std::string_view file) {
     std::string key = std::string(file) + "grayscale";
     engine::Texture2D* texture = cache.textureForKey(key);
     if (!texture) {
-        engine::Texture2D* original = cache.addImage(file);
-        const engine::Image* pixels = original ? original->pixels() : nullptr;
+        engine::Texture2D* coloured = cache.addImage(file);
+        const engine::Image* pixels = coloured ? coloured->pixels() : nullptr;
         if (!pixels || pixels->empty()) return nullptr;
         texture = cache.addImage(convertToGrayscale(*pixels), key);
         if (!texture) return nullptr;

@@ -291,4 +291,19 @@ TEST(ItemRecords, ReadingIntoAUsedRecordStartsAfresh) {
     EXPECT_TRUE(inlay.m_showInfo.empty());
 }
 
+TEST(ItemRecords, MixedListsHoldPooledRecordsAndCopiesAreNewObjects) {
+    std::vector<engine::RefPtr<GameItem>> list{engine::create<StoreItemDto>(), engine::create<StoneDto>()};
+    engine::AutoreleasePool::current().drain();
+    ASSERT_EQ(list[0]->referenceCount(), 1);
+    auto* owned = dynamic_cast<StoreItemDto*>(list[0].get());
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(dynamic_cast<StoreItemDto*>(list[1].get()), nullptr);
+    readStoreItemDto(*owned, storeItemBody().message().get());
+    StoreItemDto copy = *owned;
+    EXPECT_EQ(copy.referenceCount(), 1);
+    EXPECT_EQ(copy.m_holes.size(), 2u);
+    copy.m_holes.clear();
+    EXPECT_EQ(owned->m_holes.size(), 2u);
+}
+
 }  // namespace
