@@ -34,6 +34,8 @@ public:
     Image readFrame() const;
     // Writes pixels as a PNG file; false with a log line when it cannot.
     static bool savePng(const Image& image, const std::string& path);
+    // The last frame as a PNG file.
+    bool saveScreenshot(const std::string& path) const { return savePng(readFrame(), path); }
 
 private:
     OffscreenContext() = default;
