@@ -1,4 +1,5 @@
 // Property lists, sprite sheets and render textures, with no GL context.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,24 @@ TEST_F(SpriteSheet, UnloadingASheetSparesFramesInUseAndNamesTakenOver) {
     EXPECT_EQ(cache.spriteFrameByName("shared.png")->rect().minX(), 4);
     std::filesystem::remove(assets.path("sheets/a.plist"));
     EXPECT_TRUE(cache.addSpriteFramesWithFile("sheets/a.plist"));
+}
+
+TEST_F(SpriteSheet, PngSizeComesFromItsHeaderAndPixelsWaitForTheFirstDraw) {
+    assets.writePng("pics/cut.png", solidPicture(24, 10, {0, 255, 0, 255}));
+    // Keep the header, spoil the rest.
+    auto bytes = *FileUtils::instance().readFile("pics/cut.png");
+    bytes.resize(40);
+    std::ofstream(assets.path("pics/cut.png"), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    logged.clear();
+    Texture2D* texture = TextureCache::instance().addImage("pics/cut.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->contentSize(), (Size{24, 10}));
+    EXPECT_TRUE(logged.empty()) << "nothing decoded yet";
+    const Image* pixels = texture->pixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width, 24) << "a neutral tile of the same size";
+    EXPECT_FALSE(logged.empty());
 }
 
 using RenderTextureWithoutGl = EngineTest;
