@@ -19,7 +19,10 @@ std::atomic<long> g_allocations{0};
 
 }  // namespace
 
-// Counts every allocation of the process, so a frame's share can be reported.
+// Counts every allocation of the process, so a frame's share can be reported. The compiler sees
+// malloc and free meet across the replaced operators and mistakes them for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -31,6 +34,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 

@@ -213,7 +213,7 @@ TEST_F(GlDraw, RepeatWrapTilesATextureRectLargerThanTheTexture) {
 // A 12 × 4 sheet: a trimmed frame (4 × 2 of an 8 × 8 picture, moved by (1, 1)) at (0, 0) and
 // the same picture stored turned a quarter clockwise at (8, 0).
 const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<!DOCTYPE plist SYSTEM "PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
     <key>frames</key>

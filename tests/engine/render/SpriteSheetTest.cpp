@@ -16,7 +16,7 @@ namespace {
 
 std::string plist(const std::string& body) {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<!DOCTYPE plist SYSTEM "PropertyList-1.0.dtd">
 <plist version="1.0">)" +
            body + "</plist>\n";
 }
