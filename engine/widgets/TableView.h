@@ -106,7 +106,6 @@ private:
     TableFillOrder m_fillOrder = TableFillOrder::TopDown;
     unsigned m_count = 0;
     std::vector<float> m_starts;  // along the axis, from the top (vertical top-down) or left; m_count + 1
-    Size m_crossSize;
     std::vector<RefPtr<TableViewCell>> m_used;
     std::vector<RefPtr<TableViewCell>> m_free;
     RefPtr<TableViewCell> m_touched;
