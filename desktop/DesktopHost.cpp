@@ -29,8 +29,25 @@ DesktopHost::~DesktopHost() {
 }
 
 bool DesktopHost::open(int width, int height, std::string& error) {
+    // SDL falls back on an invisible offscreen window when there is no display; that is right
+    // only when asked for (headless runs), never for a player who would see nothing.
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    bool chosen = driver && *driver;
+    auto hasEnv = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    if (!chosen && !hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) {
+        error = "no display (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one)";
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("cannot open a window (no display?): {}", SDL_GetError());
+        return false;
+    }
+    std::string_view current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!chosen && (current == "offscreen" || current == "dummy")) {
+        error = "no display (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one)";
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
