@@ -60,7 +60,7 @@ protected:
     std::vector<std::string> logs;
 };
 
-// Pixel helpers: how many pixels differ, and how varied a picture is.
+// How many pixels of two pictures of one size differ.
 int differing(const Image& a, const Image& b) {
     int count = 0;
     for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4)
