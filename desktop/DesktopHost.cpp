@@ -22,6 +22,7 @@ constexpr engine::Size kDesignSize{960, 640};
 DesktopHost::~DesktopHost() {
     engine::TextInput::instance().setActiveObserver({});
     engine::Clipboard::instance().setBackend({}, {});
+    engine::Director::instance().renderer().setBackend(nullptr);
     engine::gl::setAvailable(false);
     if (m_gl) SDL_GL_DeleteContext(m_gl);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -71,6 +72,12 @@ bool DesktopHost::open(int width, int height, std::string& error) {
     // Vertical sync paces the frames where the display offers it; the loop paces them otherwise.
     SDL_GL_SetSwapInterval(1);
     engine::gl::setAvailable(true);
+    if (!m_backend.init()) {
+        error = "cannot compile the drawing shaders";
+        return false;
+    }
+    m_backend.setClearColor({0.08f, 0.06f, 0.05f, 1});
+    engine::Director::instance().renderer().setBackend(&m_backend);
 
     auto& director = engine::Director::instance();
     director.setDesignSize(kDesignSize);
@@ -110,7 +117,7 @@ void DesktopHost::resized(int width, int height) {
     if (width <= 0 || height <= 0) return;
     int pw = width, ph = height;
     SDL_GL_GetDrawableSize(m_window, &pw, &ph);
-    glViewport(0, 0, pw, ph);
+    m_backend.setViewport(pw, ph);
     engine::Director::instance().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
 }
 
@@ -127,10 +134,6 @@ int DesktopHost::run(engine::Application& app) {
         double dt = (now - last) / frequency;
         last = now;
         if (!director.isAnimating()) continue;
-        // TODO(render): hand the renderer its GLES backend once it lands
-        // (director.renderer().setBackend(...)); until then the window is only cleared.
-        glClearColor(0.08f, 0.06f, 0.05f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
         // A long stall (a debugger, a dragged window) must not fast-forward every timer at once.
         director.mainLoop(static_cast<float>(std::min(dt, 0.25)));
         SDL_GL_SwapWindow(m_window);

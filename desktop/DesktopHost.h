@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/input/Touch.h"
+#include "engine/render/GlBackend.h"
 
 namespace engine {
 class Application;
@@ -38,6 +39,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_gl = nullptr;
+    engine::GlBackend m_backend;
     std::optional<engine::Touch> m_touch;
     bool m_background = false;
     bool m_quit = false;
