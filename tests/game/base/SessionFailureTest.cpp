@@ -2,6 +2,11 @@
 // bytes that make no sense at all.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "base/LockLayer.h"
@@ -138,6 +143,32 @@ TEST_F(SessionFailure, AFailedConnectIsReportedOnceOnALaterTick) {
         EXPECT_FALSE(session().isConnected());
         EXPECT_FALSE(session().isConnecting());
     }
+}
+
+TEST_F(SessionFailure, AConnectThatNeverCompletesTimesOutAfterSixtySeconds) {
+    // A listener whose queue is full drops further handshakes, so a connect stays pending.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(at);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof(at)), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&at), &length), 0);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&at), sizeof(at));
+    }
+    scene()->connect("127.0.0.1", ntohs(at.sin_port), &events);
+    advance(59);
+    EXPECT_TRUE(events.lines.empty());
+    EXPECT_TRUE(session().isConnecting());
+    advance(1.5);
+    EXPECT_EQ(events.lines, std::vector<std::string>{"connect false 连接服务器超时,请检查网络!"});
+    EXPECT_FALSE(session().isConnecting());
+    for (int fd : fillers) ::close(fd);
+    ::close(listener);
 }
 
 TEST_F(SessionFailure, ACallbackScreenThatDiedIsNotCalled) {
