@@ -248,7 +248,8 @@ void Server::run() {
                 if (c.fd < 0) continue;
                 short events = m_holding ? 0 : POLLIN;
                 if (!c.out.empty()) events |= POLLOUT;
-                fds.push_back({c.fd, events, 0});
+                // A held connection that the client closed would report its hang-up forever.
+                if (events != 0) fds.push_back({c.fd, events, 0});
             }
             // A sync that waits for bytes in flight looks again soon.
             if (m_syncDone < m_syncAsked) timeout = 1;
