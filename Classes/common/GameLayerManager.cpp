@@ -2,6 +2,7 @@
 
 #include "battle/fight/GameFight.h"
 #include "battle/teamfight/GameTeamFight.h"
+#include "common/GameDialog.h"
 #include "common/StackMessages.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "entry/cover/GameCover.h"
@@ -143,14 +144,32 @@ void GameLayerManager::openPawnShopLayer(bool ok) {
     addLayer(GamePawnShopLayer::create(), false);
 }
 
-// TODO(session): the handlers, the currency dialogs and the music join when the session, the
-// dialog frames and the audio engine are in.
-void GameLayerManager::registerHandlers() {}
-bool GameLayerManager::checkGold(GameLayer* asking, int amount) {
-    return m_instance && m_instance->m_userData.m_gold >= amount;
+void GameLayerManager::registerHandlers() {
+    m_handlers.on({msg::kFightReport, msg::kFightNow}, &GameLayerManager::onFightMsg);
+    m_handlers.on({msg::kTeamFightNow, msg::kTeamFightReport}, &GameLayerManager::onTeamFightMsg);
+    m_handlers.on(msg::kUserRefresh, &GameLayerManager::onServicerUpUserMsg);
+    // Replaced by the feature-unlock service's own handler once it exists.
+    m_handlers.on(msg::kOpenFunList, &GameLayerManager::onServicerUpOpenPropMsg);
+    m_handlers.on({msg::kNewMailPush, msg::kSchedulePush, msg::kLegionPush, msg::kTaskPush,
+                   msg::kLivenessPush, msg::kLegionFightPush, msg::kForceFightPush},
+                  &GameLayerManager::onServicerPushMsg);
 }
+
+bool GameLayerManager::checkGold(GameLayer* asking, int amount) {
+    if (!m_instance) return false;
+    if (m_instance->m_userData.m_gold >= amount) return true;
+    m_instance->m_checkLayer = asking;
+    GameDialog::create("您拥有的元宝不足，是否充值?", m_instance, &GameLayerManager::openRechargeLayer);
+    return false;
+}
+
 bool GameLayerManager::checkCoin(GameLayer* asking, int amount) {
-    return m_instance && m_instance->m_userData.m_coin >= amount;
+    if (!m_instance) return false;
+    if (m_instance->m_userData.m_coin >= amount) return true;
+    m_instance->m_checkLayer = asking;
+    GameDialog::create("铜钱不足，通过摇钱或者元宝兑换获得一些铜钱吧。", m_instance,
+                       &GameLayerManager::openPawnShopLayer);
+    return false;
 }
 bool GameLayerManager::isAudioOpen() {
     return true;
