@@ -1,4 +1,4 @@
-// Helpers for the library's native entry points, which the Java part may call on any of its
+// Support for the library's native entry points, which the Java part may call on any of its
 // threads: the arguments are copied out of Java at once, and the work runs on the main loop.
 //
 //   extern "C" JNIEXPORT void JNICALL Java_com_example_App_updateCallBack(JNIEnv* env, jclass, jint code) {
