@@ -4,7 +4,9 @@
 #include "battle/teamfight/GameTeamFight.h"
 #include "common/GameDialog.h"
 #include "common/StackMessages.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/resources/Settings.h"
 #include "entry/cover/GameCover.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/recharge/GameRechargeLayer.h"
@@ -171,11 +173,39 @@ bool GameLayerManager::checkCoin(GameLayer* asking, int amount) {
                        &GameLayerManager::openPawnShopLayer);
     return false;
 }
-bool GameLayerManager::isAudioOpen() {
-    return true;
+
+// ---- Music ----
+
+namespace {
+constexpr const char* kAudioOpenKey = "AudioOpen";
 }
-void GameLayerManager::setAudioOpen(bool) {}
-void GameLayerManager::playBackgroundMusic() {}
-void GameLayerManager::playFightMusic() {}
-void GameLayerManager::stopMusic() {}
-void GameLayerManager::playMusic(const char*) {}
+
+bool GameLayerManager::isAudioOpen() {
+    return engine::Settings::instance().getBool(kAudioOpenKey, true);
+}
+
+void GameLayerManager::setAudioOpen(bool open) {
+    engine::AudioEngine::instance().setBackgroundMusicVolume(open ? 1.f : 0.f);
+    engine::Settings::instance().setBool(kAudioOpenKey, open);
+    engine::Settings::instance().flush();
+}
+
+// With the switch off the music still plays, silently, so switching on needs no restart.
+void GameLayerManager::playMusic(const char* file) {
+    auto& audio = engine::AudioEngine::instance();
+    audio.stopBackgroundMusic();
+    audio.setBackgroundMusicVolume(isAudioOpen() ? 1.f : 0.f);
+    audio.playBackgroundMusic(file, true);
+}
+
+void GameLayerManager::playBackgroundMusic() {
+    playMusic("default.mp3");
+}
+
+void GameLayerManager::playFightMusic() {
+    playMusic("battle.mp3");
+}
+
+void GameLayerManager::stopMusic() {
+    engine::AudioEngine::instance().stopBackgroundMusic();
+}

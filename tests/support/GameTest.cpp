@@ -1,6 +1,10 @@
 #include "support/GameTest.h"
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -9,6 +13,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/StandInArt.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "sandbox/Sandbox.h"
@@ -33,8 +39,30 @@ void SocketEvents::onReConnect() {
     lines.push_back("reconnect");
 }
 
+namespace {
+
+// The project's asset folder, for the stand-in art and data files.
+std::string assetFolder() {
+    const char* source = std::getenv("WUXIA_SOURCE_DIR");
+    return std::string(source ? source : ".") + "/assets";
+}
+
+}  // namespace
+
 void GameTest::SetUp() {
     engine::setLogToStderr(false);
+    // A settings folder of this case's own, so no case sees another's saved settings.
+    std::string pattern = (std::filesystem::temp_directory_path() / "wuxia-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    m_dataFolder = pattern;
+    auto& files = engine::FileUtils::instance();
+    files.setWritablePath(m_dataFolder + "/");
+    static bool artLoaded = false;
+    if (!artLoaded) {
+        files.setSearchRoots({assetFolder()});
+        engine::StandInArt::instance().load();
+        artLoaded = true;
+    }
     engine::Clock::instance().setManual(true);
     engine::Director& director = engine::Director::instance();
     director.reset();
@@ -54,6 +82,8 @@ void GameTest::TearDown() {
     engine::Director::instance().reset();
     GameScene::purgeInstance();
     server.stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dataFolder, ignored);
 }
 
 void GameTest::connect(std::string_view host) {

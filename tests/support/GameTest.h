@@ -73,6 +73,7 @@ private:
     static void collect(engine::Node* node, const std::function<void(engine::Node*)>& visit);
     void settle();
     bool m_allowOverruns = false;
+    std::string m_dataFolder;
 };
 
 }  // namespace game::test

@@ -5,6 +5,8 @@
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/StackMessages.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/resources/Settings.h"
 #include "support/GameTest.h"
 
 namespace game::test {
@@ -108,6 +110,25 @@ TEST_F(LayerManager, UnknownScreenNumbersOpenNothing) {
     for (int n : {1, 4, 0, -3, 99}) GameLayerManager::openWin(n);
     GameLayerManager::goToScene(7);
     EXPECT_EQ(root->childrenCount(), before);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(LayerManager, MusicPlaysSilentlyWithTheSwitchOffAndIsHeardWhenSwitchedOn) {
+    GameLayerManager::setAudioOpen(false);
+    GameLayerManager::playFightMusic();
+    auto& audio = engine::AudioEngine::instance();
+    EXPECT_EQ(audio.currentMusic(), "battle.mp3");
+    EXPECT_EQ(audio.backgroundMusicVolume(), 0.f);
+    EXPECT_FALSE(GameLayerManager::isAudioOpen());
+    GameLayerManager::setAudioOpen(true);
+    EXPECT_EQ(audio.currentMusic(), "battle.mp3");
+    EXPECT_EQ(audio.backgroundMusicVolume(), 1.f);
+    EXPECT_TRUE(engine::Settings::instance().getBool("AudioOpen", false));
 }
 
 }  // namespace
