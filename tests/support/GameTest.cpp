@@ -137,6 +137,26 @@ void GameTest::collect(engine::Node* node, const std::function<void(engine::Node
     for (const auto& child : node->children()) collect(child.get(), visit);
 }
 
+engine::Label* GameTest::labelShowing(std::string_view text) const {
+    // The newest match wins: a caption on the top screen is added after the ones it covers.
+    engine::Label* found = nullptr;
+    for (engine::Label* label : findAll<engine::Label>()) {
+        if (label->string() == text && label->isVisibleOnScreen()) found = label;
+    }
+    return found;
+}
+
+bool GameTest::tap(std::string_view text) {
+    engine::Label* label = labelShowing(text);
+    if (!label) {
+        ADD_FAILURE() << "nothing on screen shows \"" << text << "\"";
+        return false;
+    }
+    engine::Size size = label->contentSize();
+    tap(label->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    return true;
+}
+
 bool GameTest::showsText(std::string_view text) const {
     for (engine::Label* label : findAll<engine::Label>()) {
         if (label->string() == text && label->isVisibleOnScreen()) return true;
