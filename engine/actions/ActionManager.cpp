@@ -2,37 +2,63 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    if (action->m_running) {
+        log("runAction: the action is already running");
+        return;
+    }
+    action->m_running = true;
+    // During an update the action starts once the update is over: the action being stepped may
+    // be this very one, stopped and run again from its own call.
+    bool startNow = !m_updating;
     (m_updating ? m_added : m_entries)
-        .push_back(Entry{target, WeakRef<Node>(target), RefPtr<Action>(action), paused});
-    action->startWithTarget(target);
+        .push_back(Entry{target, WeakRef<Node>(target), RefPtr<Action>(action), paused, startNow});
+    if (startNow) action->startWithTarget(target);
+}
+
+void ActionManager::end(Entry& entry, bool stop) {
+    entry.dead = true;
+    entry.action->m_running = false;
+    if (!stop || !entry.started) return;
+    if (entry.action.get() == m_stepping) {
+        m_steppingStopped = true;  // stopped once its step returns
+    } else {
+        entry.action->stop();
+    }
 }
 
 void ActionManager::removeAction(Action* action) {
+    if (!action || !action->m_running) return;
     for (auto* list : {&m_entries, &m_added}) {
         for (auto& e : *list) {
             if (!e.dead && e.action.get() == action) {
-                e.dead = true;
-                e.action->stop();
-                break;
+                end(e, true);
+                if (!m_updating) prune();
+                return;
             }
         }
     }
-    if (!m_updating) prune();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (auto* list : {&m_entries, &m_added}) {
         for (auto& e : *list) {
-            if (!e.dead && e.raw == target) {
-                e.dead = true;
-                e.action->stop();
-            }
+            if (!e.dead && e.raw == target) end(e, true);
+        }
+    }
+    if (!m_updating) prune();
+}
+
+void ActionManager::forgetTarget(Node* target) {
+    for (auto* list : {&m_entries, &m_added}) {
+        for (auto& e : *list) {
+            if (!e.dead && e.raw == target) end(e, false);
         }
     }
     if (!m_updating) prune();
@@ -77,28 +103,58 @@ void ActionManager::resumeTarget(Node* target) {
 
 void ActionManager::update(float dt) {
     m_updating = true;
+    // Index loop: steps may add (into m_added) or end entries, never erase them.
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i].dead || m_entries[i].paused) continue;
         RefPtr<Node> target = m_entries[i].target.lock();
         if (!target) {
             m_entries[i].dead = true;
+            m_entries[i].action->m_running = false;
             continue;
         }
         // Hold the action too: a step may stop every action of its node.
         RefPtr<Action> action = m_entries[i].action;
+        m_stepping = action.get();
+        m_steppingStopped = false;
         action->step(dt);
-        if (!m_entries[i].dead && action->isDone()) {
-            m_entries[i].dead = true;
+        m_stepping = nullptr;
+        if (m_steppingStopped) {
             action->stop();
+        } else if (!m_entries[i].dead && action->isDone()) {
+            end(m_entries[i], true);
         }
     }
     m_updating = false;
     prune();
-    for (auto& e : m_added) m_entries.push_back(std::move(e));
-    m_added.clear();
+    startAdded();
+}
+
+void ActionManager::startAdded() {
+    if (m_added.empty()) return;
+    std::vector<Entry> added;
+    added.swap(m_added);
+    for (auto& e : added) {
+        if (e.dead) continue;
+        RefPtr<Node> target = e.target.lock();
+        if (!target) {
+            e.action->m_running = false;
+            continue;
+        }
+        e.started = true;
+        e.action->startWithTarget(e.raw);
+        m_entries.push_back(std::move(e));
+    }
 }
 
 void ActionManager::prune() {
+    // Let go of the actions only once the lists are whole again: an action may hold the last
+    // reference to a node, whose destructor comes back here.
+    std::vector<RefPtr<Action>> released;
+    for (auto* list : {&m_entries, &m_added}) {
+        for (auto& e : *list) {
+            if (e.dead && e.action) released.push_back(std::move(e.action));
+        }
+    }
     std::erase_if(m_entries, [](const Entry& e) { return e.dead; });
     std::erase_if(m_added, [](const Entry& e) { return e.dead; });
 }

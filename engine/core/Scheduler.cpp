@@ -1,13 +1,15 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
 Scheduler::Timer* Scheduler::find(Ref* target, const ScheduleKey& key) {
     for (auto* list : {&m_timers, &m_added}) {
         for (auto& t : *list) {
-            if (!t.dead && t.raw == target && t.key == key) return &t;
+            // The weak check: a dead target's timer must not pass for one at the same address.
+            if (!t.dead && t.raw == target && t.key == key && t.target.get() == target) return &t;
         }
     }
     return nullptr;
@@ -31,6 +33,7 @@ void Scheduler::schedule(Ref* target, ScheduleKey key, Callback callback, float 
                 std::max(0.f, interval),
                 repeat,
                 delay,
+                0,
                 0,
                 delay > 0,
                 paused};
@@ -83,6 +86,7 @@ void Scheduler::update(float dt) {
             continue;
         }
         t.elapsed += dt;
+        t.sinceRun += dt;
         float due = t.useDelay ? t.delay : t.interval;
         if (t.elapsed < due) continue;
         // Keep the pace of the schedule, but never fire a burst to catch up after a long frame.
@@ -92,9 +96,10 @@ void Scheduler::update(float dt) {
         bool last = t.repeatsLeft == 0;
         if (!last && t.repeatsLeft != kRepeatForever) --t.repeatsLeft;
         if (last) t.dead = true;
-        // Copy: the callback may unschedule itself, and the vector entry must not be used after.
-        Callback callback = t.callback;
-        callback(dt);
+        float sinceRun = std::exchange(t.sinceRun, 0.f);
+        // Called in place: during the update timers are only marked dead and new ones wait in
+        // m_added, so the entry outlives the call. Copying would allocate for every call.
+        t.callback(sinceRun);
     }
     m_updating = false;
     prune();
@@ -103,6 +108,14 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::prune() {
+    // Destroy the callbacks only once the lists are whole again: one may hold the last
+    // reference to a node, whose destructor comes back here.
+    std::vector<Callback> released;
+    for (auto* list : {&m_timers, &m_added}) {
+        for (auto& t : *list) {
+            if (t.dead && t.callback) released.push_back(std::move(t.callback));
+        }
+    }
     std::erase_if(m_timers, [](const Timer& t) { return t.dead; });
     std::erase_if(m_added, [](const Timer& t) { return t.dead; });
 }

@@ -40,7 +40,8 @@ public:
 
     // Runs `callback` every `interval` seconds (0: every frame), first after `delay` if given, else
     // after one interval; `repeat` further times after the first (kRepeatForever: until removed).
-    // Scheduling a key that exists only updates its interval.
+    // The callback receives the time since it last ran (or since it was scheduled). Scheduling a
+    // key that exists only updates its interval.
     void schedule(Ref* target, ScheduleKey key, Callback callback, float interval,
                   unsigned repeat = kRepeatForever, float delay = 0, bool paused = false);
     void unschedule(Ref* target, const ScheduleKey& key);
@@ -66,6 +67,7 @@ private:
         unsigned repeatsLeft;
         float delay;
         float elapsed = 0;
+        float sinceRun = 0;
         bool useDelay;
         bool paused;
         bool dead = false;

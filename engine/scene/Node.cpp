@@ -20,7 +20,8 @@ Node::~Node() {
     for (auto& child : m_children) child->m_parent = nullptr;
     Director& director = Director::instance();
     director.scheduler().unscheduleAll(this);
-    director.actionManager().removeAllActionsFromTarget(this);
+    // Not stopped: a stopping action may restore state on a node that is half destroyed.
+    director.actionManager().forgetTarget(this);
 }
 
 // ---- Tree ----
