@@ -8,8 +8,7 @@ namespace engine {
 Scheduler::Timer* Scheduler::find(Ref* target, const ScheduleKey& key) {
     for (auto* list : {&m_timers, &m_added}) {
         for (auto& t : *list) {
-            // The weak check: a dead target's timer must not pass for one at the same address.
-            if (!t.dead && t.raw == target && t.key == key && t.target.get() == target) return &t;
+            if (!t.dead && t.raw == target && t.key == key) return &t;
         }
     }
     return nullptr;

@@ -65,9 +65,13 @@ void Node::removeFromParent(bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    std::vector<RefPtr<Node>> children = m_children;
-    for (auto& child : children) {
-        if (child->m_parent == this) removeChild(child.get(), cleanup);
+    // Weak: each child must die as soon as it is removed, before the next one's exit hook.
+    std::vector<WeakRef<Node>> children;
+    children.reserve(m_children.size());
+    for (auto& child : m_children) children.emplace_back(child.get());
+    for (auto& weak : children) {
+        Node* child = weak.get();
+        if (child && child->m_parent == this) removeChild(child, cleanup);
     }
 }
 
