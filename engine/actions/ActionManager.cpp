@@ -23,23 +23,34 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::end(Entry& entry, bool stop) {
-    entry.dead = true;
+    entry.dead = m_dirty = true;
     entry.action->m_running = false;
-    if (!stop || !entry.started) return;
-    if (entry.action.get() == m_stepping) {
-        m_steppingStopped = true;  // stopped once its step returns
-    } else {
-        entry.action->stop();
+    if (stop && entry.started) {
+        if (entry.action.get() == m_stepping) {
+            m_steppingStopped = true;  // stopped once its step returns
+        } else {
+            entry.action->stop();
+        }
     }
 }
 
+void ActionManager::endNow(Entry& entry, bool stop, std::vector<RefPtr<Action>>& released) {
+    end(entry, stop);
+    // Outside an update the action goes at once (it may own a node that should die now); the
+    // entry itself is swept by the next update, so that removing many is not quadratic.
+    if (!m_updating) released.push_back(std::move(entry.action));
+}
+
+// The released actions die when these return, once the lists are no longer being walked: an
+// action may hold the last reference to a node, whose destructor comes back here.
+
 void ActionManager::removeAction(Action* action) {
     if (!action || !action->m_running) return;
+    std::vector<RefPtr<Action>> released;
     for (auto* list : {&m_entries, &m_added}) {
         for (auto& e : *list) {
             if (!e.dead && e.action.get() == action) {
-                end(e, true);
-                if (!m_updating) prune();
+                endNow(e, true, released);
                 return;
             }
         }
@@ -47,21 +58,21 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
+    std::vector<RefPtr<Action>> released;
     for (auto* list : {&m_entries, &m_added}) {
         for (auto& e : *list) {
-            if (!e.dead && e.raw == target) end(e, true);
+            if (!e.dead && e.raw == target) endNow(e, true, released);
         }
     }
-    if (!m_updating) prune();
 }
 
 void ActionManager::forgetTarget(Node* target) {
+    std::vector<RefPtr<Action>> released;
     for (auto* list : {&m_entries, &m_added}) {
         for (auto& e : *list) {
-            if (!e.dead && e.raw == target) end(e, false);
+            if (!e.dead && e.raw == target) endNow(e, false, released);
         }
     }
-    if (!m_updating) prune();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -108,13 +119,14 @@ void ActionManager::update(float dt) {
         if (m_entries[i].dead || m_entries[i].paused) continue;
         RefPtr<Node> target = m_entries[i].target.lock();
         if (!target) {
-            m_entries[i].dead = true;
+            m_entries[i].dead = m_dirty = true;
             m_entries[i].action->m_running = false;
             continue;
         }
-        // Hold the action too: a step may stop every action of its node.
-        RefPtr<Action> action = m_entries[i].action;
-        m_stepping = action.get();
+        // The entry keeps the action alive through the step even if the step stops it: entries
+        // are only swept after the loop.
+        Action* action = m_entries[i].action.get();
+        m_stepping = action;
         m_steppingStopped = false;
         action->step(dt);
         m_stepping = nullptr;
@@ -125,7 +137,7 @@ void ActionManager::update(float dt) {
         }
     }
     m_updating = false;
-    prune();
+    if (m_dirty) prune();
     startAdded();
 }
 
@@ -149,6 +161,7 @@ void ActionManager::startAdded() {
 void ActionManager::prune() {
     // Let go of the actions only once the lists are whole again: an action may hold the last
     // reference to a node, whose destructor comes back here.
+    m_dirty = false;
     std::vector<RefPtr<Action>> released;
     for (auto* list : {&m_entries, &m_added}) {
         for (auto& e : *list) {

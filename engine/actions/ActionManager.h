@@ -40,12 +40,14 @@ private:
         bool dead = false;
     };
     void end(Entry& entry, bool stop);
+    void endNow(Entry& entry, bool stop, std::vector<RefPtr<Action>>& released);
     void startAdded();
     void prune();
 
     std::vector<Entry> m_entries;
     std::vector<Entry> m_added;
     bool m_updating = false;
+    bool m_dirty = false;  // some entry is dead and waits for the sweep
     Action* m_stepping = nullptr;
     bool m_steppingStopped = false;
 };

@@ -39,18 +39,27 @@ void Scheduler::schedule(Ref* target, ScheduleKey key, Callback callback, float 
     (m_updating ? m_added : m_timers).push_back(std::move(timer));
 }
 
+// Outside an update a removed callback is destroyed at once (it may own a node that should die
+// now), once the lists are no longer walked; the entry itself is swept by the next update, so that
+// removing many is not quadratic. During an update everything waits for the sweep.
+void Scheduler::end(Timer& timer, std::vector<Callback>& released) {
+    timer.dead = true;
+    m_dirty = true;
+    if (!m_updating) released.push_back(std::move(timer.callback));
+}
+
 void Scheduler::unschedule(Ref* target, const ScheduleKey& key) {
-    if (Timer* t = find(target, key)) t->dead = true;
-    if (!m_updating) prune();
+    std::vector<Callback> released;
+    if (Timer* t = find(target, key)) end(*t, released);
 }
 
 void Scheduler::unscheduleAll(Ref* target) {
+    std::vector<Callback> released;
     for (auto* list : {&m_timers, &m_added}) {
         for (auto& t : *list) {
-            if (t.raw == target) t.dead = true;
+            if (!t.dead && t.raw == target) end(t, released);
         }
     }
-    if (!m_updating) prune();
 }
 
 bool Scheduler::isScheduled(Ref* target, const ScheduleKey& key) const {
@@ -81,7 +90,7 @@ void Scheduler::update(float dt) {
         if (t.dead || t.paused) continue;
         RefPtr<Ref> alive = t.target.lock();
         if (!alive) {
-            t.dead = true;
+            t.dead = m_dirty = true;
             continue;
         }
         t.elapsed += dt;
@@ -94,14 +103,14 @@ void Scheduler::update(float dt) {
         t.useDelay = false;
         bool last = t.repeatsLeft == 0;
         if (!last && t.repeatsLeft != kRepeatForever) --t.repeatsLeft;
-        if (last) t.dead = true;
+        if (last) t.dead = m_dirty = true;
         float sinceRun = std::exchange(t.sinceRun, 0.f);
         // Called in place: during the update timers are only marked dead and new ones wait in
         // m_added, so the entry outlives the call. Copying would allocate for every call.
         t.callback(sinceRun);
     }
     m_updating = false;
-    prune();
+    if (m_dirty) prune();
     for (auto& t : m_added) m_timers.push_back(std::move(t));
     m_added.clear();
 }
@@ -109,6 +118,7 @@ void Scheduler::update(float dt) {
 void Scheduler::prune() {
     // Destroy the callbacks only once the lists are whole again: one may hold the last
     // reference to a node, whose destructor comes back here.
+    m_dirty = false;
     std::vector<Callback> released;
     for (auto* list : {&m_timers, &m_added}) {
         for (auto& t : *list) {

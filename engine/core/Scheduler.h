@@ -74,11 +74,13 @@ private:
     };
     Timer* find(Ref* target, const ScheduleKey& key);
     const Timer* find(Ref* target, const ScheduleKey& key) const;
+    void end(Timer& timer, std::vector<Callback>& released);
     void prune();
 
     std::vector<Timer> m_timers;
     std::vector<Timer> m_added;
     bool m_updating = false;
+    bool m_dirty = false;  // some timer is dead and waits for the sweep
 };
 
 }  // namespace engine
