@@ -1,4 +1,5 @@
-// The GL side of textures; everything here is a no-op without a current GLES context.
+// The GL side of textures and off-screen targets; everything here is a no-op without a current
+// GLES 2 context.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,31 @@ namespace engine::gl {
 
 // Whether a GLES 2 context is current on this thread.
 bool available();
+// Called with true once a context is current, with false when it is about to go. Each new
+// context gets a new generation, so that names from an earlier context are never used again.
 void setAvailable(bool available);
+// Changes with every context; 0 before the first.
+uint32_t generation();
+
 // Uploads straight-alpha pixels as a premultiplied RGBA texture; returns its name.
 uint32_t uploadTexture(const Image& image, bool repeat, bool linear);
+void setTextureParameters(uint32_t name, bool repeat, bool linear);
 void deleteTexture(uint32_t name);
+
+// A texture of width × height pixels that can be drawn into, with its framebuffer.
+struct RenderTarget {
+    uint32_t texture = 0;
+    uint32_t framebuffer = 0;
+    int width = 0, height = 0;
+    explicit operator bool() const { return framebuffer != 0; }
+};
+// Starts cleared to transparent. The texture belongs to whoever adopts it; `deleteFramebuffer`
+// drops only the framebuffer.
+RenderTarget createRenderTarget(int width, int height);
+void deleteFramebuffer(uint32_t framebuffer);
+// Fills the whole target (framebuffer 0: the window) with a premultiplied colour.
+void clearTarget(uint32_t framebuffer, float r, float g, float b, float a);
+// The pixels of a framebuffer (0: the window), rows from the top, as stored (premultiplied).
+Image readPixels(uint32_t framebuffer, int width, int height);
 
 }  // namespace engine::gl

@@ -42,6 +42,13 @@ struct Batch {
     uint32_t indexCount = 0;
 };
 
+// Where a frame goes: the window (framebuffer 0, at the backend's viewport) or an off-screen
+// target of width × height pixels.
+struct FrameTarget {
+    uint32_t framebuffer = 0;
+    int width = 0, height = 0;
+};
+
 class RenderBackend;
 
 class Renderer {
@@ -71,6 +78,8 @@ public:
 
     void setBackend(RenderBackend* backend) { m_backend = backend; }
     RenderBackend* backend() const { return m_backend; }
+    void setTarget(FrameTarget target) { m_target = target; }
+    const FrameTarget& target() const { return m_target; }
 
 private:
     Batch& batchFor(const DrawState& state);
@@ -83,9 +92,10 @@ private:
     std::vector<int> m_clipStack;
     int m_quads = 0;
     RenderBackend* m_backend = nullptr;
+    FrameTarget m_target;
 };
 
-// Draws a finished frame; implemented over GLES.
+// Draws a finished frame into its target; implemented over GLES.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;

@@ -114,11 +114,12 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
 }
 
 void Sprite::quadCorners(Vec2 (&corners)[4], Vec2 (&uvs)[4]) const {
-    // The trimmed picture sits at the centre of the content, moved by the frame's offset.
+    // The trimmed picture sits at the centre of the content, moved by the frame's offset; a
+    // mirrored sprite mirrors the offset too, so the picture keeps its place in the mirror image.
     Size content = m_contentSize;
     float w = m_rect.size.width, h = m_rect.size.height;
-    float x0 = (content.width - w) / 2 + m_offset.x;
-    float y0 = (content.height - h) / 2 + m_offset.y;
+    float x0 = (content.width - w) / 2 + (m_flipX ? -m_offset.x : m_offset.x);
+    float y0 = (content.height - h) / 2 + (m_flipY ? -m_offset.y : m_offset.y);
     corners[0] = {x0, y0};
     corners[1] = {x0 + w, y0};
     corners[2] = {x0, y0 + h};

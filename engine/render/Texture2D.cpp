@@ -6,7 +6,7 @@
 namespace engine {
 
 Texture2D::~Texture2D() {
-    if (m_gl) gl::deleteTexture(m_gl);
+    if (m_gl && m_generation == gl::generation()) gl::deleteTexture(m_gl);
 }
 
 bool Texture2D::init(Image image) {
@@ -35,9 +35,32 @@ const Image* Texture2D::pixels() const {
 }
 
 uint32_t Texture2D::glName() const {
-    if (m_gl || !gl::available()) return m_gl;
+    if (!gl::available()) return 0;
+    if (m_gl && m_generation == gl::generation()) return m_gl;
+    // A name from an earlier context means nothing in this one.
+    m_gl = 0;
+    m_generation = gl::generation();
+    if (m_adopted) return 0;
     if (const Image* image = pixels()) m_gl = gl::uploadTexture(*image, m_repeat, m_linear);
     return m_gl;
+}
+
+void Texture2D::adoptGlName(uint32_t name) {
+    m_gl = name;
+    m_generation = gl::generation();
+    m_adopted = true;
+}
+
+void Texture2D::setRepeat(bool repeat) {
+    if (repeat == m_repeat) return;
+    m_repeat = repeat;
+    if (m_gl && m_generation == gl::generation()) gl::setTextureParameters(m_gl, m_repeat, m_linear);
+}
+
+void Texture2D::setLinearFilter(bool linear) {
+    if (linear == m_linear) return;
+    m_linear = linear;
+    if (m_gl && m_generation == gl::generation()) gl::setTextureParameters(m_gl, m_repeat, m_linear);
 }
 
 }  // namespace engine

@@ -26,20 +26,21 @@ public:
     int pixelsHigh() const { return m_height; }
     Size contentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
 
-    // Linear filtering with repeat wrapping, for tiled backgrounds.
-    void setRepeat(bool repeat) { m_repeat = repeat; }
+    // Repeat wrapping, for tiled backgrounds (a texture rect larger than the texture repeats it).
+    void setRepeat(bool repeat);
     bool repeats() const { return m_repeat; }
-    void setLinearFilter(bool linear) { m_linear = linear; }
+    void setLinearFilter(bool linear);
     bool linearFilter() const { return m_linear; }
 
-    // The GL name, uploading on first use; 0 without a GL context.
+    // The GL name, uploading on first use (again after the context changed); 0 without a context.
     uint32_t glName() const;
-    // The decoded pixels, producing them if needed (for tests and render textures).
+    // The decoded pixels, producing them if needed; null for a render target's texture.
     const Image* pixels() const;
-    // Drops the uploaded copy (the context is gone); the next draw uploads again.
+    // Drops the uploaded copy; the next draw uploads again.
     void forgetGl() const { m_gl = 0; }
-    // For render targets: the backend owns a GL texture of this size.
-    void adoptGlName(uint32_t name) { m_gl = name; }
+    // For render targets: a GL texture that something else draws into; it cannot be uploaded again,
+    // so after a change of context the texture is blank until its owner adopts a new one.
+    void adoptGlName(uint32_t name);
 
 private:
     int m_width = 0, m_height = 0;
@@ -48,6 +49,8 @@ private:
     mutable Loader m_loader;
     mutable std::optional<Image> m_image;
     mutable uint32_t m_gl = 0;
+    mutable uint32_t m_generation = 0;  // of the context that m_gl belongs to
+    bool m_adopted = false;
 };
 
 }  // namespace engine

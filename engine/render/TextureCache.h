@@ -1,5 +1,6 @@
 // Textures by name. A name is looked up in the asset folders, then in the stand-in art; a name
-// that neither provides is missing (logged once) and yields null.
+// that neither provides is missing (logged once) and yields null. A PNG's size comes from its
+// header; like stand-in pictures, its pixels are decoded on the first draw.
 #pragma once
 
 #include <map>

@@ -38,6 +38,17 @@ protected:
         touches.touchBegan(&touch);
         touches.touchEnded(&touch);
     }
+    // A touch down at `from`, `steps` even moves to `to`, then up there.
+    void drag(Vec2 from, Vec2 to, int steps = 5, int id = 1) {
+        Touch touch(id, from);
+        auto& touches = Director::instance().touchDispatcher();
+        touches.touchBegan(&touch);
+        for (int i = 1; i <= steps; ++i) {
+            touch.moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            touches.touchMoved(&touch);
+        }
+        touches.touchEnded(&touch);
+    }
 
     Scene* scene = nullptr;
 };

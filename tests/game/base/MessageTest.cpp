@@ -5,6 +5,12 @@
 
 namespace {
 
+// Messages go to the frame's pool; drain it after each case so nothing outlives the test.
+class Messages : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AutoreleasePool::current().drain(); }
+};
+
 InputMessage* input(std::vector<uint8_t> body) {
     InputMessage* m = InputMessage::CreateInputMessage(1, static_cast<int>(body.size()), 0);
     m->put(reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()));
@@ -13,7 +19,7 @@ InputMessage* input(std::vector<uint8_t> body) {
     return m;
 }
 
-TEST(Messages, ReadsSignedValuesFloatsAndStringsCutAtZero) {
+TEST_F(Messages, ReadsSignedValuesFloatsAndStringsCutAtZero) {
     InputMessage* m = input({0xFF, 0xFE, 0x3F, 0x80, 0, 0, 0x42, 0xC8, 0, 0, 0, 3, 'a', 0, 'b', 7});
     EXPECT_EQ(m->getInt16(), -2);
     EXPECT_EQ(m->getFloat(), 1.0f);
@@ -23,7 +29,7 @@ TEST(Messages, ReadsSignedValuesFloatsAndStringsCutAtZero) {
     EXPECT_FALSE(m->overrun());
 }
 
-TEST(Messages, ReadPastTheEndYieldsZerosAndMarks) {
+TEST_F(Messages, ReadPastTheEndYieldsZerosAndMarks) {
     InputMessage::resetOverrunCount();
     InputMessage* m = input({0, 5, 'a'});
     EXPECT_EQ(m->getUTF8String(), "");
@@ -35,14 +41,14 @@ TEST(Messages, ReadPastTheEndYieldsZerosAndMarks) {
     EXPECT_TRUE(negative->overrun());
 }
 
-TEST(Messages, FrameWithoutValuesIsTheBareHeader) {
+TEST_F(Messages, FrameWithoutValuesIsTheBareHeader) {
     OutputMessage* m = OutputMessage::CreateOutputMessage(820000);
     m->Send();
     std::vector<uint8_t> frame(m->toByteArray(), m->toByteArray() + m->getDataLenght());
     EXPECT_EQ(frame, (std::vector<uint8_t>{0x20, 0x12, 0, 0x0C, 0x83, 0x20, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-TEST(Messages, GrowthKeepsEveryByteAndStringsCountBytes) {
+TEST_F(Messages, GrowthKeepsEveryByteAndStringsCountBytes) {
     OutputMessage* m = OutputMessage::CreateOutputMessage(7);
     for (int i = 0; i < 300; ++i) m->putInt32(i);
     m->putUTF8String("金创药");
@@ -57,7 +63,7 @@ TEST(Messages, GrowthKeepsEveryByteAndStringsCountBytes) {
     EXPECT_EQ(static_cast<uint8_t>(m->toByteArray()[14 + 1200 + 1]), 9);
 }
 
-TEST(Messages, OverlongStringIsCutAtACharacterBoundary) {
+TEST_F(Messages, OverlongStringIsCutAtACharacterBoundary) {
     std::string text;
     for (int i = 0; i < 11000; ++i) text += "武";  // 33000 bytes
     OutputMessage* m = OutputMessage::CreateOutputMessage(7);

@@ -1,0 +1,7 @@
+#include "battle/fight/GameFight.h"
+
+// TODO(GameFight): the screen is not built yet; nothing opens.
+GameFight* GameFight::create() {
+    return nullptr;
+}
+void GameFight::onFightInitMsg(InputMessage*, bool) {}

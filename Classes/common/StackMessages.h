@@ -1,0 +1,18 @@
+// Message ids that the screen-stack manager handles for every screen.
+#pragma once
+
+namespace msg {
+constexpr int kFightNow = 800000;         // a battle just fought
+constexpr int kFightReport = 800001;      // a stored battle report
+constexpr int kTeamFightNow = 800112;     // a team battle just fought
+constexpr int kTeamFightReport = 800113;  // a stored team-battle report
+constexpr int kUserRefresh = 81010;       // the player's resources
+constexpr int kOpenFunList = 83023;       // the feature-open list
+constexpr int kNewMailPush = 466006;
+constexpr int kSchedulePush = 100600;
+constexpr int kLegionPush = 910999;
+constexpr int kTaskPush = 410009;
+constexpr int kLivenessPush = 650005;
+constexpr int kLegionFightPush = 910059;
+constexpr int kForceFightPush = 130000;
+}  // namespace msg

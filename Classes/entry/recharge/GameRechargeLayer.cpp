@@ -1,0 +1,6 @@
+#include "entry/recharge/GameRechargeLayer.h"
+
+// TODO(GameRechargeLayer): the screen is not built yet; nothing opens.
+GameRechargeLayer* GameRechargeLayer::create() {
+    return nullptr;
+}

@@ -1,0 +1,6 @@
+#include "general/generals/GameGeneralLayer.h"
+
+// TODO(GameGeneralLayer): the screen is not built yet; nothing opens.
+GameGeneralLayer* GameGeneralLayer::create(int) {
+    return nullptr;
+}

@@ -1,0 +1,9 @@
+// The talents window.
+#pragma once
+
+#include "common/GameLayer.h"
+
+class GameGeniusLayer : public GameLayer {
+public:
+    static GameGeniusLayer* create();
+};

@@ -1,0 +1,10 @@
+// A world area of cities and mines, a body of the main screen.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+class GameAreaLayer : public engine::Layer {
+public:
+    // -2 asks for the player's current area.
+    static GameAreaLayer* create(int area);
+};

@@ -1,0 +1,120 @@
+// The CPU cost of a frame before GL: schedules, actions, visiting the tree and building the draw
+// list, for thousands of moving sprites of one sheet. Reports draw calls and heap allocations a
+// frame beside the time.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/actions/Action.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// Counts every allocation of the process, so a frame's share can be reported. The compiler sees
+// malloc and free meet across the replaced operators and mistakes them for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace engine;
+
+// Drifts its node across the window forever, bouncing off the edges.
+class Drift : public Action {
+public:
+    bool init(Vec2 velocity) {
+        m_velocity = velocity;
+        return true;
+    }
+    ENGINE_CREATE_FUNC(Drift)
+    bool isDone() const override { return false; }
+    void step(float dt) override {
+        Vec2 p = m_target->position() + m_velocity * dt;
+        if (p.x < 0 || p.x > 960) m_velocity.x = -m_velocity.x;
+        if (p.y < 0 || p.y > 640) m_velocity.y = -m_velocity.y;
+        m_target->setPosition(p);
+    }
+    RefPtr<Action> clone() const override { return Drift::create(m_velocity); }
+
+private:
+    Vec2 m_velocity{0, 0};
+};
+
+Image sheetPixels() {
+    Image image;
+    image.width = image.height = 256;
+    image.rgba.assign(256 * 256 * 4, 200);
+    return image;
+}
+
+void MovingSpritesOfOneSheet(benchmark::State& state) {
+    Clock::instance().setManual(true);
+    Director& director = Director::instance();
+    director.reset();
+    director.setDesignSize({960, 640});
+    director.setFrameSize({960, 640});
+    Scene* scene = Scene::create();
+    director.runWithScene(scene);
+
+    // Sixteen frames of one 256 × 256 sheet, some of them rotated in it.
+    Texture2D* sheet = Texture2D::create(sheetPixels());
+    std::vector<RefPtr<SpriteFrame>> frames;
+    for (int i = 0; i < 16; ++i) {
+        frames.emplace_back(SpriteFrame::create(sheet, Rect(float(i % 4) * 64, float(i / 4) * 64, 60, 40),
+                                                i % 3 == 0, Vec2(1, -1), Size{64, 48}));
+    }
+    auto count = static_cast<int>(state.range(0));
+    Random::instance().seed(7);
+    for (int i = 0; i < count; ++i) {
+        Sprite* sprite = Sprite::create(frames[static_cast<std::size_t>(i % 16)].get());
+        sprite->setPosition(Random::instance().unit() * 960, Random::instance().unit() * 640);
+        sprite->setRotation(static_cast<float>(i % 360));
+        sprite->setFlipX(i % 2 == 0);
+        sprite->runAction(Drift::create(
+            Vec2(Random::instance().unit() * 200 - 100, Random::instance().unit() * 200 - 100)));
+        scene->addChild(sprite);
+    }
+    director.mainLoop(1.f / 60);  // the draw list reaches its size once
+
+    long allocations = g_allocations.load();
+    for (auto _ : state) director.mainLoop(1.f / 60);
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - allocations) / static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = director.renderer().drawCalls();
+    state.counters["quads"] = director.renderer().quadCount();
+    state.SetComplexityN(count);
+
+    scene->removeAllChildren();
+    director.reset();
+}
+
+BENCHMARK(MovingSpritesOfOneSheet)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
