@@ -75,11 +75,11 @@ private:
 class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(std::function<void()> function);
-    template <class T>
-    static CallFunc* create(T* target, void (T::*method)()) {
+    template <class T, class C>
+    static CallFunc* create(T* target, void (C::*method)()) {
         if (!target || !method) return nullptr;
         return create([weak = WeakRef<T>(target), method] {
-            if (RefPtr<T> alive = weak.lock()) ((*alive).*method)();
+            if (RefPtr<T> alive = weak.lock()) (static_cast<C*>(alive.get())->*method)();
         });
     }
     bool init(std::function<void()> function);
@@ -94,11 +94,11 @@ private:
 class CallFuncN : public ActionInstant {
 public:
     static CallFuncN* create(std::function<void(Node*)> function);
-    template <class T>
-    static CallFuncN* create(T* target, void (T::*method)(Node*)) {
+    template <class T, class C>
+    static CallFuncN* create(T* target, void (C::*method)(Node*)) {
         if (!target || !method) return nullptr;
         return create([weak = WeakRef<T>(target), method](Node* node) {
-            if (RefPtr<T> alive = weak.lock()) ((*alive).*method)(node);
+            if (RefPtr<T> alive = weak.lock()) (static_cast<C*>(alive.get())->*method)(node);
         });
     }
     bool init(std::function<void(Node*)> function);

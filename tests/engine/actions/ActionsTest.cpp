@@ -319,6 +319,10 @@ struct Target : Ref {
     RefPtr<Target> owner;
 };
 
+struct DerivedTarget : Target {
+    ENGINE_CREATE_FUNC(DerivedTarget)
+};
+
 TEST_F(Actions, CallFormsReachTheirNodeAndNeverADeadTarget) {
     Node* seen = nullptr;
     node->runAction(CallFuncN::create([&](Node* n) { seen = n; }));
@@ -337,7 +341,8 @@ TEST_F(Actions, CallFormsReachTheirNodeAndNeverADeadTarget) {
     EXPECT_EQ(g_hits, 2);
     EXPECT_EQ(g_from, nullptr);
 
-    RefPtr<Target> alive(Target::create());
+    // A method of a base class, bound to the derived object.
+    RefPtr<DerivedTarget> alive(DerivedTarget::create());
     node->runAction(CallFuncN::create(alive.get(), &Target::hitNode));
     node->runAction(CallFunc::create(alive.get(), &Target::hit));
     frame();
