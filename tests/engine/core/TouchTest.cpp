@@ -66,6 +66,27 @@ TEST_F(Touches, LayerSwitchedOffAndOnComesAfterItsChildrenAgain) {
     EXPECT_EQ(Director::instance().touchDispatcher().handlerCount(), 3);
 }
 
+// The common way to build a screen: touch switched on in the enter hook, after the children entered.
+class EagerPad : public Pad {
+public:
+    ENGINE_CREATE_FUNC(EagerPad)
+
+protected:
+    void onEnter() override {
+        Pad::onEnter();
+        setTouchEnabled(true);
+    }
+};
+
+TEST_F(Touches, LayerSwitchingTouchOnInItsEnterHookStillComesAfterItsChildren) {
+    EagerPad* screen = EagerPad::create("screen");
+    Pad* button = Pad::create("button");
+    button->setTouchEnabled(true);
+    screen->addChild(button);
+    scene->addChild(screen);
+    EXPECT_EQ(touchAt({5, 5}), (Order{"button", "screen"}));
+}
+
 TEST_F(Touches, ChildOfASwitchedOffLayerRegistersOnEnteringAndAgainAfterReturning) {
     Pad* parent = Pad::create("parent");
     Pad* child = Pad::create("child");
