@@ -74,6 +74,12 @@ public:
             }
         }
         emit(lineStart, n, begin);
+        // The blanks that end a paragraph count, but in a box only up to its edge.
+        if (m_wrap > 0 && m_out.lines.back().width > m_wrap) {
+            std::size_t shown = n;
+            while (shown > lineStart && isBlank(m_glyphs[shown - 1].c)) --shown;
+            m_out.lines.back().width = std::max(width(lineStart, shown), m_wrap);
+        }
     }
 
 private:

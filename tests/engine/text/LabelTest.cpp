@@ -115,6 +115,12 @@ TEST_F(Text, BreaksWordsLongerThanTheLineAndHangsBlanksAtWraps) {
     EXPECT_EQ(linesOf(spaced), (std::vector<std::string>{"ab", "cd"}));
     // The hanging blanks do not push the right-aligned line to the left.
     EXPECT_FLOAT_EQ(spaced->layout()->lines[0].width, widthOf("ab"));
+
+    // Blanks that end the text count, but never push a centred line out of its box.
+    Label* trailing =
+        Label::create("ab" + std::string(40, ' '), "Helvetica", kSize, Size{widthOf("ab") * 3, 0});
+    ASSERT_EQ(trailing->lineCount(), 1);
+    EXPECT_FLOAT_EQ(trailing->layout()->lines[0].x, 0);
 }
 
 TEST_F(Text, LabelsWithoutBoxAreAsBigAsTheirTextIncludingBlanks) {
