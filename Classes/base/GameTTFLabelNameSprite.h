@@ -14,7 +14,7 @@ public:
     ENGINE_CREATE_FUNC(GameTTFLabelNameSprite)
 
     // New text, with the backdrop stretched to it.
-    void setString(std::string_view text);
+    void setString(std::string_view text) override;
     engine::Sprite* backdrop() const { return m_backdrop; }
 
 private:

@@ -16,7 +16,7 @@ public:
 
     // Sets the text of the label and of its shadow. Call it on this class: through a plain label
     // pointer the shadow would keep the old text.
-    void setString(std::string_view text);
+    void setString(std::string_view text) override;
     engine::Label* shadow() const { return m_shadow; }
 
 private:
