@@ -1,6 +1,65 @@
+// The desktop host: options, the window, then the game (or the stand-in art's demo).
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
-int main() {
-    std::puts("wuxia");
-    return 0;
+#include "DemoApplication.h"
+#include "DesktopHost.h"
+#include "HostOptions.h"
+#include "base/AppEntry.h"
+#include "base/GameConfig.h"
+#include "engine/core/Application.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/StandInArt.h"
+#include "sandbox/Sandbox.h"
+
+// Resolved to null while the game library does not provide its entry point yet.
+engine::Application* wuxiaCreateApplication() __attribute__((weak));
+
+namespace {
+int fail(const std::string& why) {
+    std::fprintf(stderr, "wuxia: %s\n", why.c_str());
+    return 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exit = 0;
+    auto options = host::parseOptions(argc, argv, exit);
+    if (!options) return exit;
+
+    auto& files = engine::FileUtils::instance();
+    files.setSearchRoots(host::assetRoots(*options));
+    auto data = host::dataFolder(*options);
+    if (!data) return fail("no settings folder: give one with --data DIR");
+    files.setWritablePath(*data);
+    if (!engine::StandInArt::fontPath())
+        return fail("the font wqy-microhei is missing (install fonts-wqy-microhei, or set WUXIA_FONT)");
+    engine::StandInArt::instance().load();
+
+    GameConfig& config = GameConfig::instance();
+    if (options->home.empty()) {
+        uint16_t port = sandbox::startSandbox();
+        if (!port) return fail("the sandbox server could not listen on loopback");
+        config.homeHost = "127.0.0.1";
+        config.homePort = port;
+    } else {
+        auto colon = options->home.rfind(':');
+        int port = colon == std::string::npos ? 0 : std::atoi(options->home.c_str() + colon + 1);
+        if (colon == 0 || port <= 0 || port > 65535)
+            return fail("--home wants HOST:PORT, for example 10.0.0.5:8000");
+        config.homeHost = options->home.substr(0, colon);
+        config.homePort = port;
+    }
+    config.account = options->account;
+
+    host::DesktopHost window;
+    std::string error;
+    if (!window.open(options->width, options->height, error)) return fail(error);
+
+    std::unique_ptr<engine::Application> app;
+    if (!options->demo && wuxiaCreateApplication) app.reset(wuxiaCreateApplication());
+    if (!app) app = std::make_unique<host::DemoApplication>();
+    if (!app->applicationDidFinishLaunching()) return fail("the game did not start");
+    return window.run(*app);
 }

@@ -107,6 +107,7 @@ std::string InputMessage::getUTF8String() {
 }
 
 void InputMessage::getBytes(char* destination, int count) {
+    if (count == 0) return;
     const uint8_t* p = take(count);
     if (p) {
         std::memcpy(destination, p, static_cast<std::size_t>(count));

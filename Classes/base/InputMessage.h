@@ -16,6 +16,8 @@ public:
 
     // Copies arriving body bytes at the read position (the session rewinds afterwards).
     void put(const char* bytes, int count);
+    // The body's bytes, for the session to receive into directly.
+    char* bodyBytes() { return reinterpret_cast<char*>(m_body.data()); }
     void resetPoInt32() { m_pos = 0; }
     int getPoInt32() const { return m_pos; }
     int getLeng() const { return static_cast<int>(m_body.size()); }

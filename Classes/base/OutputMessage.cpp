@@ -1,5 +1,6 @@
 #include "base/OutputMessage.h"
 
+#include <fmt/format.h>
 #include <utf8.h>
 
 #include <cstring>
@@ -32,6 +33,11 @@ OutputMessage* OutputMessage::CreateOutputMessage(int msgId, int lockId) {
     OutputMessage* message = CreateOutputMessage(msgId);
     if (MessageSession* session = MessageSession::current()) session->lockMsg(lockId, false);
     return message;
+}
+
+std::string OutputMessage::preambleText(std::string_view host, int port) {
+    // The gateway reads this line to pick the server behind it; no terminating zero is sent.
+    return fmt::format("vrx_l7_forward\r\nHost:{}:{}\r\n\r\n", host, port);
 }
 
 OutputMessage* OutputMessage::CreateVrxOutputMessage() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     static OutputMessage* CreateOutputMessage(int msgId, int lockId);
     // The headerless gateway preamble.
     static OutputMessage* CreateVrxOutputMessage();
+    // The preamble's text for a connection to `host` (the name as given, not its address).
+    static std::string preambleText(std::string_view host, int port);
 
     void putbool(bool value);
     void putByte(signed char value);

@@ -83,6 +83,7 @@ void Scheduler::update(float dt) {
             continue;
         }
         t.elapsed += dt;
+        t.sinceCall += dt;
         float due = t.useDelay ? t.delay : t.interval;
         if (t.elapsed < due) continue;
         // Keep the pace of the schedule, but never fire a burst to catch up after a long frame.
@@ -94,7 +95,8 @@ void Scheduler::update(float dt) {
         if (last) t.dead = true;
         // Copy: the callback may unschedule itself, and the vector entry must not be used after.
         Callback callback = t.callback;
-        callback(dt);
+        float since = std::exchange(t.sinceCall, 0.f);
+        callback(since);
     }
     m_updating = false;
     prune();

@@ -1,0 +1,383 @@
+#include "base/GameSession.h"
+
+#include <cerrno>
+
+#include "base/GameScene.h"
+#include "base/InputMessage.h"
+#include "base/LockLayer.h"
+#include "base/OutputMessage.h"
+#include "base/SessionIds.h"
+#include "common/GameDialog.h"
+#include "engine/core/Log.h"
+
+namespace {
+constexpr const char* kConnectedText = "联接Ok";
+constexpr const char* kRefusedText = "无法连接服务器,请检查网络!";
+constexpr const char* kTimedOutText = "连接服务器超时,请检查网络!";
+constexpr const char* kLockGaveUpText = "网络延迟，请稍后再试";
+constexpr float kToastSize = 19.8f;
+constexpr int kDefaultGatewayPort = 8000;
+
+// Error numbers that say "nothing to do now" rather than "the connection broke".
+bool harmless(int error) {
+    return error == 0 || error == ENOENT || error == EAGAIN || error == EWOULDBLOCK || error == EINVAL ||
+           error == EISCONN;
+}
+}  // namespace
+
+GameSession::GameSession(engine::Node* host)
+    : m_host(host), m_preamble(OutputMessage::preambleText(WUXIA_GATEWAY_HOST, kDefaultGatewayPort)) {}
+
+GameSession::~GameSession() {
+    if (MessageSession::current() == this) MessageSession::setCurrent(nullptr);
+}
+
+GameSession* GameSession::current() {
+    return dynamic_cast<GameSession*>(MessageSession::current());
+}
+
+// ---- Connecting ----
+
+void GameSession::connect(std::string_view host, int port, GameSocketCallBack* callback) {
+    m_preamble = OutputMessage::preambleText(host, port);
+    m_socket.close();
+    resetReceive();
+    // The server saw the start of this frame on the old connection; the rest would be garbage on
+    // the new one.
+    if (!m_queue.empty() && m_queue.front()->getSendLeng() > 0) m_queue.pop_front();
+    m_address = engine::Socket::resolve(host);
+    m_connectTimeLeft = kConnectTimeout;
+    m_connecting = false;
+    m_connected = false;
+    m_port = port;
+    m_bytesSent = 0;
+    m_bytesReceived = 0;
+    setCallback(callback);
+    engine::log("session: connecting to {} ({}) port {}", host, m_address, port);
+    bool portOk = port > 0 && port <= 0xFFFF;
+    auto state = portOk ? m_socket.connect(m_address, static_cast<uint16_t>(port))
+                        : engine::Socket::ConnectState::Failed;
+    if (state == engine::Socket::ConnectState::Connected) {
+        m_connected = true;
+        tell([](GameSocketCallBack& c) { c.onConnectResult(true, kConnectedText); });
+        return;
+    }
+    // A failure, too, is reported by the next tick, so the caller always hears it later.
+    m_connecting = true;
+}
+
+void GameSession::advanceConnect(float dt) {
+    switch (m_socket.pollConnect()) {
+        case engine::Socket::ConnectState::Connected:
+            m_connecting = false;
+            m_connected = true;
+            m_connectTimeLeft = 0;
+            tell([](GameSocketCallBack& c) { c.onConnectResult(true, kConnectedText); });
+            return;
+        case engine::Socket::ConnectState::Failed:
+            engine::log("session: connect failed, error {}", m_socket.connectError());
+            m_connecting = false;
+            tell([](GameSocketCallBack& c) { c.onConnectResult(false, kRefusedText); });
+            return;
+        case engine::Socket::ConnectState::Pending:
+            break;
+    }
+    m_connectTimeLeft -= dt;
+    if (m_connectTimeLeft <= 0) {
+        m_connecting = false;
+        m_socket.close();
+        tell([](GameSocketCallBack& c) { c.onConnectResult(false, kTimedOutText); });
+    }
+}
+
+void GameSession::pause() {
+    m_connected = false;
+    m_paused = true;
+}
+
+void GameSession::resume() {
+    if (!m_paused) return;
+    m_paused = false;
+    tell([](GameSocketCallBack& c) { c.onReConnect(); });
+}
+
+// ---- The tick ----
+
+void GameSession::update(float dt) {
+    if (m_connecting) {
+        advanceConnect(dt);
+    } else if (m_connected) {
+        connectedPass(dt, true);
+    }
+    // Disconnected: nothing counts down, so a wait armed before a connect survives it.
+}
+
+void GameSession::connectedPass(float dt, bool mayRepeat) {
+    countKeepAlive(dt);
+    countDownLock(dt);
+    if (!m_connected) return;
+    writeHead();
+    if (!m_connected) return;
+    if (m_phase == Phase::Header) {
+        if (readHeader() && mayRepeat && m_connected) connectedPass(0, false);
+    } else {
+        readBody();
+    }
+}
+
+void GameSession::countKeepAlive(float dt) {
+    m_keepAlive += dt;
+    if (m_keepAlive <= kKeepAlivePeriod) return;
+    m_keepAlive = 0;
+    OutputMessage::CreateOutputMessage(msg::kKeepAlive)->Send();
+}
+
+void GameSession::countDownLock(float dt) {
+    if (m_lockTimeLeft > 0) {
+        m_lockTimeLeft -= dt;
+        if (m_lockTimeLeft < kLockTimeout - kSpinnerDelay) {
+            if (LockLayer* layer = lockLayer()) layer->setVisible(true);
+        }
+    } else if (m_lockId >= 0) {
+        // The request is not repeated: the player may try again.
+        m_lockId = -1;
+        hideLock();
+        GameScene::popMessage(kLockGaveUpText, kToastSize);
+    }
+}
+
+void GameSession::writeHead() {
+    if (m_queue.empty()) return;
+    engine::RefPtr<OutputMessage> head = m_queue.front();
+    int sent = head->getSendLeng();
+    engine::Socket::Io io = m_socket.send(head->toByteArray() + sent, head->getDataLenght() - sent);
+    if (io.bytes > 0) {
+        head->addSendLeng(io.bytes);
+        m_bytesSent += io.bytes;
+    }
+    // A full send buffer only means the rest goes on a later tick.
+    if (io.error != 0 && getSocketErr(io.error, "send")) return;
+    if (head->getSendLeng() >= head->getDataLenght() && !m_queue.empty() && m_queue.front() == head) {
+        m_queue.pop_front();
+    }
+}
+
+bool GameSession::readHeader() {
+    engine::Socket::Io io = m_socket.recv(m_head + m_got, kInHeaderSize - m_got);
+    if (io.bytes == 0) {
+        endSession(0, "Recv1");  // the server closed the connection
+        return false;
+    }
+    if (io.bytes < 0) {
+        getSocketErr(io.error, "Recv1");
+        return false;
+    }
+    m_bytesReceived += io.bytes;
+    m_got += io.bytes;
+    if (m_got < kInHeaderSize) return false;
+    m_got = 0;
+    int id = getInt32(m_head, 2);
+    char code = m_head[6];
+    int length = getInt32(m_head, 7);
+    if (id == msg::kKick) {
+        // Nothing more is read or written: the body, if any, stays unread.
+        m_connected = false;
+        m_socket.close();
+        tell([](GameSocketCallBack& c) { c.onBeKick(); });
+        return false;
+    }
+    if (length < 0 || length > kMaxBodyLength) {
+        engine::log("session: header of message {} announces {} bytes", id, length);
+        endSession(EBADMSG, "Recv1");
+        return false;
+    }
+    InputMessage* created = InputMessage::CreateInputMessage(id, length, code);
+    engine::RefPtr<InputMessage> message(created);
+    created->release();
+    if (length == 0) {
+        complete(message);
+        return false;
+    }
+    m_reading = message;
+    m_phase = Phase::Body;
+    return true;
+}
+
+void GameSession::readBody() {
+    if (!m_reading) {
+        m_phase = Phase::Header;
+        return;
+    }
+    int length = m_reading->getLeng();
+    engine::Socket::Io io = m_socket.recv(m_reading->bodyBytes() + m_got, length - m_got);
+    if (io.bytes == 0) {
+        endSession(0, "Recv2");
+        return;
+    }
+    if (io.bytes < 0) {
+        getSocketErr(io.error, "Recv2");
+        return;
+    }
+    m_bytesReceived += io.bytes;
+    m_got += io.bytes;
+    if (m_got < length) return;
+    engine::RefPtr<InputMessage> message = std::move(m_reading);
+    resetReceive();
+    complete(message);
+}
+
+void GameSession::complete(engine::RefPtr<InputMessage> message) {
+    message->resetPoInt32();
+    if (message->isCode() != 0) {
+        onErrMessage(message.get());
+    } else {
+        onIntputMssage(message.get());
+    }
+    // After the handler: a handler that locks its own id again loses that lock.
+    unlockMsg(message->getMsgId());
+}
+
+void GameSession::onIntputMssage(InputMessage* message) {
+    auto found = m_handlers.find(message->getMsgId());
+    if (found == m_handlers.end()) return;
+    // Copies: the handler may unregister itself or destroy its own screen.
+    Entry entry = found->second;
+    engine::RefPtr<engine::Ref> alive = entry.target.lock();
+    if (!alive) {
+        m_handlers.erase(found);
+        return;
+    }
+    entry.handler(message);
+}
+
+void GameSession::onErrMessage(InputMessage* message) {
+    GameDialog::create(message->getUTF8String(), nullptr, nullptr, false, "提示", false);
+}
+
+// ---- Failures ----
+
+bool GameSession::getSocketErr(int error, std::string_view where) {
+    if (harmless(error)) return false;
+    endSession(error, where);
+    return true;
+}
+
+void GameSession::endSession(int error, std::string_view where) {
+    engine::log("session: connection lost at {}, error {}", where, error);
+    m_connected = false;
+    m_socket.close();
+    // The wait itself stays armed: a later connection continues it.
+    if (LockLayer* layer = lockLayer()) {
+        layer->setVisible(false);
+        layer->setTouchEnabled(false);
+    }
+    std::string place(where);
+    tell([error, &place](GameSocketCallBack& c) { c.onSocketErr(error, place); });
+}
+
+void GameSession::resetReceive() {
+    m_phase = Phase::Header;
+    m_got = 0;
+    m_reading = nullptr;
+}
+
+// ---- Sending and the lock ----
+
+void GameSession::Send(OutputMessage* message) {
+    if (!message) return;
+    engine::RefPtr<OutputMessage> queued(message);
+    if (message->getMsgId() == OutputMessage::kPreambleId) {
+        // The gateway must read the preamble before any frame of its connection, even frames that
+        // were queued earlier; only a frame already begun on this connection stays ahead.
+        auto at = m_queue.begin();
+        if (at != m_queue.end() && (*at)->getSendLeng() > 0) ++at;
+        m_queue.insert(at, queued);
+        return;
+    }
+    m_queue.push_back(queued);
+}
+
+void GameSession::lockMsg(int lockId, bool showAtOnce) {
+    m_lockId = lockId;
+    m_lockTimeLeft = kLockTimeout;
+    LockLayer* layer = ensureLockLayer();
+    if (!layer) return;
+    layer->setTouchEnabled(true);
+    if (showAtOnce) layer->setVisible(true);
+}
+
+void GameSession::unlockMsg(int lockId) {
+    if (lockId != msg::kAnyLock && lockId != m_lockId) return;
+    m_lockId = -1;
+    m_lockTimeLeft = 0;
+    hideLock();
+}
+
+LockLayer* GameSession::lockLayer() const {
+    return m_lockLayer.get();
+}
+
+LockLayer* GameSession::ensureLockLayer() {
+    if (LockLayer* layer = lockLayer()) return layer;
+    engine::Node* host = m_host.get();
+    if (!host) return nullptr;
+    auto* layer = dynamic_cast<LockLayer*>(host->getChildByTag(LockLayer::kTag));
+    if (!layer) {
+        layer = LockLayer::create();
+        layer->setVisible(false);
+        host->addChild(layer, LockLayer::kZOrder, LockLayer::kTag);
+    }
+    m_lockLayer = layer;
+    return layer;
+}
+
+void GameSession::hideLock() {
+    if (LockLayer* layer = lockLayer()) {
+        layer->setVisible(false);
+        layer->setTouchEnabled(false);
+    }
+}
+
+// ---- Handlers ----
+
+uint64_t GameSession::registerHandler(int msgId, engine::Ref* target, Handler handler) {
+    if (!target || !handler) return 0;
+    uint64_t token = m_nextToken++;
+    m_handlers[msgId] = Entry{target, std::move(handler), token};
+    return token;
+}
+
+void GameSession::unregisterOnMsg(int msgId) {
+    m_handlers.erase(msgId);
+}
+
+void GameSession::unregisterHandler(int msgId, uint64_t token) {
+    auto found = m_handlers.find(msgId);
+    if (found != m_handlers.end() && found->second.token == token) m_handlers.erase(found);
+}
+
+engine::Ref* GameSession::findMsgObj(int msgId) const {
+    auto found = m_handlers.find(msgId);
+    return found == m_handlers.end() ? nullptr : found->second.target.get();
+}
+
+bool GameSession::hasHandler(int msgId, uint64_t token) const {
+    auto found = m_handlers.find(msgId);
+    return found != m_handlers.end() && found->second.token == token && found->second.target;
+}
+
+// ---- The callback ----
+
+void GameSession::setCallback(GameSocketCallBack* callback) {
+    m_callback = callback;
+    auto* owner = dynamic_cast<engine::Ref*>(callback);
+    m_callbackIsRef = owner != nullptr;
+    m_callbackOwner = owner;
+}
+
+void GameSession::tell(const std::function<void(GameSocketCallBack&)>& call) {
+    if (!m_callback) return;
+    engine::RefPtr<engine::Ref> alive = m_callbackOwner.lock();
+    if (m_callbackIsRef && !alive) return;  // the screen that asked has gone
+    call(*m_callback);
+}

@@ -1,0 +1,142 @@
+// The one connection to the server: connects without blocking, writes queued frames and reads
+// incoming ones on the scene's 0.1 s tick, keeps the connection alive, hands each complete message
+// to the one handler of its id, and runs the reply lock (touches swallowed while a reply is
+// awaited, a spinner after 3 s, giving up after 20 s).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "base/GameSocketCallBack.h"
+#include "base/MessageSession.h"
+#include "engine/core/Ref.h"
+#include "engine/net/Socket.h"
+#include "engine/scene/Node.h"
+
+class InputMessage;
+class LockLayer;
+class OutputMessage;
+
+class GameSession : public MessageSession {
+public:
+    static constexpr float kConnectTimeout = 60;
+    static constexpr float kKeepAlivePeriod = 120;
+    static constexpr float kLockTimeout = 20;
+    static constexpr float kSpinnerDelay = 3;
+    static constexpr int kInHeaderSize = 11;
+    // A body announced longer than this (or negative) can only be a broken stream.
+    static constexpr int kMaxBodyLength = 16 * 1024 * 1024;
+
+    using Handler = std::function<void(InputMessage*)>;
+
+    // `host` is the scene that carries the lock layer.
+    explicit GameSession(engine::Node* host);
+    ~GameSession() override;
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The session of the running scene, or null.
+    static GameSession* current();
+
+    // Starts a connection; the outcome reaches `callback` at once or on a later tick. A frame
+    // half read or half written on the previous connection is dropped.
+    void connect(std::string_view host, int port, GameSocketCallBack* callback);
+    // The tick: advances a pending connect, or writes, reads and dispatches one frame each way.
+    void update(float dt);
+    // Stops all traffic until `resume`, which tells the callback to reconnect.
+    void pause();
+    void resume();
+
+    // ---- MessageSession ----
+    void lockMsg(int lockId, bool showAtOnce) override;
+    void Send(OutputMessage* message) override;
+    const std::string& preambleText() const override { return m_preamble; }
+
+    // Ends the wait for `lockId`, or any wait with -1.
+    void unlockMsg(int lockId);
+
+    // Installs the one handler of `msgId`, replacing any other. The handler runs only while
+    // `target` lives. The result identifies this registration for `unregisterHandler`.
+    uint64_t registerHandler(int msgId, engine::Ref* target, Handler handler);
+    // Removes the handler of `msgId`, whoever installed it.
+    void unregisterOnMsg(int msgId);
+    // Removes the handler of `msgId` only if it is still the registration `token`.
+    void unregisterHandler(int msgId, uint64_t token);
+    engine::Ref* findMsgObj(int msgId) const;
+    bool hasHandler(int msgId, uint64_t token) const;
+
+    // ---- State, for the scene and the test rig ----
+    bool isConnected() const { return m_connected; }
+    bool isConnecting() const { return m_connecting; }
+    int lockId() const { return m_lockId; }
+    float lockTimeLeft() const { return m_lockTimeLeft; }
+    LockLayer* lockLayer() const;
+    std::size_t queuedFrames() const { return m_queue.size(); }
+    const OutputMessage* queueHead() const { return m_queue.empty() ? nullptr : m_queue.front().get(); }
+    // Traffic of the current connection.
+    uint16_t localPort() const { return m_socket.localPort(); }
+    int64_t bytesSent() const { return m_bytesSent; }
+    int64_t bytesReceived() const { return m_bytesReceived; }
+    int pendingInput() const { return m_socket.pending(); }
+
+private:
+    struct Entry {
+        engine::WeakRef<engine::Ref> target;
+        Handler handler;
+        uint64_t token = 0;
+    };
+    enum class Phase { Header, Body };
+
+    void advanceConnect(float dt);
+    // One pass over a live connection; `mayRepeat` lets a header with a body start its read at once.
+    void connectedPass(float dt, bool mayRepeat);
+    void countKeepAlive(float dt);
+    void countDownLock(float dt);
+    void writeHead();
+    // True when a header announcing a body was completed.
+    bool readHeader();
+    void readBody();
+    void complete(engine::RefPtr<InputMessage> message);
+    void onIntputMssage(InputMessage* message);
+    void onErrMessage(InputMessage* message);
+    // Ends the session unless the error number is one of the harmless ones; true when it ended.
+    bool getSocketErr(int error, std::string_view where);
+    void endSession(int error, std::string_view where);
+    void resetReceive();
+    LockLayer* ensureLockLayer();
+    void hideLock();
+    void setCallback(GameSocketCallBack* callback);
+    // Calls `call` on the callback unless it was a node that has died meanwhile.
+    void tell(const std::function<void(GameSocketCallBack&)>& call);
+
+    engine::WeakRef<engine::Node> m_host;
+    engine::WeakRef<LockLayer> m_lockLayer;
+    engine::Socket m_socket;
+    std::string m_address;
+    int m_port = 0;
+    bool m_connecting = false;
+    bool m_connected = false;
+    bool m_paused = false;
+    GameSocketCallBack* m_callback = nullptr;
+    engine::WeakRef<engine::Ref> m_callbackOwner;
+    bool m_callbackIsRef = false;
+    float m_connectTimeLeft = 0;
+    float m_keepAlive = 0;
+    int m_lockId = -1;
+    float m_lockTimeLeft = 0;
+    std::deque<engine::RefPtr<OutputMessage>> m_queue;
+    std::unordered_map<int, Entry> m_handlers;
+    uint64_t m_nextToken = 1;
+    std::string m_preamble;
+
+    Phase m_phase = Phase::Header;
+    char m_head[kInHeaderSize] = {};
+    int m_got = 0;
+    engine::RefPtr<InputMessage> m_reading;
+    int64_t m_bytesSent = 0;
+    int64_t m_bytesReceived = 0;
+};

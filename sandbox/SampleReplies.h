@@ -1,0 +1,47 @@
+// The sample replies: what the sandbox answers to a request when no test scripted anything else.
+//
+// Each feature keeps its own file `sandbox/replies/<feature>.txt`; every `*.txt` of the folder is
+// read, in name order. A line is one reply:
+//
+//     <request id> [> <reply id>] [error <code>] : <type> <value> <type> <value> ...
+//
+// types: bool, i8, i16, i32, i64, f32, str ("text", with \" \\ \n escapes), hex (raw bytes).
+// Without "> <reply id>" the reply carries the request's id; several lines for one request id are
+// all sent, in order. "#" starts a comment line.
+//
+//     81011 : i8 1
+//     11052 > 11052 : i32 1 str "一区" str "127.0.0.1" i32 8000
+//     5 error 1 : str "服务器维护中"
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sandbox/Frame.h"
+
+namespace sandbox {
+
+class SampleReplies {
+public:
+    // Reads every `*.txt` of `folder`. Returns the number of lines that could not be read (each
+    // also reported on standard error with its file and line).
+    int loadFolder(const std::string& folder);
+    // Reads one file's text; `name` is used in error reports. Returns the bad line count.
+    int loadText(std::string_view text, std::string_view name = "text");
+    void add(int requestId, Frame reply) { m_replies[requestId].push_back(std::move(reply)); }
+    void clear() { m_replies.clear(); }
+
+    // The replies to a request, empty when there is none.
+    const std::vector<Frame>& repliesTo(int requestId) const;
+    std::size_t size() const { return m_replies.size(); }
+
+private:
+    std::map<int, std::vector<Frame>> m_replies;
+};
+
+// Parses one sample line; false when it is malformed.
+bool parseSampleLine(std::string_view line, int& requestId, Frame& reply);
+
+}  // namespace sandbox

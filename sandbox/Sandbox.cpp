@@ -1,0 +1,30 @@
+#include "sandbox/Sandbox.h"
+
+#include <memory>
+
+#include "sandbox/Server.h"
+
+namespace sandbox {
+
+namespace {
+std::unique_ptr<Server> g_server;
+}
+
+std::string samplesFolder() {
+    return SANDBOX_SAMPLES_FOLDER;
+}
+
+uint16_t startSandbox(uint16_t port) {
+    if (g_server) return g_server->port();
+    auto server = std::make_unique<Server>(Server::Time::Real);
+    server->loadSamples(samplesFolder());
+    if (!server->start(port)) return 0;
+    g_server = std::move(server);
+    return g_server->port();
+}
+
+void stopSandbox() {
+    g_server.reset();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,84 @@
+// The sandbox's sample replies: the line format and the answers they give over the wire.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "sandbox/SampleReplies.h"
+#include "support/GameTest.h"
+#include "tests/game/base/SessionProbe.h"
+
+namespace game::test {
+namespace {
+
+TEST(SampleLines, ReadEveryValueTypeAndRejectMalformedLines) {
+    struct Case {
+        const char* line;
+        bool ok;
+        int request, reply, code;
+        Body body;
+    };
+    const Case cases[] = {
+        {"81011 : i8 1", true, 81011, 81011, 0, Body().i8(1)},
+        {"11052 > 11053 : i32 -2 str \"一区 \\\"新\\\"\" i64 9000000000", true, 11052, 11053, 0,
+         Body().i32(-2).str("一区 \"新\"").i64(9000000000LL)},
+        {"5 error 3 : str \"维护中\"", true, 5, 5, 3, Body().str("维护中")},
+        {"6 : bool 1 i16 -2 f32 1.5 hex 00ff", true, 6, 6, 0,
+         Body().boolean(true).i16(-2).f32(1.5f).raw(Bytes{0, 0xFF})},
+        {"7 :", true, 7, 7, 0, Body()},
+        {"7 i32 1", false, 0, 0, 0, {}},
+        {"x : i32 1", false, 0, 0, 0, {}},
+        {"7 : i32 one", false, 0, 0, 0, {}},
+        {"7 : str \"open", false, 0, 0, 0, {}},
+        {"7 : hex 0", false, 0, 0, 0, {}},
+        {"7 error 0 : i8 1", false, 0, 0, 0, {}},
+        {"7 : u32 1", false, 0, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        int request = 0;
+        sandbox::Frame reply;
+        ASSERT_EQ(sandbox::parseSampleLine(c.line, request, reply), c.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(request, c.request);
+        EXPECT_EQ(reply.id, c.reply);
+        EXPECT_EQ(reply.code, c.code);
+        EXPECT_EQ(reply.body, c.body);
+    }
+}
+
+class Sandbox : public GameTest {};
+
+TEST_F(Sandbox, SampleFilesOfAFolderAnswerAfterScriptsAreUsedUp) {
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "sandbox-samples";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "a.txt")
+        << "# two replies to one request\n820001 : i32 1\n820001 > 820002 : str \"二\"\n";
+    std::ofstream(folder / "b.txt") << "820003 : i8 3\nbroken line\n";
+    std::ofstream(folder / "c.dat") << "820004 : i8 4\n";
+    EXPECT_EQ(server.loadSamples(folder.string()), 1);
+    connect();
+    ProbeScreen* screen = ProbeScreen::create();
+    scene()->addChild(screen);
+    screen->handlers.on({820001, 820002, 820003, 820004}, &ProbeScreen::onMessage);
+    std::vector<std::string> texts;
+    screen->read = [&texts](InputMessage* in) {
+        if (in->getMsgId() == 820002) {
+            texts.push_back(in->getUTF8String());
+        } else {
+            in->getBytes(nullptr, 0);
+            texts.push_back(std::to_string(in->getLeng()));
+        }
+    };
+    server.reply(820001, Body().i32(9).i32(9));  // a script goes before the samples, once
+    for (int id : {820001, 820001, 820003, 820004}) {
+        OutputMessage::CreateOutputMessage(id)->Send();
+        advance(0.5);
+    }
+    EXPECT_EQ(screen->ids, (std::vector<int>{820001, 820001, 820002, 820003}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"8", "4", "二", "1"}));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace game::test

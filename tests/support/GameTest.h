@@ -1,0 +1,78 @@
+// Fixture for game tests: the game's scene with its session, a hand-stepped clock, and the
+// sandbox server on a free loopback port. `advance` runs real frames and, after each, waits until
+// the server has read and answered what the client wrote and its answers can be read, so a test
+// never sleeps and never races the server's thread. A test fails when a reply was read past its
+// end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/GameScene.h"
+#include "base/InputMessage.h"
+#include "base/OutputMessage.h"
+#include "sandbox/Server.h"
+
+namespace game::test {
+
+using sandbox::Body;
+using sandbox::Bytes;
+
+// Records what the session reports to its owner, one line an event.
+class SocketEvents : public GameSocketCallBack {
+public:
+    void onSocketErr(int error, std::string_view where) override;
+    void onConnectResult(bool connected, std::string_view text) override;
+    void onBeKick() override;
+    void onReConnect() override;
+    // Runs after each connect result (a test's stand-in for the login cover).
+    std::function<void(bool)> afterConnect;
+    std::vector<std::string> lines;
+    int errors = 0;
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.f / 60;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Connects the session to the sandbox and runs frames until the connection is up.
+    void connect(std::string_view host = "127.0.0.1");
+    // Runs frames of 1/60 s covering `seconds`, settling the server after each.
+    void advance(double seconds);
+    void frame();
+    // A tap at a design point, through the touch dispatcher.
+    void tap(engine::Vec2 at);
+
+    GameScene* scene() const { return GameScene::current(); }
+    GameSession& session() const { return GameScene::current()->session(); }
+    // Whether some label on the scene shows exactly this text.
+    bool showsText(std::string_view text) const;
+    // Every node of type T on the scene, in drawing order of the tree walk.
+    template <class T>
+    std::vector<T*> findAll() const {
+        std::vector<T*> found;
+        collect(scene(), [&found](engine::Node* node) {
+            if (auto* t = dynamic_cast<T*>(node)) found.push_back(t);
+        });
+        return found;
+    }
+    // For tests that feed malformed replies on purpose: reads past the end do not fail them.
+    void allowOverruns() { m_allowOverruns = true; }
+
+    sandbox::Server server;
+    SocketEvents events;
+
+private:
+    static void collect(engine::Node* node, const std::function<void(engine::Node*)>& visit);
+    void settle();
+    bool m_allowOverruns = false;
+};
+
+}  // namespace game::test
