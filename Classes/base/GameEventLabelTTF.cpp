@@ -2,7 +2,8 @@
 
 #include "engine/render/DrawNode.h"
 
-GameEventLabelTTF* GameEventLabelTTF::create(std::string_view text, std::string_view fontName, float fontSize) {
+GameEventLabelTTF* GameEventLabelTTF::create(std::string_view text, std::string_view fontName,
+                                             float fontSize) {
     return engine::create<GameEventLabelTTF>(text, fontName, fontSize);
 }
 

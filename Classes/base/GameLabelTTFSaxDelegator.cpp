@@ -12,7 +12,8 @@ std::size_t findEmoticon(std::string_view text, std::size_t from) {
         if (i + 3 >= text.size()) return std::string_view::npos;
         if (!isDigit(text[i + 2]) || !isDigit(text[i + 3])) continue;
         int number = (text[i + 2] - '0') * 10 + (text[i + 3] - '0');
-        if (number >= GameLabelTTFSaxDelegator::kFirstEmoticon && number <= GameLabelTTFSaxDelegator::kLastEmoticon)
+        if (number >= GameLabelTTFSaxDelegator::kFirstEmoticon &&
+            number <= GameLabelTTFSaxDelegator::kLastEmoticon)
             return i;
     }
     return std::string_view::npos;

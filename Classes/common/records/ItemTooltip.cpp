@@ -203,7 +203,8 @@ std::string ItemBaseDto::compare(ItemBaseDto* worn) {
                 additionArrow(attribute, findAddition(worn->m_additions, attribute.m_type));
     for (const AdditionAttributeDto& attribute : worn->m_additions) {
         if (findAddition(m_additions, attribute.m_type)) continue;
-        text += "\n" + attribute.m_name + "+0" + markupArrow(false, percentOrPlain(attribute.m_value), kGreen);
+        text +=
+            "\n" + attribute.m_name + "+0" + markupArrow(false, percentOrPlain(attribute.m_value), kGreen);
     }
     text += levelLine(m_levelLimit);
     text += holeLines(m_holes);
