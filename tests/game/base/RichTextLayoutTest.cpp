@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <random>
 
+#include <utf8.h>
+
 #include "base/GameEventLabelTTF.h"
 #include "base/GameLabelTTF.h"
+#include "common/Utf8.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/StandInArt.h"
@@ -186,12 +189,30 @@ TEST_F(RichText, GreedyWrappingFillsEachLineAndEveryLineTakesACharacter) {
 
 TEST_F(RichText, UTF8IsSteppedByTheRealCharacterLength) {
     // Two-byte and four-byte characters neither swallow the next byte nor are cut in the middle.
-    const float w = wide();
-    GameLabelTTF* label = add("é·😀好é·😀好", 4.5f * w);
+    const std::string text = "é·😀好é·😀好é·😀好";
+    GameLabelTTF* label = add(text, 4.5f * wide());
     auto texts = textsOf(label);
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], "é·😀好");
-    EXPECT_EQ(texts[1], "é·😀好");
+    ASSERT_GE(texts.size(), 2u);
+    std::string joined;
+    for (const std::string& piece : texts) {
+        EXPECT_TRUE(utf8::is_valid(piece.begin(), piece.end())) << piece;
+        joined += piece;
+    }
+    EXPECT_EQ(joined, text);
+}
+
+TEST_F(RichText, APieceGrowsWhileItsRenderedWidthLeavesRoom) {
+    // Every multi-byte character is counted as wide as "好"; narrow ones ("é") render narrower,
+    // and the line takes more of them than the count first allowed.
+    if (widthOf("é") >= wide()) GTEST_SKIP() << "needs a font where é is narrower than 好";
+    const float wrap = 4.5f * wide();
+    std::string narrow;
+    for (int i = 0; i < 16; ++i) narrow += "é";
+    GameLabelTTF* label = add(narrow, wrap);
+    auto texts = textsOf(label);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_GT(utf8Length(texts[0]), 4u);
+    EXPECT_LE(widthOf(texts[0]), wrap);
 }
 
 TEST_F(RichText, EmoticonCodesFromOneToTwentyBecomePictures) {
