@@ -55,7 +55,7 @@ public:
         if (p.y < 0 || p.y > 640) m_velocity.y = -m_velocity.y;
         m_target->setPosition(p);
     }
-    RefPtr<Action> clone() const override { return Drift::create(m_velocity); }
+    Drift* clone() const override { return Drift::create(m_velocity); }
 
 private:
     Vec2 m_velocity{0, 0};

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/TextInput.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/render/GlContext.h"
 #include "engine/scene/Director.h"
 
@@ -26,6 +27,7 @@ DesktopHost::~DesktopHost() {
     engine::gl::setAvailable(false);
     if (m_gl) SDL_GL_DeleteContext(m_gl);
     if (m_window) SDL_DestroyWindow(m_window);
+    engine::AudioEngine::instance().shutdown();
     SDL_Quit();
 }
 

@@ -1,14 +1,17 @@
 // The desktop host: options, the window, then the game (or the stand-in art's demo).
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "DemoApplication.h"
 #include "DesktopHost.h"
 #include "HostOptions.h"
 #include "base/AppEntry.h"
+#include "base/GameConfig.h"
 #include "engine/core/Application.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/StandInArt.h"
+#include "sandbox/Sandbox.h"
 
 // Resolved to null while the game library does not provide its entry point yet.
 engine::Application* wuxiaCreateApplication() __attribute__((weak));
@@ -34,10 +37,21 @@ int main(int argc, char** argv) {
         return fail("the font wqy-microhei is missing (install fonts-wqy-microhei, or set WUXIA_FONT)");
     engine::StandInArt::instance().load();
 
+    GameConfig& config = GameConfig::instance();
     if (options->home.empty()) {
-        // TODO(sandbox): start the sandbox server on a free loopback port and make it the home.
+        uint16_t port = sandbox::startSandbox();
+        if (!port) return fail("the sandbox server could not listen on loopback");
+        config.homeHost = "127.0.0.1";
+        config.homePort = port;
+    } else {
+        auto colon = options->home.rfind(':');
+        int port = colon == std::string::npos ? 0 : std::atoi(options->home.c_str() + colon + 1);
+        if (colon == 0 || port <= 0 || port > 65535)
+            return fail("--home wants HOST:PORT, for example 10.0.0.5:8000");
+        config.homeHost = options->home.substr(0, colon);
+        config.homePort = port;
     }
-    // TODO(game): hand options->home and options->account to the game with its entry point.
+    config.account = options->account;
 
     host::DesktopHost window;
     std::string error;

@@ -2,8 +2,11 @@
 
 #include "battle/fight/GameFight.h"
 #include "battle/teamfight/GameTeamFight.h"
+#include "common/GameDialog.h"
 #include "common/StackMessages.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/resources/Settings.h"
 #include "entry/cover/GameCover.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/recharge/GameRechargeLayer.h"
@@ -143,20 +146,66 @@ void GameLayerManager::openPawnShopLayer(bool ok) {
     addLayer(GamePawnShopLayer::create(), false);
 }
 
-// TODO(session): the handlers, the currency dialogs and the music join when the session, the
-// dialog frames and the audio engine are in.
-void GameLayerManager::registerHandlers() {}
+void GameLayerManager::registerHandlers() {
+    m_handlers.on({msg::kFightReport, msg::kFightNow}, &GameLayerManager::onFightMsg);
+    m_handlers.on({msg::kTeamFightNow, msg::kTeamFightReport}, &GameLayerManager::onTeamFightMsg);
+    m_handlers.on(msg::kUserRefresh, &GameLayerManager::onServicerUpUserMsg);
+    // Replaced by the feature-unlock service's own handler once it exists.
+    m_handlers.on(msg::kOpenFunList, &GameLayerManager::onServicerUpOpenPropMsg);
+    m_handlers.on({msg::kNewMailPush, msg::kSchedulePush, msg::kLegionPush, msg::kTaskPush,
+                   msg::kLivenessPush, msg::kLegionFightPush, msg::kForceFightPush},
+                  &GameLayerManager::onServicerPushMsg);
+}
+
 bool GameLayerManager::checkGold(GameLayer* asking, int amount) {
-    return m_instance && m_instance->m_userData.m_gold >= amount;
+    if (!m_instance) return false;
+    if (m_instance->m_userData.m_gold >= amount) return true;
+    m_instance->m_checkLayer = asking;
+    GameDialog::create("您拥有的元宝不足，是否充值?", m_instance, &GameLayerManager::openRechargeLayer);
+    return false;
 }
+
 bool GameLayerManager::checkCoin(GameLayer* asking, int amount) {
-    return m_instance && m_instance->m_userData.m_coin >= amount;
+    if (!m_instance) return false;
+    if (m_instance->m_userData.m_coin >= amount) return true;
+    m_instance->m_checkLayer = asking;
+    GameDialog::create("铜钱不足，通过摇钱或者元宝兑换获得一些铜钱吧。", m_instance,
+                       &GameLayerManager::openPawnShopLayer);
+    return false;
 }
+
+// ---- Music ----
+
+namespace {
+constexpr const char* kAudioOpenKey = "AudioOpen";
+}
+
 bool GameLayerManager::isAudioOpen() {
-    return true;
+    return engine::Settings::instance().getBool(kAudioOpenKey, true);
 }
-void GameLayerManager::setAudioOpen(bool) {}
-void GameLayerManager::playBackgroundMusic() {}
-void GameLayerManager::playFightMusic() {}
-void GameLayerManager::stopMusic() {}
-void GameLayerManager::playMusic(const char*) {}
+
+void GameLayerManager::setAudioOpen(bool open) {
+    engine::AudioEngine::instance().setBackgroundMusicVolume(open ? 1.f : 0.f);
+    engine::Settings::instance().setBool(kAudioOpenKey, open);
+    engine::Settings::instance().flush();
+}
+
+// With the switch off the music still plays, silently, so switching on needs no restart.
+void GameLayerManager::playMusic(const char* file) {
+    auto& audio = engine::AudioEngine::instance();
+    audio.stopBackgroundMusic();
+    audio.setBackgroundMusicVolume(isAudioOpen() ? 1.f : 0.f);
+    audio.playBackgroundMusic(file, true);
+}
+
+void GameLayerManager::playBackgroundMusic() {
+    playMusic("default.mp3");
+}
+
+void GameLayerManager::playFightMusic() {
+    playMusic("battle.mp3");
+}
+
+void GameLayerManager::stopMusic() {
+    engine::AudioEngine::instance().stopBackgroundMusic();
+}

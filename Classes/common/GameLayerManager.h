@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/InputMessage.h"
+#include "base/MessageHandlers.h"
 #include "common/ScreenStack.h"
 #include "common/records/LoginUserData.h"
 
@@ -75,4 +76,5 @@ private:
 
     static GameLayerManager* m_instance;
     ScreenStack m_stack;
+    MessageHandlers m_handlers{this};
 };

@@ -1,7 +1,9 @@
 // Base classes of everything a node can run: instant steps and steps that take time.
+//
+// `clone()` and `reverse()` return new actions owned by the frame's pool, like `create`, so they
+// can be handed straight to `runAction` or a sequence. `reverse()` is null where nothing undoes
+// the action (an absolute move, say); an instant action's reverse is a copy of itself.
 #pragma once
-
-#include <algorithm>
 
 #include "engine/core/Ref.h"
 
@@ -13,7 +15,7 @@ class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
-    // Called once when the action starts running on `target`.
+    // Called when the action starts running on `target` (again on every repeat).
     virtual void startWithTarget(Node* target) {
         m_target = target;
         m_original = target;
@@ -25,33 +27,39 @@ public:
     virtual void step(float dt) {}
     // Sets the state for progress `t` in [0, 1].
     virtual void update(float t) {}
-    // A fresh copy that can run on another node.
-    virtual RefPtr<Action> clone() const = 0;
-    // The action that undoes this one, where there is one; else null.
-    virtual RefPtr<Action> reverse() const { return nullptr; }
+    virtual Action* clone() const = 0;
+    virtual Action* reverse() const { return nullptr; }
 
     Node* target() const { return m_target; }
     Node* originalTarget() const { return m_original; }
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    // Whether the action manager currently runs this action.
+    bool isRunning() const { return m_running; }
 
 protected:
-    Node* m_target = nullptr;  // valid while running: the manager keeps the target alive during a step
+    // Valid while running: the manager keeps the target alive during a step.
+    Node* m_target = nullptr;
     Node* m_original = nullptr;
     int m_tag = kInvalidTag;
+
+private:
+    friend class ActionManager;
+    bool m_running = false;
 };
 
 // An action with a duration (0 for instant ones).
 class FiniteTimeAction : public Action {
 public:
     float duration() const { return m_duration; }
-    void setDuration(float duration) { m_duration = duration; }
+    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* reverse() const override { return nullptr; }
 
 protected:
     float m_duration = 0;
 };
 
-// Runs once, at its first step.
+// Takes effect once, at its first step, through `update`.
 class ActionInstant : public FiniteTimeAction {
 public:
     bool isDone() const override { return m_done; }
@@ -63,17 +71,19 @@ public:
         m_done = true;
         update(1);
     }
+    ActionInstant* clone() const override = 0;
+    ActionInstant* reverse() const override { return clone(); }
 
 private:
     bool m_done = false;
 };
 
-// Spreads `update(t)` over its duration.
+// Spreads `update(t)` over its duration. The first step after starting shows progress 0, so a
+// one-second action started from a touch is seen moving for a whole second.
 class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float duration) {
-        // A zero duration would divide by zero; treat it as the shortest possible.
-        m_duration = duration <= 0 ? 1e-6f : duration;
+        m_duration = duration > 0 ? duration : 0;
         m_elapsed = 0;
         m_firstTick = true;
         return true;
@@ -92,8 +102,11 @@ public:
         } else {
             m_elapsed += dt;
         }
-        update(std::clamp(m_elapsed / m_duration, 0.f, 1.f));
+        float t = m_duration > 0 ? m_elapsed / m_duration : 1;
+        update(t < 0 ? 0 : t > 1 ? 1 : t);
     }
+    ActionInterval* clone() const override = 0;
+    ActionInterval* reverse() const override { return nullptr; }
 
 protected:
     float m_elapsed = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -32,23 +33,33 @@ void Scheduler::schedule(Ref* target, ScheduleKey key, Callback callback, float 
                 repeat,
                 delay,
                 0,
+                0,
                 delay > 0,
                 paused};
     (m_updating ? m_added : m_timers).push_back(std::move(timer));
 }
 
+// Outside an update a removed callback is destroyed at once (it may own a node that should die
+// now), once the lists are no longer walked; the entry itself is swept by the next update, so that
+// removing many is not quadratic. During an update everything waits for the sweep.
+void Scheduler::end(Timer& timer, std::vector<Callback>& released) {
+    timer.dead = true;
+    m_dirty = true;
+    if (!m_updating) released.push_back(std::move(timer.callback));
+}
+
 void Scheduler::unschedule(Ref* target, const ScheduleKey& key) {
-    if (Timer* t = find(target, key)) t->dead = true;
-    if (!m_updating) prune();
+    std::vector<Callback> released;
+    if (Timer* t = find(target, key)) end(*t, released);
 }
 
 void Scheduler::unscheduleAll(Ref* target) {
+    std::vector<Callback> released;
     for (auto* list : {&m_timers, &m_added}) {
         for (auto& t : *list) {
-            if (t.raw == target) t.dead = true;
+            if (!t.dead && t.raw == target) end(t, released);
         }
     }
-    if (!m_updating) prune();
 }
 
 bool Scheduler::isScheduled(Ref* target, const ScheduleKey& key) const {
@@ -79,11 +90,11 @@ void Scheduler::update(float dt) {
         if (t.dead || t.paused) continue;
         RefPtr<Ref> alive = t.target.lock();
         if (!alive) {
-            t.dead = true;
+            t.dead = m_dirty = true;
             continue;
         }
         t.elapsed += dt;
-        t.sinceCall += dt;
+        t.sinceRun += dt;
         float due = t.useDelay ? t.delay : t.interval;
         if (t.elapsed < due) continue;
         // Keep the pace of the schedule, but never fire a burst to catch up after a long frame.
@@ -92,19 +103,28 @@ void Scheduler::update(float dt) {
         t.useDelay = false;
         bool last = t.repeatsLeft == 0;
         if (!last && t.repeatsLeft != kRepeatForever) --t.repeatsLeft;
-        if (last) t.dead = true;
-        // Copy: the callback may unschedule itself, and the vector entry must not be used after.
-        Callback callback = t.callback;
-        float since = std::exchange(t.sinceCall, 0.f);
-        callback(since);
+        if (last) t.dead = m_dirty = true;
+        float sinceRun = std::exchange(t.sinceRun, 0.f);
+        // Called in place: during the update timers are only marked dead and new ones wait in
+        // m_added, so the entry outlives the call. Copying would allocate for every call.
+        t.callback(sinceRun);
     }
     m_updating = false;
-    prune();
+    if (m_dirty) prune();
     for (auto& t : m_added) m_timers.push_back(std::move(t));
     m_added.clear();
 }
 
 void Scheduler::prune() {
+    // Destroy the callbacks only once the lists are whole again: one may hold the last
+    // reference to a node, whose destructor comes back here.
+    m_dirty = false;
+    std::vector<Callback> released;
+    for (auto* list : {&m_timers, &m_added}) {
+        for (auto& t : *list) {
+            if (t.dead && t.callback) released.push_back(std::move(t.callback));
+        }
+    }
     std::erase_if(m_timers, [](const Timer& t) { return t.dead; });
     std::erase_if(m_added, [](const Timer& t) { return t.dead; });
 }

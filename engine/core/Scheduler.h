@@ -39,9 +39,9 @@ public:
     using Callback = std::function<void(float)>;
 
     // Runs `callback` every `interval` seconds (0: every frame), first after `delay` if given, else
-    // after one interval, passing the seconds since its previous call (or since it was scheduled); `repeat`
-    // further times after the first (kRepeatForever: until removed). Scheduling a key that exists only
-    // updates its interval.
+    // after one interval; `repeat` further times after the first (kRepeatForever: until removed).
+    // The callback receives the time since it last ran (or since it was scheduled). Scheduling a
+    // key that exists only updates its interval.
     void schedule(Ref* target, ScheduleKey key, Callback callback, float interval,
                   unsigned repeat = kRepeatForever, float delay = 0, bool paused = false);
     void unschedule(Ref* target, const ScheduleKey& key);
@@ -67,18 +67,20 @@ private:
         unsigned repeatsLeft;
         float delay;
         float elapsed = 0;
+        float sinceRun = 0;
         bool useDelay;
         bool paused;
         bool dead = false;
-        float sinceCall = 0;  // real time since the last call, handed to the callback
     };
     Timer* find(Ref* target, const ScheduleKey& key);
     const Timer* find(Ref* target, const ScheduleKey& key) const;
+    void end(Timer& timer, std::vector<Callback>& released);
     void prune();
 
     std::vector<Timer> m_timers;
     std::vector<Timer> m_added;
     bool m_updating = false;
+    bool m_dirty = false;  // some timer is dead and waits for the sweep
 };
 
 }  // namespace engine

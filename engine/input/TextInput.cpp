@@ -9,7 +9,10 @@ TextInput& TextInput::instance() {
 
 void TextInput::attach(TextInputClient* client) {
     bool was = isActive();
+    TextInputClient* previous = m_client;
     m_client = client;
+    // Told after the switch, so that a previous client detaching itself changes nothing.
+    if (previous && previous != client) previous->inputDetached();
     if (m_observer && was != isActive()) m_observer(isActive());
 }
 
@@ -30,6 +33,9 @@ void TextInput::deleteBackward() {
 }
 void TextInput::submit() {
     if (m_client) m_client->submit();
+}
+void TextInput::paste() {
+    if (m_client) m_client->paste();
 }
 void TextInput::setKeyboardArea(Rect area) {
     m_area = area;

@@ -20,8 +20,14 @@ public:
     virtual void setComposition(std::string_view utf8) {}
     virtual void deleteBackward() = 0;
     virtual void submit() {}
+    // Ctrl+V or the platform's paste: the clipboard's text goes in as if typed.
+    virtual void paste() {}
     // The keyboard's area in design points (empty when hidden), for screens that shift up.
     virtual void keyboardAreaChanged(Rect area) {}
+    // Another client took the keyboard; this one no longer receives anything.
+    virtual void inputDetached() {}
+    // Where the text being entered is, in design points, for the host's input-method window.
+    virtual Rect inputArea() const { return {}; }
 };
 
 class TextInput {
@@ -41,8 +47,11 @@ public:
     void setComposition(std::string_view utf8);
     void deleteBackward();
     void submit();
+    void paste();
     void setKeyboardArea(Rect area);
     Rect keyboardArea() const { return m_area; }
+    // The attached client's input area (empty without one).
+    Rect inputArea() const { return m_client ? m_client->inputArea() : Rect(); }
 
 private:
     TextInputClient* m_client = nullptr;

@@ -88,12 +88,18 @@ void TouchDispatcher::applyPending() {
     sort();
 }
 
+bool TouchDispatcher::removedDuringDispatch(TouchDelegate* delegate) const {
+    // A handler taken away by an earlier one (its layer removed, say) no longer sees touches.
+    return m_clearAll || (!m_toRemove.empty() &&
+                          std::find(m_toRemove.begin(), m_toRemove.end(), delegate) != m_toRemove.end());
+}
+
 void TouchDispatcher::touchBegan(Touch* touch) {
     if (!m_enabled) return;
     ++m_dispatching;
     for (std::size_t i = 0; i < m_handlers.size(); ++i) {
         RefPtr<Ref> owner = m_handlers[i].owner.lock();
-        if (!owner) continue;
+        if (!owner || removedDuringDispatch(m_handlers[i].delegate)) continue;
         TouchDelegate* delegate = m_handlers[i].delegate;
         bool swallows = m_handlers[i].swallows;
         if (!delegate->onTouchBegan(touch)) continue;
@@ -112,7 +118,7 @@ void TouchDispatcher::dispatchClaimed(Touch* touch, Phase phase) {
         if (it == claimed.end()) continue;
         if (phase != Phase::Moved) claimed.erase(it);
         RefPtr<Ref> owner = m_handlers[i].owner.lock();
-        if (!owner) continue;
+        if (!owner || removedDuringDispatch(m_handlers[i].delegate)) continue;
         TouchDelegate* delegate = m_handlers[i].delegate;
         bool swallows = m_handlers[i].swallows;
         switch (phase) {

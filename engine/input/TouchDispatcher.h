@@ -42,6 +42,7 @@ private:
     };
     enum class Phase { Moved, Ended, Cancelled };
     void dispatchClaimed(Touch* touch, Phase phase);
+    bool removedDuringDispatch(TouchDelegate* delegate) const;
     void applyPending();
     void sort();
 

@@ -14,12 +14,28 @@ bool Layer::init() {
     return true;
 }
 
+namespace {
+// Registers again every touch layer under `node`, parents before children, so that they come
+// before a layer that has just registered, as they did when the tree entered.
+void registerAgainBelow(Node* node) {
+    for (auto& child : node->children()) {
+        auto* layer = dynamic_cast<Layer*>(child.get());
+        if (layer && layer->isTouchEnabled() && layer->isRunning()) {
+            layer->unregisterWithTouchDispatcher();
+            layer->registerWithTouchDispatcher();
+        }
+        registerAgainBelow(child.get());
+    }
+}
+}  // namespace
+
 void Layer::setTouchEnabled(bool enabled) {
     if (m_touchEnabled == enabled) return;
     m_touchEnabled = enabled;
     if (!isRunning()) return;
     if (enabled) {
         registerWithTouchDispatcher();
+        registerAgainBelow(this);
     } else {
         unregisterWithTouchDispatcher();
     }

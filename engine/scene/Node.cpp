@@ -20,7 +20,8 @@ Node::~Node() {
     for (auto& child : m_children) child->m_parent = nullptr;
     Director& director = Director::instance();
     director.scheduler().unscheduleAll(this);
-    director.actionManager().removeAllActionsFromTarget(this);
+    // Not stopped: a stopping action may restore state on a node that is half destroyed.
+    director.actionManager().forgetTarget(this);
 }
 
 // ---- Tree ----
@@ -64,9 +65,13 @@ void Node::removeFromParent(bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    std::vector<RefPtr<Node>> children = m_children;
-    for (auto& child : children) {
-        if (child->m_parent == this) removeChild(child.get(), cleanup);
+    // Weak: each child must die as soon as it is removed, before the next one's exit hook.
+    std::vector<WeakRef<Node>> children;
+    children.reserve(m_children.size());
+    for (auto& child : m_children) children.emplace_back(child.get());
+    for (auto& weak : children) {
+        Node* child = weak.get();
+        if (child && child->m_parent == this) removeChild(child, cleanup);
     }
 }
 

@@ -1,18 +1,17 @@
 #include "engine/text/Label.h"
 
-#include <utf8.h>
-
-#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextCache.h"
 
 namespace engine {
 
-// TODO(text): rasterise with the TrueType font; until then a label only measures its text.
-namespace {
-int g_rasterizations = 0;
+bool Label::fontAvailable() {
+    return FontLibrary::instance().available();
 }
 
 int Label::rasterizations() {
-    return g_rasterizations;
+    return TextCache::instance().rasterizations();
 }
 
 bool Label::init(std::string_view text, std::string_view font, float size, Size dimensions, TextAlign align,
@@ -33,52 +32,79 @@ void Label::setString(std::string_view text) {
     m_text = text;
     refresh();
 }
+
 void Label::setFontName(std::string_view font) {
+    if (font == m_font) return;
     m_font = font;
     refresh();
 }
+
 void Label::setFontSize(float size) {
+    if (size == m_size) return;
     m_size = size;
     refresh();
 }
+
 void Label::setDimensions(Size dimensions) {
+    if (dimensions == m_dimensions) return;
     m_dimensions = dimensions;
     refresh();
 }
+
 void Label::setHorizontalAlignment(TextAlign align) {
+    if (align == m_align) return;
     m_align = align;
+    refresh();
 }
+
 void Label::setVerticalAlignment(VerticalAlign align) {
+    if (align == m_valign) return;
     m_valign = align;
+    refresh();
+}
+
+const TextLayout* Label::layout() const {
+    return m_rendered ? m_rendered->layout.get() : nullptr;
+}
+
+int Label::lineCount() const {
+    return m_rendered ? static_cast<int>(m_rendered->layout->lines.size()) : 0;
+}
+
+float Label::lineHeight() const {
+    return m_rendered ? m_rendered->layout->lineHeight : 0;
 }
 
 void Label::refresh() {
-    auto chars = static_cast<float>(utf8::distance(m_text.begin(), m_text.end()));
-    Size size{chars * m_size, m_text.empty() ? 0 : m_size * 1.2f};
-    if (m_dimensions.width > 0) size.width = m_dimensions.width;
-    if (m_dimensions.height > 0) size.height = m_dimensions.height;
-    setContentSize(size);
+    m_scale = Director::instance().scaleFactor();
+    m_rendered = TextCache::instance().get(m_text, m_font, m_size, m_dimensions, m_align, m_valign, m_scale);
+    Size size = m_rendered ? m_rendered->layout->size : m_dimensions;
+    m_texture = m_rendered ? m_rendered->texture : nullptr;
     m_rect = Rect(Vec2(0, 0), size);
+    setContentSize(size);
 }
 
-void Label::draw(Renderer&, const Affine&) {}
-
-bool LabelAtlas::init(std::string_view text, std::string_view charMapFile, int itemWidth, int itemHeight,
-                      int startChar) {
-    m_texture = TextureCache::instance().addImage(charMapFile);
-    m_itemWidth = itemWidth;
-    m_itemHeight = itemHeight;
-    m_startChar = startChar;
-    setString(text);
-    return true;
+void Label::draw(Renderer& renderer, const Affine& transform) {
+    // A window resized to another scale needs the picture at the new scale.
+    if (m_scale != Director::instance().scaleFactor()) refresh();
+    if (!m_texture || m_opacity == 0) return;
+    const float w = m_contentSize.width, h = m_contentSize.height;
+    const Vec2 corners[4] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+    // Rows of the picture run from the top, so v grows downwards.
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    uint8_t a = m_opacity;
+    Color4B color{static_cast<uint8_t>(m_color.r * a / 255), static_cast<uint8_t>(m_color.g * a / 255),
+                  static_cast<uint8_t>(m_color.b * a / 255), a};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = transform.apply(corners[i]);
+        v[i] = Vertex{p.x, p.y, uvs[i].x, uvs[i].y, color};
+    }
+    DrawState state;
+    state.texture = m_texture.get();
+    state.shader = m_shader;
+    state.blend = m_blend;
+    renderer.addQuad(state, v);
 }
-
-void LabelAtlas::setString(std::string_view text) {
-    m_text = text;
-    setContentSize({static_cast<float>(m_itemWidth) * static_cast<float>(text.size()),
-                    static_cast<float>(m_itemHeight)});
-}
-
-void LabelAtlas::draw(Renderer&, const Affine&) {}
 
 }  // namespace engine

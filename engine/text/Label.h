@@ -1,21 +1,23 @@
 // A line or box of TrueType text, drawn as one sprite of its rendered picture.
 //
 // Font names ("Helvetica", "Helvetica-Bold", anything else) map to the bundled CJK font; a
-// "-Bold" name is drawn bold. With dimensions of 0 the label is one line as wide as its text;
-// with a width it wraps, Chinese between any two characters and Latin at blanks. The text is
-// drawn white and tinted with the label's colour. Rendered pictures are cached, so an unchanged
-// label is never rasterised again.
+// "-Bold" name is drawn bold. Sizes are design points; the picture is drawn at the window's
+// pixel scale, so text stays crisp in a big window while the content size stays in points. With
+// dimensions of 0 the label is as big as its text; with a width it wraps (see TextLayout.h). The
+// text is drawn white and tinted with the label's colour. Rendered pictures are cached, so an
+// unchanged label is never rasterised again. Without a font a label is empty.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/render/Sprite.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 
-enum class TextAlign : uint8_t { Left, Center, Right };
-enum class VerticalAlign : uint8_t { Top, Center, Bottom };
+struct RenderedText;
 
 class Label : public Sprite {
 public:
@@ -37,6 +39,13 @@ public:
     void setVerticalAlignment(VerticalAlign align);
     VerticalAlign verticalAlignment() const { return m_valign; }
 
+    // The lines as laid out (null without a font).
+    const TextLayout* layout() const;
+    int lineCount() const;
+    float lineHeight() const;
+
+    // Whether labels can show text at all; the host refuses to start without a font.
+    static bool fontAvailable();
     // How many times any label drew a new picture of its text (the cache's misses).
     static int rasterizations();
 
@@ -51,11 +60,12 @@ private:
     Size m_dimensions;
     TextAlign m_align = TextAlign::Center;
     VerticalAlign m_valign = VerticalAlign::Top;
-    bool m_dirty = true;
+    float m_scale = 0;  // the pixel scale the picture was made for
+    std::shared_ptr<const RenderedText> m_rendered;
 };
 
-// A label drawn from a picture of equally sized glyphs (digits), one cell a character, starting
-// at `startChar`.
+// A label drawn from a picture of equally sized glyph cells (digits), read row by row, the first
+// cell showing `startChar`. Characters the picture has no cell for are left out.
 class LabelAtlas : public Node {
 public:
     bool init(std::string_view text, std::string_view charMapFile, int itemWidth, int itemHeight,
@@ -67,6 +77,9 @@ public:
     void draw(Renderer& renderer, const Affine& transform) override;
 
 private:
+    // The cell of a character, or -1 when the picture has none.
+    int cellOf(char32_t c) const;
+
     std::string m_text;
     RefPtr<Texture2D> m_texture;
     int m_itemWidth = 0, m_itemHeight = 0, m_startChar = '0';

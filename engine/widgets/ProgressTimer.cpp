@@ -164,8 +164,8 @@ void ProgressTo::update(float t) {
         timer->setPercentage(m_from + (m_to - m_from) * t);
 }
 
-RefPtr<Action> ProgressTo::clone() const {
-    return RefPtr<Action>(ProgressTo::create(m_duration, m_to));
+ProgressTo* ProgressTo::clone() const {
+    return ProgressTo::create(m_duration, m_to);
 }
 
 bool ProgressFromTo::init(float duration, float fromPercent, float toPercent) {
@@ -180,12 +180,12 @@ void ProgressFromTo::update(float t) {
         timer->setPercentage(m_from + (m_to - m_from) * t);
 }
 
-RefPtr<Action> ProgressFromTo::clone() const {
-    return RefPtr<Action>(ProgressFromTo::create(m_duration, m_from, m_to));
+ProgressFromTo* ProgressFromTo::clone() const {
+    return ProgressFromTo::create(m_duration, m_from, m_to);
 }
 
-RefPtr<Action> ProgressFromTo::reverse() const {
-    return RefPtr<Action>(ProgressFromTo::create(m_duration, m_to, m_from));
+ProgressFromTo* ProgressFromTo::reverse() const {
+    return ProgressFromTo::create(m_duration, m_to, m_from);
 }
 
 }  // namespace engine

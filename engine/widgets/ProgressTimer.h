@@ -64,7 +64,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    RefPtr<Action> clone() const override;
+    ProgressTo* clone() const override;
 
 private:
     float m_to = 0;
@@ -78,8 +78,8 @@ public:
     ENGINE_CREATE_FUNC(ProgressFromTo)
 
     void update(float t) override;
-    RefPtr<Action> clone() const override;
-    RefPtr<Action> reverse() const override;
+    ProgressFromTo* clone() const override;
+    ProgressFromTo* reverse() const override;
 
 private:
     float m_from = 0;

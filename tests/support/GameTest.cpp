@@ -1,6 +1,10 @@
 #include "support/GameTest.h"
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -9,6 +13,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/StandInArt.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "sandbox/Sandbox.h"
@@ -33,8 +39,30 @@ void SocketEvents::onReConnect() {
     lines.push_back("reconnect");
 }
 
+namespace {
+
+// The project's asset folder, for the stand-in art and data files.
+std::string assetFolder() {
+    const char* source = std::getenv("WUXIA_SOURCE_DIR");
+    return std::string(source ? source : ".") + "/assets";
+}
+
+}  // namespace
+
 void GameTest::SetUp() {
     engine::setLogToStderr(false);
+    // A settings folder of this case's own, so no case sees another's saved settings.
+    std::string pattern = (std::filesystem::temp_directory_path() / "wuxia-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    m_dataFolder = pattern;
+    auto& files = engine::FileUtils::instance();
+    files.setWritablePath(m_dataFolder + "/");
+    static bool artLoaded = false;
+    if (!artLoaded) {
+        files.setSearchRoots({assetFolder()});
+        engine::StandInArt::instance().load();
+        artLoaded = true;
+    }
     engine::Clock::instance().setManual(true);
     engine::Director& director = engine::Director::instance();
     director.reset();
@@ -54,6 +82,8 @@ void GameTest::TearDown() {
     engine::Director::instance().reset();
     GameScene::purgeInstance();
     server.stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dataFolder, ignored);
 }
 
 void GameTest::connect(std::string_view host) {
@@ -105,6 +135,26 @@ void GameTest::collect(engine::Node* node, const std::function<void(engine::Node
     if (!node) return;
     visit(node);
     for (const auto& child : node->children()) collect(child.get(), visit);
+}
+
+engine::Label* GameTest::labelShowing(std::string_view text) const {
+    // The newest match wins: a caption on the top screen is added after the ones it covers.
+    engine::Label* found = nullptr;
+    for (engine::Label* label : findAll<engine::Label>()) {
+        if (label->string() == text && label->isVisibleOnScreen()) found = label;
+    }
+    return found;
+}
+
+bool GameTest::tap(std::string_view text) {
+    engine::Label* label = labelShowing(text);
+    if (!label) {
+        ADD_FAILURE() << "nothing on screen shows \"" << text << "\"";
+        return false;
+    }
+    engine::Size size = label->contentSize();
+    tap(label->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    return true;
 }
 
 bool GameTest::showsText(std::string_view text) const {

@@ -15,6 +15,7 @@
 #include "base/GameScene.h"
 #include "base/InputMessage.h"
 #include "base/OutputMessage.h"
+#include "engine/text/Label.h"
 #include "sandbox/Server.h"
 
 namespace game::test {
@@ -49,6 +50,12 @@ protected:
     void frame();
     // A tap at a design point, through the touch dispatcher.
     void tap(engine::Vec2 at);
+    // A tap on the middle of the visible text, as a player taps a caption; whatever is on top at
+    // that point gets it, so a covered or disabled control does not react. Fails the test when
+    // nothing shows the text.
+    bool tap(std::string_view text);
+    // The newest visible label showing exactly this text, or null.
+    engine::Label* labelShowing(std::string_view text) const;
 
     GameScene* scene() const { return GameScene::current(); }
     GameSession& session() const { return GameScene::current()->session(); }
@@ -73,6 +80,7 @@ private:
     static void collect(engine::Node* node, const std::function<void(engine::Node*)>& visit);
     void settle();
     bool m_allowOverruns = false;
+    std::string m_dataFolder;
 };
 
 }  // namespace game::test

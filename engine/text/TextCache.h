@@ -1,0 +1,60 @@
+// The rendered texts shared by every label: one layout and one texture for each distinct text,
+// font, size, box, alignment and window scale. The texture's pixels are drawn only when it is
+// first shown, so an unchanged label, or a second label of the same text, is never rasterised
+// again. The cache is bounded; a label keeps what it shows alive after it has been dropped.
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/Texture2D.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+struct RenderedText {
+    std::shared_ptr<const TextLayout> layout;
+    RefPtr<Texture2D> texture;  // null when there is nothing to see (no text, or only blanks)
+};
+
+class TextCache {
+public:
+    static TextCache& instance();
+
+    // Null when there is no font.
+    std::shared_ptr<const RenderedText> get(std::string_view text, std::string_view font, float size,
+                                            Size dimensions, TextAlign align, VerticalAlign valign,
+                                            float scale);
+
+    // Bounds on the number of texts kept and on their pixels, in bytes.
+    void setCapacity(std::size_t entries, std::size_t bytes);
+    std::size_t size() const { return m_entries.size(); }
+    void clear();
+    // How many texts were turned into pixels, ever.
+    int rasterizations() const { return m_rasterizations; }
+
+private:
+    struct Entry {
+        std::string key;
+        std::shared_ptr<const RenderedText> text;
+        std::size_t bytes;
+    };
+    void trim();
+
+    std::list<Entry> m_entries;  // most recently used first
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> m_index;
+    std::size_t m_maxEntries = 2048;
+    std::size_t m_maxBytes = 64u << 20;
+    std::size_t m_bytes = 0;
+    int m_rasterizations = 0;
+};
+
+// The pixels of a laid-out text at `scale` pixels a point: white glyphs on transparent.
+Image rasterizeText(const TextLayout& layout, std::string_view font, float size, TextAlign align,
+                    float scale);
+
+}  // namespace engine
