@@ -1,21 +1,18 @@
-// The game's copy and paste of mark-up. Copying an item or report link puts only a short key
-// ("[0]", "[1]", ...) on the system clipboard and keeps the mark-up here; what the player pastes
-// into a text field is expanded back before it is shown or sent. Only the latest key expands.
+// The clipboard bridge that lets mark-up survive a copy and paste: the clipboard gets a short key
+// ("[0]", "[1]" ...) and the full text stays here, so that edit boxes can turn a pasted key back
+// into the copied item link.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 class GamePasteboard {
 public:
-    // Keeps `text` under a fresh key and puts the key on the system clipboard.
-    static void setPastebordString(std::string_view text);
-    // Replaces every occurrence of the latest key in `text` by the text kept for it.
-    static void formatString(std::string& text);
+    // Keeps `text` under a new key and puts the key alone on the system clipboard.
+    static void setPastebordString(const std::string& text);
     // The system clipboard's text.
     static std::string getPastebordString();
-    // Forgets the kept text and restarts the keys (tests start each case afresh).
-    static void reset();
+    // Replaces every occurrence of the latest key in `text` by the text it stands for.
+    static void formatString(std::string& text);
 
     static std::string m_key;
     static std::string m_value;
