@@ -93,6 +93,11 @@ void Server::reply(int requestId, Frame reply) {
     m_once[requestId].push_back({std::move(reply), 0});
 }
 
+void Server::stopReplyingAlways(int requestId) {
+    std::lock_guard lock(m_mutex);
+    m_always.erase(requestId);
+}
+
 void Server::replyAlways(int requestId, Frame reply) {
     std::lock_guard lock(m_mutex);
     m_always[requestId] = std::move(reply);

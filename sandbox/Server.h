@@ -37,6 +37,8 @@ public:
     uint16_t port() const { return m_port; }
 
     int loadSamples(const std::string& folder);
+    // What the server answers when no test scripted anything else.
+    const SampleReplies& samples() const { return m_samples; }
     void addSample(int requestId, Frame reply);
     void clearSamples();
 
@@ -47,6 +49,8 @@ public:
     // Answers every request `requestId` (after any once-replies are used up).
     void replyAlways(int requestId, Body body) { replyAlways(requestId, frame(requestId, std::move(body))); }
     void replyAlways(int requestId, Frame reply);
+    // Goes back to the sample reply for `requestId`.
+    void stopReplyingAlways(int requestId);
     // Answers the next request `requestId` once, `seconds` after it arrives.
     void replyAfter(int requestId, double seconds, Frame reply);
     // Sends a frame unasked, `delay` seconds from now.

@@ -70,6 +70,8 @@ public:
     bool hasHandler(int msgId, uint64_t token) const;
 
     // ---- State, for the scene and the test rig ----
+    // Message ids with a handler installed (tests check that screens leave none behind).
+    std::size_t handlerCount() const { return m_handlers.size(); }
     bool isConnected() const { return m_connected; }
     bool isConnecting() const { return m_connecting; }
     int lockId() const { return m_lockId; }

@@ -26,7 +26,7 @@ public:
               TextAlign align = TextAlign::Center, VerticalAlign valign = VerticalAlign::Top);
     ENGINE_CREATE_FUNC(Label)
 
-    void setString(std::string_view text);
+    virtual void setString(std::string_view text);
     const std::string& string() const { return m_text; }
     void setFontName(std::string_view font);
     const std::string& fontName() const { return m_font; }

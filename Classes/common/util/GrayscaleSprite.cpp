@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/BYGraySprite.h"
 #include "engine/render/TextureCache.h"
 
 engine::Image convertToGrayscale(const engine::Image& image) {
@@ -30,4 +31,8 @@ engine::Sprite* getGrayscaleSprite(std::string_view file) {
 
 engine::Sprite* createGrayscaleSprite(std::string_view file, bool grey) {
     return grey ? getGrayscaleSprite(file) : engine::Sprite::create(file);
+}
+
+BYGraySprite* createGraySprite(std::string_view file) {
+    return BYGraySprite::create(file);
 }

@@ -1,0 +1,41 @@
+// The tour: one row a screen, saying how a player brings it up from the main screen (or how a
+// test opens it directly, where no player path leads there) and how it is put away again. Each
+// feature registers its rows from its own test folder:
+//
+//     static const TourRow bag{"bag", [](GameTest& t) { t.tap("背包"); t.advance(0.5); }};
+//
+// Every row gets, from tests/game/tour: a screenshot (`./test --screenshots DIR`), a check that
+// no picture fell through to the neutral tile, a check that opening and closing leaves no node or
+// handler behind, and replays with each reply it reads cut short or given hostile counts.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace game::test {
+
+class GameTest;
+
+struct TourStop {
+    std::string name;
+    // Brings the screen up, from a fresh game; leaves it on top.
+    std::function<void(GameTest&)> open;
+    // Puts it away again; by default the top layer of the stack is popped.
+    std::function<void(GameTest&)> close;
+};
+
+// Registers a row at start-up.
+struct TourRow {
+    explicit TourRow(TourStop stop);
+};
+
+const std::vector<TourStop>& tourStops();
+
+// Test names and failure messages show the row's name.
+inline void PrintTo(const TourStop& stop, std::ostream* out) {
+    *out << stop.name;
+}
+
+}  // namespace game::test
