@@ -56,6 +56,7 @@ TEST_F(Sandbox, SampleFilesOfAFolderAnswerAfterScriptsAreUsedUp) {
         << "# two replies to one request\n820001 : i32 1\n820001 > 820002 : str \"二\"\n";
     std::ofstream(folder / "b.txt") << "820003 : i8 3\nbroken line\n";
     std::ofstream(folder / "c.dat") << "820004 : i8 4\n";
+    server.clearSamples();  // only this folder's samples
     EXPECT_EQ(server.loadSamples(folder.string()), 1);
     connect();
     ProbeScreen* screen = ProbeScreen::create();
