@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "base/GameSession.h"
@@ -44,6 +45,16 @@ public:
     // A toast with the text, above the screens.
     static void popMessage(std::string_view text, float size = 19.8f);
 
+    // ---- Device data from the application's Java part ("" when it cannot tell) ----
+    static std::string MACAddress();
+    static std::string getAPPVersion();
+    static std::string getPhoneNum();
+    static std::string getModel();
+    static std::string getRelease();
+
 private:
     std::unique_ptr<GameSession> m_session;
 };
+
+// Opens an address outside the game (the system browser).
+void openURL(std::string_view url);
