@@ -115,13 +115,19 @@ std::string JavaStandIn::macAddress(const std::string& netFolder) {
     std::vector<fs::path> interfaces;
     for (const auto& entry : fs::directory_iterator(netFolder, error)) interfaces.push_back(entry.path());
     std::sort(interfaces.begin(), interfaces.end());
-    for (const fs::path& interface : interfaces) {
-        if (interface.filename() == "lo") continue;
+    auto addressOf = [](const fs::path& interface) {
         std::ifstream in(interface / "address");
         std::string address;
         std::getline(in, address);
         bool real = address.size() == 17 && address != "00:00:00:00:00:00";
-        if (real) return address;
+        return real ? address : std::string();
+    };
+    // A network card of the machine (it has a device behind it) before bridges and tunnels.
+    for (bool physical : {true, false}) {
+        for (const fs::path& interface : interfaces) {
+            if (physical && !fs::exists(interface / "device", error)) continue;
+            if (std::string address = addressOf(interface); !address.empty()) return address;
+        }
     }
     return {};
 }
