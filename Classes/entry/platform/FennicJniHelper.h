@@ -29,5 +29,4 @@ public:
 
 private:
     std::array<std::string, 4> m_payUser;
-    int m_spare = 0;
 };

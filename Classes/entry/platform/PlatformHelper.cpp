@@ -31,6 +31,8 @@ PlatformHelper* PlatformHelper::current() {
 }
 
 void PlatformHelper::Destroy() {
+    // The handlers go at once, even while this frame's pool still holds the facade.
+    if (g_helper) g_helper->m_handlers.clear();
     g_helper = nullptr;
     ZorpHelper::Destroy();
 }

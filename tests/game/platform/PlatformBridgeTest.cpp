@@ -241,7 +241,6 @@ TEST_F(PlatformBridge, DestroyingTheFacadeTakesThePublisherBridgeAndTheOrderHand
     ZorpHelper::ShareInstance()->setIsComplete(true);
     EXPECT_NE(GameScene::findMsgObj(PlatformHelper::kOrderStatusMsg), nullptr);
     PlatformHelper::Destroy();
-    frame();
     EXPECT_EQ(PlatformHelper::current(), nullptr);
     EXPECT_EQ(GameScene::findMsgObj(PlatformHelper::kOrderStatusMsg), nullptr);
     EXPECT_EQ(ZorpHelper::ShareInstance()->getShareStr(), "");
