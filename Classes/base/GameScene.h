@@ -48,6 +48,16 @@ public:
     // the last resource or goods gained (usable as a picture name), or "" when there was none.
     static std::string readRewardMsg(InputMessage* message);
 
+    // ---- Device data from the application's Java part ("" when it cannot tell) ----
+    static std::string MACAddress();
+    static std::string getAPPVersion();
+    static std::string getPhoneNum();
+    static std::string getModel();
+    static std::string getRelease();
+
 private:
     std::unique_ptr<GameSession> m_session;
 };
+
+// Opens an address outside the game (the system browser).
+void openURL(std::string_view url);
