@@ -241,7 +241,7 @@ void GameBagLayer::resetBtnState() {
         b->setVisible(on);
         b->setEnabled(on);
     };
-    bool claimable = s && m_curTab == kEquipTab && s->m_remainTime > 0;
+    bool claimable = s && m_curTab == kEquipTab && millisLeft(*s, m_curTab) > 0;
     show(m_useBtn, s && s->usable());
     show(m_proBtn, s && s->m_itemType == kRingType);
     show(m_sellBtn, s && s->m_itemType != kUnsellableType);
@@ -401,6 +401,7 @@ void GameBagLayer::onPageReply(InputMessage* message) {
     m_pickedItems.clear();
     m_selectedItem = nullptr;
     m_tabItems[m_curTab] = std::move(page.items);
+    m_receivedAt[m_curTab] = millisecondNow();
     onMenuSelect(m_curTab);
 }
 
@@ -481,22 +482,18 @@ void GameBagLayer::onRingReply(InputMessage* message) {
 
 // ---- Countdowns ----
 
-void GameBagLayer::updateTime(float dt) {
-    for (int tab : {kEquipTab, kPropsTab}) {
-        for (StoreItemDto& item : m_tabItems[tab]) {
-            if (item.m_remainTime > 0) {
-                item.m_remainTime =
-                    std::max<long long>(0, item.m_remainTime - static_cast<long long>(dt * 1000.f));
-            }
-        }
-    }
-    if (m_curTab != kEquipTab && m_curTab != kPropsTab) return;
-    auto& items = m_tabItems[m_curTab];
-    for (StoreItemDto& item : items) {
+long long GameBagLayer::millisLeft(const StoreItemDto& item, int tab) const {
+    if (item.m_remainTime <= 0 || tab < 0 || tab >= kBagTabCount) return 0;
+    return std::max(0LL, item.m_remainTime + m_receivedAt[tab] - millisecondNow());
+}
+
+// The labels of the page shown follow the clock; a label whose time is up goes.
+void GameBagLayer::updateTime(float) {
+    for (StoreItemDto& item : m_tabItems[m_curTab]) {
         auto* label = dynamic_cast<engine::Label*>(item.m_timeLabel.get());
         if (!label) continue;
-        if (item.m_remainTime > 0) {
-            label->setString(formatTimeToString(item.m_remainTime / 1000, "%02d:%02d:%02d"));
+        if (long long left = millisLeft(item, m_curTab); left > 0) {
+            label->setString(formatTimeToString(left / 1000, "%02d:%02d:%02d"));
         } else {
             label->removeFromParent();
             item.m_timeLabel = nullptr;

@@ -63,6 +63,8 @@ public:
     int capacity() const { return m_capacity; }
     engine::Size cellSize() const { return m_cellSize; }
     const std::vector<StoreItemDto*>& pickedItems() const { return m_pickedItems; }
+    // What is left now of an item's time, counted from when its tab's list arrived.
+    long long millisLeft(const StoreItemDto& item, int tab) const;
 
     bool onTouchBegan(engine::Touch* touch) override { return true; }
     void registerWithTouchDispatcher() override;
@@ -93,6 +95,7 @@ private:
     MessageHandlers m_handlers{this};
     std::array<std::vector<StoreItemDto>, kBagTabCount> m_tabItems;
     std::array<int, kBagTabCount> m_pageIndex{};
+    std::array<long long, kBagTabCount> m_receivedAt{};
     std::array<bool, kBagTabCount> m_needReload{true, true, true, true};
     int m_curTab = kEquipTab;
     bool m_isMultiple = false;
