@@ -82,3 +82,27 @@ TEST_F(Sandbox, SampleFilesOfAFolderAnswerAfterScriptsAreUsedUp) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(SampleLines, AWhenClauseAnswersOnlyTheRequestsItNames) {
+    sandbox::SampleReplies samples;
+    EXPECT_EQ(samples.loadText("820000 when i32 12 : i32 2\n"
+                               "820000 : i32 1\n"
+                               "820000 when i32 14 str \"x\" : i32 3\n"),
+              0);
+    auto first = [&](sandbox::Body request) {
+        auto replies = samples.repliesTo(820000, request.bytes());
+        return replies.empty() ? -1 : sandbox::BodyReader(replies[0].body).i32();
+    };
+    EXPECT_EQ(first(sandbox::Body().i32(12).i32(0)), 2);
+    EXPECT_EQ(first(sandbox::Body().i32(1).i32(0)), 1);
+    EXPECT_EQ(first(sandbox::Body().i32(14).str("x")), 3);
+    EXPECT_EQ(first(sandbox::Body().i32(14).str("y")), 1);
+    EXPECT_EQ(samples.repliesTo(820000).size(), 3u);
+    EXPECT_EQ(samples.loadText("820000 when : i32 1\n820000 when i32 : i32 1\n"), 1);
+}
+
+}  // namespace
+}  // namespace game::test
