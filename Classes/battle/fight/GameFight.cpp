@@ -5,17 +5,19 @@
 #include <fmt/format.h>
 
 #include "base/AnimatePacker.h"
+#include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
-#include "base/OutputMessage.h"
 #include "battle/fight/FightMessages.h"
 #include "battle/result/GameFightResult.h"
 #include "common/GameLayerManager.h"
+#include "common/Request.h"
 #include "common/util/GrayscaleSprite.h"
 #include "common/util/QualityColor.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
+#include "ui/UIButtonObject.h"
 
 namespace {
 
@@ -54,26 +56,6 @@ int guideStep() {
     return step;
 }
 
-// "LV n" in yellow and the name in white, the level nearer the middle of the window.
-// TODO(richtext): one rich-text label of the mark-up once the label lands.
-engine::Node* makeHeaderLabel(int level, const std::string& name, bool levelFirst) {
-    auto* lv = engine::Label::create(fmt::format("LV {}", level), "Helvetica-Bold", 35.8f);
-    lv->setColor({255, 255, 0});
-    auto* text = engine::Label::create(name, "Helvetica-Bold", 35.8f);
-    engine::Node* line = engine::Node::create();
-    engine::Label* first = levelFirst ? static_cast<engine::Label*>(lv) : text;
-    engine::Label* second = levelFirst ? text : static_cast<engine::Label*>(lv);
-    float gap = 10;
-    engine::Size a = first->contentSize(), b = second->contentSize();
-    float height = std::max(a.height, b.height);
-    first->setPosition(a.width / 2, height / 2);
-    second->setPosition(a.width + gap + b.width / 2, height / 2);
-    line->addChild(first);
-    line->addChild(second);
-    line->setContentSize({a.width + gap + b.width, height});
-    return line;
-}
-
 }  // namespace
 
 // ---- Creation and the end-of-battle callback ----
@@ -104,11 +86,7 @@ bool GameFight::hasCallBack() {
 }
 
 void GameFight::callFight(int id, bool flag) {
-    OutputMessage* request = OutputMessage::CreateOutputMessage(msg::kFightRequest, msg::kFightRequest);
-    request->putInt32(id);
-    request->putInt32(flag ? 1 : 0);
-    for (int i = 0; i < 3; ++i) request->putInt32(0);
-    GameScene::Send(request);
+    sendLocked(msg::kFightRequest, id, flag ? 1 : 0, 0, 0, 0);
 }
 
 // ---- Entering and leaving ----
@@ -127,7 +105,8 @@ void GameFight::onExit() {
         for (auto* side : {&m_sideA, &m_sideB}) {
             for (auto& role : *side) {
                 role->removeAllChildren(true);
-                if (!role->modelKey().empty()) packer().freeAnimations(FightRole::modelFile(role->modelKey()));
+                if (!role->modelKey().empty())
+                    packer().freeAnimations(FightRole::modelFile(role->modelKey()));
             }
         }
     }
@@ -195,7 +174,8 @@ void GameFight::start() {
 
     if (engine::Node* holder = getChildByTag(kBackgroundTag)) {
         holder->removeAllChildren(true);
-        engine::Sprite* background = engine::Sprite::create(fmt::format("fight/{}.jpg", m_record.m_resultData.m_background));
+        engine::Sprite* background =
+            engine::Sprite::create(fmt::format("fight/{}.jpg", m_record.m_resultData.m_background));
         engine::Size size = background->contentSize();
         background->setPosition(win.width / 2, win.height / 2);
         if (size.width > 0 && size.height > 0) {
@@ -228,7 +208,8 @@ void GameFight::start() {
 
     static const char* const buffs[] = {"buff_fight.png", "buff_defense.png", "buff_error.png"};
     if (m_record.m_buff >= 1 && m_record.m_buff <= 3) {
-        engine::Sprite* buff = engine::Sprite::create(fmt::format("fight/buff/{}", buffs[m_record.m_buff - 1]));
+        engine::Sprite* buff =
+            engine::Sprite::create(fmt::format("fight/buff/{}", buffs[m_record.m_buff - 1]));
         buff->setAnchorPoint({0, 0});
         buff->setPosition(50, 50);
         addChild(buff, 0);
@@ -247,13 +228,15 @@ void GameFight::layOutHeaders(engine::Size win) {
         head->setPosition(h.x, win.height - 52);
         addChild(head, kHeaderZOrder);
         engine::Size size = head->contentSize();
-        engine::Node* label = makeHeaderLabel(h.side.m_level, h.side.m_name, h.left);
+        std::string level = fmt::format("<font color=\"#ffff00\">LV {}</font>", h.side.m_level);
+        GameLabelTTF* label = GameLabelTTF::create(
+            h.left ? level + " " + h.side.m_name : h.side.m_name + " " + level, "Helvetica-Bold", 35.8f);
         label->setAnchorPoint({h.left ? 1.f : 0.f, 0.5f});
         label->setPosition(h.left ? -10 : size.width + 10, size.height / 2);
         head->addChild(label);
         if (!h.side.m_buffKey.empty()) {
-            engine::Sprite* buff =
-                engine::Sprite::create(fmt::format("fight/buff/{}{}.png", h.side.m_buffKey, h.left ? "a" : "b"));
+            engine::Sprite* buff = engine::Sprite::create(
+                fmt::format("fight/buff/{}{}.png", h.side.m_buffKey, h.left ? "a" : "b"));
             buff->setAnchorPoint({h.left ? 0.f : 1.f, 1});
             buff->setPosition(h.left ? 0 : win.width, win.height - 55);
             addChild(buff, 0);
@@ -285,9 +268,9 @@ void GameFight::addSkipOrCloseButton(engine::Size win) {
         return;
     }
     constexpr const char* picture = "fight/zd_l_r.png";
-    auto* item = engine::MenuItemSprite::create(engine::Sprite::create(picture), engine::Sprite::create(picture),
-                                                createGrayscaleSprite(picture, true), this,
-                                                &GameFight::onSkipItem);
+    auto* item =
+        engine::MenuItemSprite::create(engine::Sprite::create(picture), engine::Sprite::create(picture),
+                                       createGrayscaleSprite(picture, true), this, &GameFight::onSkipItem);
     item->setAnchorPoint({1, 0});
     item->setPosition(win.width, 20);
     engine::Menu* menu = engine::Menu::createWithItem(item);
@@ -295,16 +278,12 @@ void GameFight::addSkipOrCloseButton(engine::Size win) {
     addChild(menu, kSkipZOrder, kSkipMenuTag);
 }
 
-// TODO(buttons): the shared close button of the control kit takes this one's place once it lands.
 engine::Node* GameFight::makeCloseButton() {
     engine::Size win = engine::Director::instance().winSize();
-    auto* item = engine::MenuItemImage::create("chuangguan/cg_btn_close0.png", "chuangguan/cg_btn_close1.png", this,
-                                               &GameFight::onCloseItem);
-    item->setAnchorPoint({1, 1});
-    item->setPosition(win.width, win.height);
-    engine::Menu* menu = engine::Menu::createWithItem(item);
-    menu->setPosition(0, 0);
-    return menu;
+    UIButtonObject* button = UIButtonObject::createCloseButton(this, &GameFight::onCloseButton);
+    button->setAnchorPoint({1, 1});
+    button->setPosition(win.width, win.height);
+    return button;
 }
 
 // ---- Result, skip, replay, close ----
@@ -361,10 +340,12 @@ void GameFight::applyHpSums() {
         m_current = std::move(m_operations.front());
         m_operations.pop_front();
         if (m_current.m_type == fight::kStateChange) {
-            apply(roleAt(m_current.m_actorSide, m_current.m_actorSlot), m_current.m_stateCode, m_current.m_stateValue);
+            apply(roleAt(m_current.m_actorSide, m_current.m_actorSlot), m_current.m_stateCode,
+                  m_current.m_stateValue);
             continue;
         }
-        for (const FightState& s : m_current.m_states) apply(roleAt(s.m_side, s.m_slot), s.m_stateCode, s.m_value);
+        for (const FightState& s : m_current.m_states)
+            apply(roleAt(s.m_side, s.m_slot), s.m_stateCode, s.m_value);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "battle/fight/FightEffectFiles.h"
 #include "battle/record/FightRecord.h"
 #include "battle/role/FightRole.h"
+#include "common/BindWeak.h"
 #include "common/GameLayer.h"
 #include "engine/widgets/MenuItem.h"
 
@@ -45,9 +46,7 @@ public:
             setCallBack(nullptr);
             return;
         }
-        setCallBackFunction(target, [weak = engine::WeakRef<T>(target), member](char result) {
-            if (engine::RefPtr<T> alive = weak.lock()) (alive.get()->*member)(result);
-        });
+        setCallBackFunction(target, bindWeak(target, member));
     }
     static void setCallBack(std::nullptr_t) { setCallBackFunction(nullptr, {}); }
     static bool hasCallBack();
@@ -87,7 +86,7 @@ private:
     // A close button anchored at its top-right corner.
     engine::Node* makeCloseButton();
     void onSkipItem(engine::MenuItem*) { fastShowResult(); }
-    void onCloseItem(engine::MenuItem*) { close(); }
+    void onCloseButton(engine::Ref*, uint32_t) { close(); }
     void continueAfter(float seconds);
     void endOfBattle();
     bool playOperation();

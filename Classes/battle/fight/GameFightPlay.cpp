@@ -37,7 +37,8 @@ engine::FiniteTimeAction* animationOrWait(std::string_view name) {
 }  // namespace
 
 void GameFight::continueAfter(float seconds) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(this, &GameFight::play)));
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                       engine::CallFunc::create(this, &GameFight::play)));
 }
 
 engine::Sprite* GameFight::effectSprite(std::string_view name) const {
@@ -83,9 +84,9 @@ void GameFight::endOfBattle() {
     addChild(chest, kEndZOrder);
     dark->runAction(engine::Sequence::create(
         engine::FadeTo::create(1.0f, 150),
-        engine::TargetedAction::create(chest, engine::Sequence::create(engine::Show::create(),
-                                                                      animationOrWait(kChestAnimation),
-                                                                      engine::DelayTime::create(1.0f), showResult))));
+        engine::TargetedAction::create(
+            chest, engine::Sequence::create(engine::Show::create(), animationOrWait(kChestAnimation),
+                                            engine::DelayTime::create(1.0f), showResult))));
 }
 
 // False when the operation was applied at once (or passed over) and the next one may follow.
@@ -99,7 +100,8 @@ bool GameFight::playOperation() {
         actor->doState(op.m_stateCode, op.m_stateValue);
         return false;
     }
-    if (op.m_type != fight::kAttack && op.m_type != fight::kSkill && op.m_type != fight::kQuietSkill) return false;
+    if (op.m_type != fight::kAttack && op.m_type != fight::kSkill && op.m_type != fight::kQuietSkill)
+        return false;
     FightRole* target = roleAt(op.m_targetSide, op.m_targetSlot);
     if (!target) return false;
     m_target = target;
@@ -120,8 +122,9 @@ void GameFight::playAttack(FightRole* actor) {
                 runAction(engine::Sequence::create(engine::DelayTime::create(kMissingEffectDelay), hurt));
                 return;
             }
-            auto* next = op.m_effectKind == fight::kProjectile ? engine::CallFunc::create(this, &GameFight::onFlyEffect)
-                                                                : hurt;
+            auto* next = op.m_effectKind == fight::kProjectile
+                             ? engine::CallFunc::create(this, &GameFight::onFlyEffect)
+                             : hurt;
             attack->runAction(engine::Sequence::create(packer().getAnimate(op.m_effectName + "_attack"),
                                                        engine::RemoveSelf::create(true), next));
             actor->addChild(attack);
@@ -148,11 +151,11 @@ void GameFight::playAttack(FightRole* actor) {
         }
         default: {
             std::string name = actor->modelKey() + (op.m_type == fight::kAttack ? "_gongji" : "_jineng");
-            auto* back = engine::CallFunc::create([weakActor = engine::WeakRef<FightRole>(actor),
-                                                   weakSelf = engine::WeakRef<GameFight>(this)] {
-                if (auto a = weakActor.lock()) a->changeAtionDaiji();
-                if (auto self = weakSelf.lock()) self->onHurtEffect();
-            });
+            auto* back = engine::CallFunc::create(
+                [weakActor = engine::WeakRef<FightRole>(actor), weakSelf = engine::WeakRef<GameFight>(this)] {
+                    if (auto a = weakActor.lock()) a->changeAtionDaiji();
+                    if (auto self = weakSelf.lock()) self->onHurtEffect();
+                });
             if (actor->getSprite())
                 actor->stopAndRunAction(engine::Sequence::create(animationOrWait(name), back));
             else
@@ -185,8 +188,9 @@ void GameFight::onFlyEffect() {
         continueAfter(kMissingEffectDelay);
         return;
     }
-    actor->stopAndRunAction(engine::Sequence::create(
-        animationOrWait(actor->modelKey() + "_jineng"), engine::CallFunc::create(actor, &FightRole::changeAtionDaiji)));
+    actor->stopAndRunAction(
+        engine::Sequence::create(animationOrWait(actor->modelKey() + "_jineng"),
+                                 engine::CallFunc::create(actor, &FightRole::changeAtionDaiji)));
     auto* hurt = engine::CallFunc::create(this, &GameFight::onHurtEffect);
     engine::Sprite* fly = effectSprite(m_current.m_effectName + "_fly");
     if (!fly) {
@@ -196,7 +200,8 @@ void GameFight::onFlyEffect() {
     engine::Vec2 way = target->position() - actor->position();
     fly->setPosition(-way);
     fly->runAction(engine::Sequence::create(packer().getAnimate(m_current.m_effectName + "_fly"),
-                                            engine::MoveBy::create(kFlight, way), engine::RemoveSelf::create(true), hurt));
+                                            engine::MoveBy::create(kFlight, way),
+                                            engine::RemoveSelf::create(true), hurt));
     target->addChild(fly);
 }
 
@@ -238,10 +243,9 @@ void GameFight::hurtOnHost() {
         }
         engine::Size size = host->contentSize();
         effect->setPosition(size.width / 2 + 10, size.height / 2 - 50);
-        effect->runAction(engine::Sequence::create(packer().getAnimate(hurtName(op)), engine::Hide::create(),
-                                                   engine::DelayTime::create(kHurtLinger),
-                                                   engine::RemoveSelf::create(true),
-                                                   engine::CallFunc::create(this, &GameFight::play)));
+        effect->runAction(engine::Sequence::create(
+            packer().getAnimate(hurtName(op)), engine::Hide::create(), engine::DelayTime::create(kHurtLinger),
+            engine::RemoveSelf::create(true), engine::CallFunc::create(this, &GameFight::play)));
         host->addChild(effect);
     }
     if (op.m_type == fight::kSkill && op.m_effectKind != fight::kWholeWindow)
@@ -279,12 +283,12 @@ void GameFight::hurtEachEntry() {
         }
         effect->setPosition(size.width / 2 + 10, size.height / 2 - 50);
         if (first)
-            effect->runAction(engine::Sequence::create(packer().getAnimate(name), engine::Hide::create(),
-                                                       engine::DelayTime::create(kHurtLinger),
-                                                       engine::RemoveSelf::create(true),
-                                                       engine::CallFunc::create(this, &GameFight::play)));
+            effect->runAction(engine::Sequence::create(
+                packer().getAnimate(name), engine::Hide::create(), engine::DelayTime::create(kHurtLinger),
+                engine::RemoveSelf::create(true), engine::CallFunc::create(this, &GameFight::play)));
         else
-            effect->runAction(engine::Sequence::create(packer().getAnimate(name), engine::RemoveSelf::create(true)));
+            effect->runAction(
+                engine::Sequence::create(packer().getAnimate(name), engine::RemoveSelf::create(true)));
         role->addChild(effect);
     }
 }

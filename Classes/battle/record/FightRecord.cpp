@@ -3,8 +3,8 @@
 #include "common/TableIndex.h"
 #include "common/util/QualityColor.h"
 
-const std::array<const char*, 8> matrixNames = {"shaolin", "liumai",  "xingguang", "tiangang",
-                                                "yuwang",  "bagua",   "zhenwu",    "jinggang"};
+const std::array<const char*, 8> matrixNames = {"shaolin", "liumai", "xingguang", "tiangang",
+                                                "yuwang",  "bagua",  "zhenwu",    "jinggang"};
 
 std::string matrixPicture(int formationIndex) {
     const char* key = valueAt(matrixNames, formationIndex, nullptr);
@@ -120,7 +120,8 @@ FightRecord readFightRecord(InputMessage& in, bool isReplay) {
     data.m_background = in.getUTF8String();
     int rewards = in.getInt32();
     if (rewards > 0) readReward(in, data.m_firstName, data.m_firstIcon, data.m_firstColor, data.m_firstCount);
-    if (rewards > 1) readReward(in, data.m_secondName, data.m_secondIcon, data.m_secondColor, data.m_secondCount);
+    if (rewards > 1)
+        readReward(in, data.m_secondName, data.m_secondIcon, data.m_secondColor, data.m_secondCount);
     record.m_skipAllowed = in.getbool();
     record.m_buff = in.getInt32();
 

@@ -13,8 +13,8 @@
 #include "engine/core/Geometry.h"
 
 namespace fight {
-constexpr int kSlots = 9;         // combatants a side
-constexpr int kCentreSlot = 4;    // 0-based: the middle of a side's 3 x 3 grid
+constexpr int kSlots = 9;       // combatants a side
+constexpr int kCentreSlot = 4;  // 0-based: the middle of a side's 3 x 3 grid
 constexpr int kMaxItemRewards = 2;
 constexpr int kSideA = 1;         // any other side code is side B
 constexpr int kMirroredSide = 2;  // effects of an actor with this side code are mirrored
@@ -27,10 +27,10 @@ constexpr int kQuietSkill = 4;  // a skill without caption and without spending 
 
 // Effect kinds of types 1, 2 and 4. Kinds 1 and 4 (and unknown ones) play the actor's own
 // animation; 1 and 4 then show the effect name itself on the hurt.
-constexpr int kOwnAnimation = 0;     // no hurt effect
-constexpr int kAttackAndHurt = 2;    // "<name>_attack" on the actor, "<name>_hurt" on the hurt
-constexpr int kProjectile = 3;       // as 2, with "<name>_fly" flying from actor to target
-constexpr int kWholeWindow = 5;      // "<name>" across the whole window, no hurt effect
+constexpr int kOwnAnimation = 0;   // no hurt effect
+constexpr int kAttackAndHurt = 2;  // "<name>_attack" on the actor, "<name>_hurt" on the hurt
+constexpr int kProjectile = 3;     // as 2, with "<name>_fly" flying from actor to target
+constexpr int kWholeWindow = 5;    // "<name>" across the whole window, no hurt effect
 
 // State codes.
 constexpr int kHpLoss = 1;

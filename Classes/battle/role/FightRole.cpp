@@ -130,7 +130,8 @@ void FightRole::init(GameFight* owner) {
         engine::Sprite* star = engine::Sprite::createWithSpriteFrameName("1_20.png");
         star->setScale(0.4f);
         star->setAnchorPoint({0, 1});
-        star->setPosition(-bar.width / 2 + i * star->contentSize().width * 0.4f, kBarStep - bar.height / 2 - 2);
+        star->setPosition(-bar.width / 2 + i * star->contentSize().width * 0.4f,
+                          kBarStep - bar.height / 2 - 2);
         addChild(star);
     }
 
@@ -234,9 +235,9 @@ void FightRole::showWord(int code) {
             steps = Sequence::create(ScaleTo::create(0.8f, 1.2f), snapToFullSize(), FadeOut::create(1.0f));
             break;
         case 7:
-            steps = Sequence::create(FadeIn::create(0.5f), DelayTime::create(0.5f), ScaleTo::create(0.2f, 0.8f),
-                                     snapToFullSize(), ScaleTo::create(0.2f, 0.8f), snapToFullSize(),
-                                     FadeOut::create(1.0f));
+            steps = Sequence::create(FadeIn::create(0.5f), DelayTime::create(0.5f),
+                                     ScaleTo::create(0.2f, 0.8f), snapToFullSize(),
+                                     ScaleTo::create(0.2f, 0.8f), snapToFullSize(), FadeOut::create(1.0f));
             break;
         case 8:
             steps = Sequence::create(FadeIn::create(0.5f), ScaleTo::create(0.2f, 1.2f), snapToFullSize(),
@@ -264,7 +265,8 @@ void FightRole::showNumber(int value, bool heal) {
     number->setScale(0.1f);
     number->setPosition(position());
     number->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.2f),
-                                               engine::ScaleTo::create(1.0f, 1.0f), engine::RemoveSelf::create(true)));
+                                               engine::ScaleTo::create(1.0f, 1.0f),
+                                               engine::RemoveSelf::create(true)));
     parent->addChild(number, kNumberZOrder);
 }
 
@@ -318,8 +320,8 @@ void FightRole::runMpSteps(std::vector<engine::FiniteTimeAction*> steps) {
 namespace {
 engine::FiniteTimeAction* scaleTier(engine::Sprite* fill, double mpInTier) {
     if (!fill) return nullptr;
-    return engine::TargetedAction::create(fill,
-                                          engine::ScaleTo::create(0.3f, FightRole::barFraction(mpInTier, 100), 1));
+    return engine::TargetedAction::create(
+        fill, engine::ScaleTo::create(0.3f, FightRole::barFraction(mpInTier, 100), 1));
 }
 }  // namespace
 
@@ -365,7 +367,8 @@ void FightRole::addBuffEffect(std::string_view path, std::string_view animation,
     } else {
         std::string file(path);
         aura = packer().getAnimateSpriteEx(
-            animation, engine::CallFuncN::create([weak = engine::WeakRef<FightRole>(this), file](engine::Node* node) {
+            animation,
+            engine::CallFuncN::create([weak = engine::WeakRef<FightRole>(this), file](engine::Node* node) {
                 if (auto self = weak.lock()) self->removeBuffEffectEx(node, file);
             }));
     }
