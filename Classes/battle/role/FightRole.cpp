@@ -109,8 +109,12 @@ void FightRole::init(GameFight* owner) {
     addChild(shadow, -1);
     m_mp = 0;
 
-    if (engine::Sprite* model = packer().getAnimateSpriteLoop(m_modelKey + "_daiji", false))
+    // The figure hangs from the combatant's origin, where its bars begin, and stands above its
+    // shadow; frames of any size keep the feet in place.
+    if (engine::Sprite* model = packer().getAnimateSpriteLoop(m_modelKey + "_daiji", false)) {
+        model->setAnchorPoint({0.5f, 1});
         addChild(model, 0, kModelTag);
+    }
 
     float y = m_star > 0 ? kBarStep : 0;
     if (m_attType == 1) {
@@ -307,7 +311,8 @@ engine::Sprite* FightRole::mpFill(int tag, bool create) {
 void FightRole::runMpSteps(std::vector<engine::FiniteTimeAction*> steps) {
     engine::Sprite* first = mpFill(kFillTag, false);
     if (!first || steps.empty()) return;
-    if (engine::Action* running = first->getActionByTag(kMpActionTag)) {
+    engine::Action* running = first->getActionByTag(kMpActionTag);
+    if (running && !running->isDone()) {
         auto* again = dynamic_cast<engine::FiniteTimeAction*>(running->clone());
         first->stopAllActions();
         if (again) steps.insert(steps.begin(), again);
