@@ -1,6 +1,10 @@
 // The result panel: its texts, reward cells without gaps, its buttons and the report link.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/SpriteFrameCache.h"
+
 #include "base/GamePasteboard.h"
 #include "battle/result/GameFightResult.h"
 #include "engine/input/Clipboard.h"
@@ -8,6 +12,14 @@
 
 namespace game::test::battle {
 namespace {
+
+// How far an item's label may sit from a fixed reward's in the same row: half the difference
+// between the reward cell and the icon, whatever size the pictures have.
+float labelOffset() {
+    engine::SpriteFrame* cell = engine::SpriteFrameCache::instance().spriteFrameByName("1_52.png");
+    float cellHeight = cell ? cell->originalSize().height : 0;
+    return std::abs(cellHeight - 64) / 2 + 0.5f;
+}
 
 RecordSpec oneBlowRecord() {
     RecordSpec r = duel();
@@ -45,7 +57,7 @@ TEST_F(FightResultTest, ShowsTheResultTheSidesTheEventAndTheRewardsWithoutGaps) 
     engine::Vec2 copper = centreOf("铜钱 x 3500"), item = centreOf("金创药 x 3");
     // Under an item the label sits half a cell below the cell's centre, under a fixed reward half
     // its icon: the two labels of a row differ by half the difference.
-    EXPECT_NEAR(copper.y, item.y, 8.5) << "copper takes the first cell and the item the second";
+    EXPECT_NEAR(copper.y, item.y, labelOffset()) << "copper takes the first cell and the item the second";
     EXPECT_LT(copper.x, item.x);
 }
 
@@ -57,7 +69,7 @@ TEST_F(FightResultTest, FourCellsInOrderAndTheFifthRewardLeftOut) {
     engine::Vec2 first = centreOf("修为 x 120"), second = centreOf("铜钱 x 3500");
     engine::Vec2 third = centreOf("声望 x 15"), fourth = centreOf("金创药 x 3");
     EXPECT_FLOAT_EQ(first.y, second.y);
-    EXPECT_NEAR(third.y, fourth.y, 8.5);
+    EXPECT_NEAR(third.y, fourth.y, labelOffset());
     EXPECT_GT(first.y, third.y);
     EXPECT_FLOAT_EQ(first.x, third.x);
     EXPECT_FALSE(showsText("玄铁剑 x 1"));
