@@ -152,7 +152,7 @@ bool GameChatLayer::init(const char* name, EChatType channel) {
     addChild(m_scrollView, 1);
 
     float barY = kBarHeight / 2 + 10;
-    buildPicker(barY);
+    if (!buildPicker(barY)) return false;
     buildEmoticons(barY);
     engine::Size win = engine::Director::instance().winSize();
     m_sendButton = UIButtonObject::createDefault(this, &GameChatLayer::onSend, "发送");
@@ -172,10 +172,11 @@ bool GameChatLayer::init(const char* name, EChatType channel) {
 
 GameChatLayer::~GameChatLayer() = default;
 
-void GameChatLayer::buildPicker(float barY) {
+bool GameChatLayer::buildPicker(float barY) {
     auto& frames = engine::SpriteFrameCache::instance();
     m_picker = UISelectBox::create(frames.spriteFrameByName("UI_20.png"), frames.spriteFrameByName("UI_10.png"), this,
                                    &GameChatLayer::onChannelChosen);
+    if (!m_picker) return false;
     std::size_t count = m_chatType == kChatBattle ? kChannels.size() : kChannels.size() - 1;
     for (std::size_t i = 0; i < count; ++i) {
         UIOption* option = UIOption::create(std::to_string(kChannels[i].type), kChannels[i].caption, kItemFont, 35);
@@ -188,6 +189,7 @@ void GameChatLayer::buildPicker(float barY) {
     m_picker->setAnchorPoint({0, 0.5f});
     m_picker->setPosition(kContentX + 11, barY);
     addChild(m_picker, 4, kChannelPickerTag);
+    return true;
 }
 
 void GameChatLayer::buildEmoticons(float barY) {

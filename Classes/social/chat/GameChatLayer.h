@@ -83,7 +83,7 @@ protected:
     void onExit() override;
 
 private:
-    void buildPicker(float barY);
+    bool buildPicker(float barY);
     void buildEmoticons(float barY);
     void buildInputBox();
     void onChannelChosen(engine::Ref* option);
