@@ -195,9 +195,9 @@ bool GameChatLayer::buildPicker(float barY) {
 void GameChatLayer::buildEmoticons(float barY) {
     engine::Size win = engine::Director::instance().winSize();
     float buttonX = win.width - 190;
-    UIButtonObject* button = UIButtonObject::create("UI_73.png", "UI_73.png", this, &GameChatLayer::onEmoticonButton);
-    button->setPosition(buttonX, barY);
-    addChild(button, 2);
+    m_emoticonButton = UIButtonObject::create("UI_73.png", "UI_73.png", this, &GameChatLayer::onEmoticonButton);
+    m_emoticonButton->setPosition(buttonX, barY);
+    addChild(m_emoticonButton, 2);
 
     engine::Layer* panel = engine::Layer::create();
     panel->setContentSize({400, 320});

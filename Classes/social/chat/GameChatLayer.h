@@ -74,6 +74,7 @@ public:
     UIButtonObject* sendButton() const { return m_sendButton; }
     UISelectBox* channelPicker() const { return m_picker; }
     engine::Node* emoticonPanel() const { return m_emoticonPanel; }
+    UIButtonObject* emoticonButton() const { return m_emoticonButton; }
     engine::Label* channelHint() const { return m_hint; }
     // Whether the current channel lets the player write now (level, legion, target).
     bool channelAllowsSending() const;
@@ -112,6 +113,7 @@ private:
     GameChatScrollView* m_scrollView = nullptr;  // child
     GameEditBox* m_inputBox = nullptr;           // child while the window is on stage
     UIButtonObject* m_sendButton = nullptr;      // child
+    UIButtonObject* m_emoticonButton = nullptr;  // child
     UISelectBox* m_picker = nullptr;             // child
     engine::Label* m_hint = nullptr;             // child
     std::string m_receiverName;
