@@ -1,6 +1,7 @@
 #include "legion/list/LegionDetailInfo.h"
 
-LegionDetailInfo* LegionDetailInfo::create(const LegionDto& legion, engine::Size size, std::function<void()> onBack) {
+LegionDetailInfo* LegionDetailInfo::create(const LegionDto& legion, engine::Size size,
+                                           std::function<void()> onBack) {
     return engine::create<LegionDetailInfo>(legion, size, std::move(onBack));
 }
 

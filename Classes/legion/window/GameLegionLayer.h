@@ -24,7 +24,14 @@ enum ELegionPanel : int {
 class GameLegionLayer : public GameDialogBaseLayer {
 public:
     // Kinds of the legion event push.
-    enum EventKind { kKicked = 0, kUsurped = 1, kHandedOver = 2, kAccepted = 3, kRefused = 4, kDissolved = 5 };
+    enum EventKind {
+        kKicked = 0,
+        kUsurped = 1,
+        kHandedOver = 2,
+        kAccepted = 3,
+        kRefused = 4,
+        kDissolved = 5
+    };
 
     // The window, not pushed; it has its tabs once the server has answered. Values outside
     // `ELegionPanel` open the information tab.

@@ -58,7 +58,8 @@ int rgbOf(EChatType type) {
 
 engine::Color3B colorOf(EChatType type) {
     int rgb = rgbOf(type);
-    return engine::Color3B{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
+    return engine::Color3B{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                           static_cast<uint8_t>(rgb)};
 }
 
 std::string encodeLinkName(std::string_view name) {
@@ -79,8 +80,9 @@ std::string lineMarkup(const ChatMsgDto& line) {
     std::string name = markupEscape(line.m_name);
     std::string prefix;
     if (const char* tag = channelTag(line.m_type)) {
-        prefix = fmt::sprintf("<font color='#%X'>%s<a href='event:chat|%s' >%s</a></font>:", rgbOf(line.m_type),
-                              tag, markupEscape(encodeLinkName(line.m_name)), name);
+        prefix =
+            fmt::sprintf("<font color='#%X'>%s<a href='event:chat|%s' >%s</a></font>:", rgbOf(line.m_type),
+                         tag, markupEscape(encodeLinkName(line.m_name)), name);
     } else {
         prefix = fmt::sprintf("【系统】%s:", name);
     }

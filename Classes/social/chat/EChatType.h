@@ -10,8 +10,8 @@ enum EChatType : int {
     kChatForce = 3,
     kChatRegion = 4,
     kChatLegion = 5,
-    kChatBattle = 6,  // offered only while a battle screen opened the window
-    kChatBulletin = 8,  // the HUD's scrolling bulletin strip
+    kChatBattle = 6,        // offered only while a battle screen opened the window
+    kChatBulletin = 8,      // the HUD's scrolling bulletin strip
     kChatNoticeFirst = 12,  // 12 to 17: system notices, routed to tabs by kind
     kChatNoticeLast = 17,
 };

@@ -9,8 +9,8 @@
 #include "base/GamePasteboard.h"
 #include "base/GameScene.h"
 #include "battle/team/GameTeamLayer.h"
-#include "common/GameDialog.h"
 #include "common/GameDetailsInfoLayer.h"
+#include "common/GameDialog.h"
 #include "common/GameDialogConfirm.h"
 #include "common/GameLayerManager.h"
 #include "common/Markup.h"
@@ -42,21 +42,11 @@
 #include "ui/UISelectBox.h"
 
 const std::array<const char*, 16> GameChatLayer::kGuideGreetings = {
-    "四海之内皆兄弟，江湖路上结良朋",
-    "初入江湖，还望各位大侠多多关照",
-    "一壶浊酒喜相逢，天涯何处不相识",
-    "仗剑走天涯，今日与诸君相会",
-    "江湖夜雨十年灯，有缘千里来相会",
-    "新人报到，愿与诸位共闯江湖",
-    "海内存知己，天涯若比邻",
-    "相逢何必曾相识，同是江湖行路人",
-    "一剑霜寒十四州，愿交天下英雄",
-    "莫愁前路无知己，江湖谁人不识君",
-    "初出茅庐，请各位前辈指点一二",
-    "以武会友，以诚待人",
-    "今日结识诸位豪杰，三生有幸",
-    "江湖儿女江湖老，相逢一笑泯恩仇",
-    "愿与诸君把酒言欢，共论天下",
+    "四海之内皆兄弟，江湖路上结良朋", "初入江湖，还望各位大侠多多关照", "一壶浊酒喜相逢，天涯何处不相识",
+    "仗剑走天涯，今日与诸君相会",     "江湖夜雨十年灯，有缘千里来相会", "新人报到，愿与诸位共闯江湖",
+    "海内存知己，天涯若比邻",         "相逢何必曾相识，同是江湖行路人", "一剑霜寒十四州，愿交天下英雄",
+    "莫愁前路无知己，江湖谁人不识君", "初出茅庐，请各位前辈指点一二",   "以武会友，以诚待人",
+    "今日结识诸位豪杰，三生有幸",     "江湖儿女江湖老，相逢一笑泯恩仇", "愿与诸君把酒言欢，共论天下",
     "千山万水总是情，江湖相见便是缘",
 };
 
@@ -71,7 +61,8 @@ constexpr float kLineViewY = 80;
 constexpr int kPopMenuZ = 9;
 
 // The name menu, in order.
-constexpr std::array<const char*, 6> kNameMenu = {"私聊", "写信", "复制名称", "查看信息", "添加好友", "加黑名单"};
+constexpr std::array<const char*, 6> kNameMenu = {"私聊",     "写信",     "复制名称",
+                                                  "查看信息", "添加好友", "加黑名单"};
 
 struct ChannelOption {
     EChatType type;
@@ -174,12 +165,14 @@ GameChatLayer::~GameChatLayer() = default;
 
 bool GameChatLayer::buildPicker(float barY) {
     auto& frames = engine::SpriteFrameCache::instance();
-    m_picker = UISelectBox::create(frames.spriteFrameByName("UI_20.png"), frames.spriteFrameByName("UI_10.png"), this,
-                                   &GameChatLayer::onChannelChosen);
+    m_picker =
+        UISelectBox::create(frames.spriteFrameByName("UI_20.png"), frames.spriteFrameByName("UI_10.png"),
+                            this, &GameChatLayer::onChannelChosen);
     if (!m_picker) return false;
     std::size_t count = m_chatType == kChatBattle ? kChannels.size() : kChannels.size() - 1;
     for (std::size_t i = 0; i < count; ++i) {
-        UIOption* option = UIOption::create(std::to_string(kChannels[i].type), kChannels[i].caption, kItemFont, 35);
+        UIOption* option =
+            UIOption::create(std::to_string(kChannels[i].type), kChannels[i].caption, kItemFont, 35);
         option->setColor(chat::colorOf(kChannels[i].type));
         m_picker->addOption(option);
     }
@@ -195,7 +188,8 @@ bool GameChatLayer::buildPicker(float barY) {
 void GameChatLayer::buildEmoticons(float barY) {
     engine::Size win = engine::Director::instance().winSize();
     float buttonX = win.width - 190;
-    m_emoticonButton = UIButtonObject::create("UI_73.png", "UI_73.png", this, &GameChatLayer::onEmoticonButton);
+    m_emoticonButton =
+        UIButtonObject::create("UI_73.png", "UI_73.png", this, &GameChatLayer::onEmoticonButton);
     m_emoticonButton->setPosition(buttonX, barY);
     addChild(m_emoticonButton, 2);
 
@@ -213,7 +207,8 @@ void GameChatLayer::buildEmoticons(float barY) {
     for (int n = 1; n <= kEmoticonCount; ++n) {
         GameMenuItemEmoticon* item = GameMenuItemEmoticon::create(n, this, &GameChatLayer::onEmoticon);
         item->setScale(1.8f);
-        item->setPosition(40 + 80 * static_cast<float>((n - 1) % 5), 280 - 80 * static_cast<float>((n - 1) / 5));
+        item->setPosition(40 + 80 * static_cast<float>((n - 1) % 5),
+                          280 - 80 * static_cast<float>((n - 1) / 5));
         menu->addChild(item);
     }
     panel->addChild(menu);
@@ -229,7 +224,8 @@ void GameChatLayer::buildInputBox() {
     m_inputBox->setAnchorPoint({0, 0.5f});
     m_inputBox->setMaxLength(kMaxInput);
     m_inputBox->setPlaceholderFontColor({0, 255, 0});
-    m_inputBox->setPosition(m_picker->position().x + m_picker->contentSize().width + 8, m_picker->position().y);
+    m_inputBox->setPosition(m_picker->position().x + m_picker->contentSize().width + 8,
+                            m_picker->position().y);
     addChild(m_inputBox, 2, kInputBoxTag);
 }
 
@@ -240,7 +236,8 @@ void GameChatLayer::onEnter() {
     buildInputBox();
     m_handlers.on({msg::kChatTarget, msg::kPlayerCard, msg::kTeamJoin}, &GameChatLayer::onMsg);
     m_links.on({chat::kNameLinkKey, chat::kMapPowerLinkKey});
-    store()->registerNewChatMsgPush(GameChatMessageCache::kChatWindowKey, this, &GameChatLayer::onNewChatMsgPush);
+    store()->registerNewChatMsgPush(GameChatMessageCache::kChatWindowKey, this,
+                                    &GameChatLayer::onNewChatMsgPush);
     initShowPanelByIndex(0);
     if (!m_receiverHint.empty() && m_chatType == kChatPrivate && !m_receiverName.empty())
         setPlaceHolderForReceiverName(m_receiverHint);
@@ -257,7 +254,8 @@ void GameChatLayer::onExit() {
     m_handlers.off(msg::kPlayerCard);
     m_handlers.off(msg::kTeamJoin);
     m_links.off();
-    if (GameChatMessageCache* cache = store(); cache->receiverOf(GameChatMessageCache::kChatWindowKey) == this)
+    if (GameChatMessageCache* cache = store();
+        cache->receiverOf(GameChatMessageCache::kChatWindowKey) == this)
         cache->unregisterNewChatMsgPush(GameChatMessageCache::kChatWindowKey);
     // What was typed goes with the box: a window covered by another screen starts afresh.
     if (m_inputBox) {
@@ -372,7 +370,8 @@ void GameChatLayer::chooseChannel(EChatType channel) {
             break;
         case kChatWorld:
             if (channelAllowsSending()) {
-                showChannelHint(fmt::sprintf("全服说话需要消耗2元宝或喇叭1个,当前共有%d个喇叭", user ? user->m_trumpet : 0));
+                showChannelHint(fmt::sprintf("全服说话需要消耗2元宝或喇叭1个,当前共有%d个喇叭",
+                                             user ? user->m_trumpet : 0));
             } else {
                 showChannelHint("玩家等级在十级以上才能在全服频道发言");
                 setSendEnabled(false);
@@ -390,8 +389,8 @@ void GameChatLayer::chooseChannel(EChatType channel) {
 }
 
 void GameChatLayer::askTargetName() {
-    GameDialogConfirm::create("请输入对方名字", this, &GameChatLayer::onTargetNameTyped, engine::EditBoxInputMode::Any,
-                              kMaxTargetName);
+    GameDialogConfirm::create("请输入对方名字", this, &GameChatLayer::onTargetNameTyped,
+                              engine::EditBoxInputMode::Any, kMaxTargetName);
 }
 
 void GameChatLayer::onTargetNameTyped(engine::Node*, std::optional<std::string> text) {
@@ -433,7 +432,8 @@ void GameChatLayer::onSend(engine::Ref*, uint32_t) {
                  m_chatType == kChatPrivate ? m_receiverName : std::string());
     setSendEnabled(false);
     clearInput();
-    scheduleOnce(kSendPauseKey, [this] { onSendPauseOver(); }, kSendPause);
+    scheduleOnce(
+        kSendPauseKey, [this] { onSendPauseOver(); }, kSendPause);
     GameGuideLayer::setNextGuideInStep(kGuideChatStep, 0);
 }
 
@@ -449,7 +449,8 @@ void GameChatLayer::onEmoticonButton(engine::Ref*, uint32_t) {
 void GameChatLayer::onEmoticon(engine::MenuItem* item) {
     auto* emoticon = dynamic_cast<GameMenuItemEmoticon*>(item);
     if (!emoticon) return;
-    if (m_inputBox) m_inputBox->setText(m_inputBox->getText() + fmt::sprintf("/@%02d", emoticon->getNumber()));
+    if (m_inputBox)
+        m_inputBox->setText(m_inputBox->getText() + fmt::sprintf("/@%02d", emoticon->getNumber()));
     m_emoticonPanel->setVisible(false);
 }
 
@@ -576,8 +577,8 @@ void GameChatLayer::showPlayerCard(InputMessage* message) {
         "<font color='#00FF00'>名称:</font>%s\n<font color='#00FF00'>等级:</font>%d\n"
         "<font color='#00FF00'>称号:</font>%s\n<font color='#00FF00'>帮派:</font>%s\n"
         "<font color='#00FF00'>位置:</font>%s",
-        markupEscape(card.m_playerName), card.level(), markupEscape(card.title()), markupEscape(card.legionName()),
-        markupEscape(card.location()));
+        markupEscape(card.m_playerName), card.level(), markupEscape(card.title()),
+        markupEscape(card.legionName()), markupEscape(card.location()));
     auto close = [](engine::Ref*, uint32_t) { GameLayerManager::removeToplayer(false); };
     GameDetailsInfoLayer* tip = GameDetailsInfoLayer::create(close, m_tapPoint, text, 310.f, 23);
     if (!tip) return;

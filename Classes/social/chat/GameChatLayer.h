@@ -5,8 +5,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +24,7 @@ class UISelectBox;
 namespace engine {
 class Label;
 class MenuItem;
-}
+}  // namespace engine
 
 class GameChatLayer : public GameDialogBaseLayer, public GameLabelTTFEventCallBack {
 public:

@@ -51,7 +51,8 @@ void GameChatMessageCache::removeChatMessages() {
     m_messages.clear();
 }
 
-void GameChatMessageCache::registerListener(int key, engine::Ref* target, std::function<void(ChatMsgDto)> call) {
+void GameChatMessageCache::registerListener(int key, engine::Ref* target,
+                                            std::function<void(ChatMsgDto)> call) {
     if (!target || !call || m_receivers.count(key)) return;
     m_receivers.emplace(key, Receiver{engine::RefPtr<engine::Ref>(target), std::move(call)});
 }

@@ -42,7 +42,8 @@ public:
     template <class T>
     void registerNewChatMsgPush(int key, T* target, void (T::*method)(ChatMsgDto)) {
         if (!target || !method) return;
-        registerListener(key, target, [target, method](ChatMsgDto line) { (target->*method)(std::move(line)); });
+        registerListener(key, target,
+                         [target, method](ChatMsgDto line) { (target->*method)(std::move(line)); });
     }
     void registerListener(int key, engine::Ref* target, std::function<void(ChatMsgDto)> call);
     void unregisterNewChatMsgPush(int key);

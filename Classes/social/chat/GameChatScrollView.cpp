@@ -70,5 +70,6 @@ void GameChatScrollView::resetContainerOffset(bool toTop) {
 bool GameChatScrollView::onTouchBegan(engine::Touch* touch) {
     engine::Vec2 local = convertTouchToNodeSpace(touch);
     engine::Size size = contentSize();
-    return isVisibleOnScreen() && local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+    return isVisibleOnScreen() && local.x >= 0 && local.y >= 0 && local.x <= size.width &&
+           local.y <= size.height;
 }

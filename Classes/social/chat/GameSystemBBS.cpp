@@ -17,7 +17,8 @@ bool GameSystemBBS::init(GameLabelTTF* label) {
     setAnchorPoint({0.5f, 0.5f});
     setPosition(win.width / 2, win.height - kTopGap);
 
-    engine::Sprite* background = place::sprite(this, kBackground, {.position = {size.width / 2, size.height / 2}});
+    engine::Sprite* background =
+        place::sprite(this, kBackground, {.position = {size.width / 2, size.height / 2}});
     engine::Size picture = background->contentSize();
     if (picture.width > 0) background->setScaleX(size.width / picture.width);
     if (picture.height > 0) background->setScaleY(size.height / picture.height);
@@ -50,7 +51,8 @@ void GameSystemBBS::showLabel(GameLabelTTF* label) {
     label->setPosition(contentSize().width - 10, kTextY);
     float seconds = slideSeconds(width);
     label->runAction(engine::MoveTo::create(seconds, {-width, kTextY}));
-    scheduleOnce(kNextLine, [this] { showNext(); }, seconds);
+    scheduleOnce(
+        kNextLine, [this] { showNext(); }, seconds);
 }
 
 void GameSystemBBS::showNext() {

@@ -7,12 +7,12 @@
 
 #include "base/GameEditBox.h"
 #include "common/GameLayerManager.h"
-#include "ui/UIButtonObject.h"
 #include "engine/input/TextInput.h"
 #include "social/chat/ChatMessages.h"
 #include "social/chat/GameChatLayer.h"
 #include "social/chat/GameChatMessageCache.h"
 #include "support/GameTest.h"
+#include "ui/UIButtonObject.h"
 #include "ui/UIOption.h"
 #include "ui/UISelectBox.h"
 

@@ -38,7 +38,8 @@ TEST_F(ChatLinks, ALineShowsItsChannelNameLinkAndLiveMarkup) {
     // The item link in the content stays a link; the name is escaped and still yields itself.
     ChatMsgDto line = dto("阿'<奴>&", "卖<a href='event:item|42'>[青锋剑]</a>", 4);
     EXPECT_EQ(chat::lineMarkup(line),
-              "<font color='#FF7F00'>【区域】<a href='event:chat|阿[000]&lt;奴&gt;&amp;' >阿&apos;&lt;奴&gt;&amp;</a>"
+              "<font color='#FF7F00'>【区域】<a href='event:chat|阿[000]&lt;奴&gt;&amp;' "
+              ">阿&apos;&lt;奴&gt;&amp;</a>"
               "</font>:卖<a href='event:item|42'>[青锋剑]</a>");
     EXPECT_EQ(chat::lineMarkup(dto("系统", "维护", 12)), "【系统】系统:维护");
     // Green has no leading zeros, as every colour of the rich text is written.
@@ -55,7 +56,8 @@ TEST_F(ChatLinks, ALineShowsItsChannelNameLinkAndLiveMarkup) {
                           {8, {255, 255, 0}, "Helvetica-Bold"},
                           {9, engine::colors::kWhite, "Helvetica"}};
     for (const Look& look : looks) {
-        engine::RefPtr<GameLabelTTF> label(GameChatLayer::createLabelByMsgData(dto("甲", "x", look.type), 300, 23.8f));
+        engine::RefPtr<GameLabelTTF> label(
+            GameChatLayer::createLabelByMsgData(dto("甲", "x", look.type), 300, 23.8f));
         EXPECT_EQ(label->getColor(), look.plain) << look.type;
         EXPECT_EQ(label->fontName(), look.font) << look.type;
     }
@@ -85,13 +87,15 @@ TEST_F(ChatLinks, EachMenuEntryActsOnTheTrueName) {
              EXPECT_EQ(GamePasteboard::m_value, name);
              EXPECT_TRUE(showsText("已复制名称"));
          }},
-        {"查看信息", [&](GameChatLayer*) { EXPECT_EQ(server.lastRequest(msg::kPlayerCard), Body().str(name)); }},
+        {"查看信息",
+         [&](GameChatLayer*) { EXPECT_EQ(server.lastRequest(msg::kPlayerCard), Body().str(name)); }},
         {"添加好友",
          [&](GameChatLayer*) {
              EXPECT_EQ(server.lastRequest(msg::kAddFriend), Body().str(name));
              EXPECT_TRUE(showsText("消息已发送"));
          }},
-        {"加黑名单", [&](GameChatLayer*) { EXPECT_EQ(server.lastRequest(msg::kAddBlack), Body().str(name)); }},
+        {"加黑名单",
+         [&](GameChatLayer*) { EXPECT_EQ(server.lastRequest(msg::kAddBlack), Body().str(name)); }},
         {"私聊",
          [&](GameChatLayer* window) {
              EXPECT_EQ(window->chatType(), kChatPrivate);
@@ -114,8 +118,9 @@ TEST_F(ChatLinks, EachMenuEntryActsOnTheTrueName) {
 
 TEST_F(ChatLinks, ThePlayerCardShowsTheRepliedPlayer) {
     tapNameOf("林月如");
-    server.reply(msg::kPlayerCard,
-                 Body().i64(88001).str("林月如").i32(42).str("女侠").str("<剑>阁").str("苏州").str("linyueru"));
+    server.reply(
+        msg::kPlayerCard,
+        Body().i64(88001).str("林月如").i32(42).str("女侠").str("<剑>阁").str("苏州").str("linyueru"));
     tap("查看信息");
     advance(0.5);
     std::vector<GameDetailsInfoLayer*> cards = findAll<GameDetailsInfoLayer>();

@@ -12,7 +12,8 @@ namespace {
 using ChatPieces = ChatTest;
 
 GameLabelTTF* lineLabel(std::string_view text) {
-    return GameChatLayer::createLabelByMsgData(ChatMsgDto{"甲", "", std::string(text), kChatRegion}, 300, 23.8f);
+    return GameChatLayer::createLabelByMsgData(ChatMsgDto{"甲", "", std::string(text), kChatRegion}, 300,
+                                               23.8f);
 }
 
 TEST_F(ChatPieces, TheLineViewShowsShortContentAtTheTopAndNewLinesAtTheBottom) {
@@ -56,7 +57,8 @@ TEST_F(ChatPieces, TheLinePanelGoesAwayAfterATimeThatGrowsWithTheLine) {
     float seconds = label->contentSize().height / 30 * 5.5f;
     GameChatInfoPanel* panel = GameChatInfoPanel::create(label);
     scene()->addChild(panel);
-    EXPECT_EQ(panel->contentSize(), (engine::Size{label->contentSize().width + 10, label->contentSize().height + 20}));
+    EXPECT_EQ(panel->contentSize(),
+              (engine::Size{label->contentSize().width + 10, label->contentSize().height + 20}));
     EXPECT_FLOAT_EQ(panel->lifetime(), seconds);
     engine::WeakRef<GameChatInfoPanel> alive(panel);
     advance(seconds - 0.2);

@@ -44,9 +44,10 @@ TEST_F(ChatStore, EachTabListsTheKindsItShows) {
         std::vector<int> tabs;
     };
     const std::vector<Case> cases = {
-        {1, {0, 1}},          {2, {0, 2}},          {3, {0, 3}},       {4, {0, 4}},
-        {5, {0, 5}},          {6, {0, 6}},          {8, {0, 2}},       {9, {0}},
-        {12, {0, 1, 2, 3, 4, 5, 6}}, {13, {0, 2, 3}}, {14, {0, 2, 4}}, {16, {0, 2, 4, 5, 6}},
+        {1, {0, 1}},           {2, {0, 2}},     {3, {0, 3}},
+        {4, {0, 4}},           {5, {0, 5}},     {6, {0, 6}},
+        {8, {0, 2}},           {9, {0}},        {12, {0, 1, 2, 3, 4, 5, 6}},
+        {13, {0, 2, 3}},       {14, {0, 2, 4}}, {16, {0, 2, 4, 5, 6}},
         {17, {0, 2, 4, 5, 6}},
     };
     for (const Case& c : cases) {
@@ -54,7 +55,8 @@ TEST_F(ChatStore, EachTabListsTheKindsItShows) {
         store()->addChatMessage(dto("甲", "x", c.type));
         std::vector<int> listed;
         for (int tab = 0; tab <= 6; ++tab) {
-            if (!store()->getChatMessageByCategory(static_cast<EChatType>(tab)).empty()) listed.push_back(tab);
+            if (!store()->getChatMessageByCategory(static_cast<EChatType>(tab)).empty())
+                listed.push_back(tab);
         }
         EXPECT_EQ(listed, c.tabs) << "type " << c.type;
     }

@@ -26,15 +26,20 @@ void fillStore() {
     for (const ChatMsgDto& line : lines) store->addChatMessage(line);
 }
 
-const TourRow chatWindow{{"chat window", [](GameTest&) {
+const TourRow chatWindow{{"chat window",
+                          [](GameTest&) {
                               fillStore();
                               GameLayerManager::addLayer(GameChatLayer::create(nullptr, kChatRegion), false);
-                          }, {}}};
+                          },
+                          {}}};
 
-const TourRow battleChatWindow{{"chat window from the camp war", [](GameTest&) {
+const TourRow battleChatWindow{{"chat window from the camp war",
+                                [](GameTest&) {
                                     fillStore();
-                                    GameLayerManager::addLayer(GameChatLayer::create(nullptr, kChatBattle), false);
-                                }, {}}};
+                                    GameLayerManager::addLayer(GameChatLayer::create(nullptr, kChatBattle),
+                                                               false);
+                                },
+                                {}}};
 
 }  // namespace
 }  // namespace game::test

@@ -75,8 +75,8 @@ TEST_F(ChatWindow, SendsTheTypedLineOnTheChosenChannel) {
         int channel;
         std::string target;
     };
-    const Case cases[] = {{"区域", 4, ""}, {"全服", 2, ""}, {"势力", 3, ""},
-                          {"帮派", 5, ""}, {"私聊", 1, "林月如"}};
+    const Case cases[] = {
+        {"区域", 4, ""}, {"全服", 2, ""}, {"势力", 3, ""}, {"帮派", 5, ""}, {"私聊", 1, "林月如"}};
     store()->setReceiverName("林月如");
     for (const Case& c : cases) {
         GameChatLayer* window = openChat();
@@ -121,7 +121,8 @@ TEST_F(ChatWindow, ACopiedLinkIsSentInFull) {
     GameChatLayer* window = openChat();
     type(window, "看看" + GamePasteboard::m_key);
     send(window);
-    EXPECT_EQ(server.lastRequest(msg::kChatSend), Body().str("看看<a href='event:item|42'>[青锋剑]</a>").i32(4).str(""));
+    EXPECT_EQ(server.lastRequest(msg::kChatSend),
+              Body().str("看看<a href='event:item|42'>[青锋剑]</a>").i32(4).str(""));
 }
 
 TEST_F(ChatWindow, LevelAndLegionGateTheirChannelsWithAHint) {
