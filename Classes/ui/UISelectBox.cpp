@@ -32,8 +32,8 @@ bool UISelectBox::initSelect(engine::Node* background, engine::SpriteFrame* arro
     addChild(m_caption, 1);
     setLabelAlign(kLabelLeft);
 
-    m_menu = engine::Menu::create();
-    m_menu->setTouchPriority(kOptionsTouchPriority);
+    m_menu = GameTouchMenu::create();
+    m_menu->setRegisterWithTouchDispatcher(kOptionsTouchPriority);
     m_panel = engine::LayerColor::create(kPanelColor);
     m_panel->setIgnoreAnchorPointForPosition(false);
     addChild(m_panel, 1);

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "common/BindWeak.h"
+#include "common/menus/GameTouchMenu.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Menu.h"
 #include "ui/UIControlSwitch.h"
 #include "ui/UIOption.h"
 
@@ -85,7 +85,7 @@ public:
 
     engine::Label* getCaption() const { return m_caption; }
     engine::LayerColor* getPanel() const { return m_panel; }
-    engine::Menu* getOptionMenu() const { return m_menu; }
+    GameTouchMenu* getOptionMenu() const { return m_menu; }
     int optionCount() const;
 
     // Down on the box while enabled opens or closes the panel.
@@ -97,7 +97,7 @@ private:
     std::vector<UIOption*> options() const;
 
     int m_index = -1;
-    engine::Menu* m_menu = nullptr;         // child of the panel
+    GameTouchMenu* m_menu = nullptr;        // child of the panel
     engine::LayerColor* m_panel = nullptr;  // child
     engine::Label* m_caption = nullptr;     // child
     engine::Size m_boxSize;

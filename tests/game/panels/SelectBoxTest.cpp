@@ -1,6 +1,7 @@
 // The drop-down box by real taps: opening below and above, picking, the arrow, outside taps.
 #include "engine/render/SpriteFrameCache.h"
 #include "game/panels/PanelsTest.h"
+#include "ui/UIButtonObject.h"
 #include "ui/UISelectBox.h"
 
 namespace panels::test {
@@ -79,6 +80,23 @@ TEST_F(SelectBox, OpensBelowAndPickingShowsTheOptionAndTellsTheTarget) {
     ASSERT_EQ(listener->senders.size(), 1u);
     EXPECT_EQ(listener->senders[0], options[1]);
     EXPECT_EQ(floor->touches, 0);
+}
+
+TEST_F(SelectBox, AnOpenOptionComesBeforeAControlBeneathIt) {
+    auto* box = makeBox();
+    tap(centreOf(box));
+    // A button of the window, registered after the box, right under the first option.
+    auto* button = UIButtonObject::createDefault(listener.get(), &Listener::onEvent);
+    button->setPosition(centreOf(options[0]));
+    scene->addChild(button);
+    tap(centreOf(options[0]));
+    ASSERT_EQ(listener->senders.size(), 1u);
+    EXPECT_EQ(listener->senders[0], options[0]);
+    EXPECT_EQ(box->getIndex(), 0);
+    // Closed, the option is gone and the button gets the tap.
+    tap(centreOf(options[0]));
+    ASSERT_EQ(listener->senders.size(), 2u);
+    EXPECT_EQ(listener->senders[1], button);
 }
 
 TEST_F(SelectBox, OpensAboveAndWidensForWideOptions) {
