@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "base/GameSession.h"
@@ -43,6 +44,9 @@ public:
     // ---- Scene services ----
     // A toast with the text, above the screens.
     static void popMessage(std::string_view text, float size = 19.8f);
+    // Reads the standard reward block of a reply and shows it as one toast; returns the key of
+    // the last resource or goods gained (usable as a picture name), or "" when there was none.
+    static std::string readRewardMsg(InputMessage* message);
 
 private:
     std::unique_ptr<GameSession> m_session;

@@ -4,15 +4,14 @@
 
 #include <fmt/printf.h>
 
+#include "common/Markup.h"
 #include "common/records/ItemBaseDto.h"
 #include "common/util/QualityColor.h"
 
 namespace {
 
 constexpr int kPowerColour = 0xE673D7;
-constexpr const char* kUp = "</font><font color='#FFFF00'> ↑ ";
-constexpr const char* kDown = "</font><font color='#FF0000'> ↓ ";
-constexpr const char* kBackToGreen = "</font><font color='#00FF00'>";
+constexpr std::string_view kGreen = "#00FF00";
 
 // Types that have no forge level, main attribute or HP bonus: boxes, rings, fashion, props, gems.
 bool hasNoMainBlock(int type) {
@@ -25,13 +24,9 @@ bool isMagicType(int type) {
 bool isFraction(float value) {
     return std::fabs(value) < 1;
 }
-// An attribute value as a percentage when it is a fraction, else as a whole number.
-std::string additionValue(float value) {
-    return isFraction(value) ? fmt::sprintf("%.0f%%", value * 100) : fmt::sprintf("%.0f", value);
-}
 
 std::string nameLine(int quality, const std::string& name) {
-    return fmt::sprintf("<font color='#%X'>&lt;%s&gt;", getQualityColorToInt(quality), name);
+    return markupColor(getQualityColorToInt(quality)) + "&lt;" + name + "&gt;";
 }
 
 // Stars, then "打造等级：" with the stars and the level within the star.
@@ -50,13 +45,13 @@ std::string forgeBlock(int forgeLevel) {
 }
 
 std::string additionLine(const AdditionAttributeDto& attribute) {
-    return "\n" + attribute.m_name + (attribute.m_value >= 0 ? "+" : "") + additionValue(attribute.m_value);
+    return "\n" + attribute.m_name + (attribute.m_value >= 0 ? "+" : "") + percentOrPlain(attribute.m_value);
 }
 
 // Arrows for a whole-number figure: up by how much this one is higher, down by how much lower.
 std::string numberArrow(long long mine, long long theirs) {
-    if (mine > theirs) return kUp + fmt::format("{}", mine - theirs) + kBackToGreen;
-    if (mine < theirs) return kDown + fmt::format("{}", theirs - mine) + kBackToGreen;
+    if (mine > theirs) return markupArrow(true, fmt::format("{}", mine - theirs), kGreen);
+    if (mine < theirs) return markupArrow(false, fmt::format("{}", theirs - mine), kGreen);
     return {};
 }
 
@@ -94,14 +89,14 @@ const AdditionAttributeDto* findAddition(const std::vector<AdditionAttributeDto>
 
 // Arrow of one additional attribute against the worn item's attribute of the same type.
 std::string additionArrow(const AdditionAttributeDto& mine, const AdditionAttributeDto* theirs) {
-    if (!theirs) return kUp + additionValue(mine.m_value) + kBackToGreen;
+    if (!theirs) return markupArrow(true, percentOrPlain(mine.m_value), kGreen);
     float own = std::fabs(mine.m_value), other = std::fabs(theirs->m_value);
     auto shown = [&](float difference) {
         return isFraction(mine.m_value) ? fmt::sprintf("%.0f%%", difference * 100)
                                         : fmt::sprintf("%.0f", difference);
     };
-    if (own > other) return kUp + shown(own - other) + kBackToGreen;
-    if (own < other) return kDown + shown(other - own) + kBackToGreen;
+    if (own > other) return markupArrow(true, shown(own - other), kGreen);
+    if (own < other) return markupArrow(false, shown(other - own), kGreen);
     return {};
 }
 
@@ -196,8 +191,8 @@ std::string ItemBaseDto::compare(ItemBaseDto* worn) {
     std::string text = nameLine(m_quality, m_name);
     if (m_power != 0) {
         text += fmt::sprintf("\n</font><font color='#%X'>战力：%d", kPowerColour, m_power);
-        if (worn->m_power < m_power) text += fmt::sprintf("%s%d", kUp, m_power - worn->m_power);
-        if (worn->m_power > m_power) text += fmt::sprintf("%s%d", kDown, worn->m_power - m_power);
+        if (worn->m_power < m_power) text += markupArrow(true) + fmt::format("{}", m_power - worn->m_power);
+        if (worn->m_power > m_power) text += markupArrow(false) + fmt::format("{}", worn->m_power - m_power);
     }
     text += "\n</font><font color='#00FF00'>";
     if (m_forgeLevel > 0) text += forgeBlock(m_forgeLevel) + "\n";
@@ -208,7 +203,8 @@ std::string ItemBaseDto::compare(ItemBaseDto* worn) {
                 additionArrow(attribute, findAddition(worn->m_additions, attribute.m_type));
     for (const AdditionAttributeDto& attribute : worn->m_additions) {
         if (findAddition(m_additions, attribute.m_type)) continue;
-        text += "\n" + attribute.m_name + "+0" + kDown + additionValue(attribute.m_value) + kBackToGreen;
+        text +=
+            "\n" + attribute.m_name + "+0" + markupArrow(false, percentOrPlain(attribute.m_value), kGreen);
     }
     text += levelLine(m_levelLimit);
     text += holeLines(m_holes);
