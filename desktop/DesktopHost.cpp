@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/TextInput.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/render/GlContext.h"
 #include "engine/scene/Director.h"
 

@@ -31,7 +31,7 @@ protected:
         return button->getButtonSprite()->isFrameDisplayed(frame);
     }
     // The standard buttons keep their frames for the process, whatever the frame cache forgets.
-    static engine::SpriteFrame* frame(std::string_view name) { return UIButtonObject::standardFrame(name); }
+    static engine::SpriteFrame* uiFrame(std::string_view name) { return UIButtonObject::standardFrame(name); }
 };
 
 TEST_F(Buttons, ATouchSendsDownThenUpInsideOrCancelButNeverUpOutside) {
@@ -60,7 +60,7 @@ TEST_F(Buttons, ATouchSendsDownThenUpInsideOrCancelButNeverUpOutside) {
         recorder->events.clear();
         c.play();
         EXPECT_EQ(recorder->events, c.events);
-        EXPECT_TRUE(shows(button, frame("UI_26.png")));
+        EXPECT_TRUE(shows(button, uiFrame("UI_26.png")));
         button->removeFromParent();
     }
 }
@@ -106,9 +106,9 @@ TEST_F(Buttons, PressedLookAndWhatReactsInEachState) {
         floor->touches = 0;
 
         down(kAt);
-        EXPECT_TRUE(shows(button, frame(c.pressed)));
+        EXPECT_TRUE(shows(button, uiFrame(c.pressed)));
         up(kAt);
-        EXPECT_TRUE(shows(button, frame(c.resting)));
+        EXPECT_TRUE(shows(button, uiFrame(c.resting)));
         if (c.reacts) {
             EXPECT_EQ(recorder->events,
                       (std::vector<uint32_t>{Control::kTouchDown, Control::kTouchUpInside}));
@@ -129,7 +129,7 @@ TEST_F(Buttons, DisabledWithAPictureShowsThatPicture) {
     EXPECT_EQ(button->getButtonSprite()->contentSize(), picture->contentSize());
     // Enabled again, it shows its normal frame.
     button->setEnabled(true, {});
-    EXPECT_TRUE(shows(button, frame("UI_26.png")));
+    EXPECT_TRUE(shows(button, uiFrame("UI_26.png")));
 }
 
 TEST_F(Buttons, PictureButtonsWithoutADisabledPictureTurnGrey) {
@@ -142,6 +142,7 @@ TEST_F(Buttons, PictureButtonsWithoutADisabledPictureTurnGrey) {
     for (auto [button, normal] :
          {std::pair{activity, "activity/base/bt_up.png"}, std::pair{close, "chuangguan/cg_btn_close0.png"}}) {
         SCOPED_TRACE(normal);
+        ASSERT_NE(button->getDisabledFrame(), nullptr);
         engine::Texture2D* grey = button->getDisabledFrame()->texture();
         EXPECT_EQ(grey, textures.textureForKey(std::string(normal) + "grayscale"));
         EXPECT_EQ(button->getNormalFrame()->texture(), textures.addImage(normal));
@@ -210,15 +211,15 @@ TEST_F(Buttons, CaptionIsMadeByTheFirstTextAndOnlyRetextedAfter) {
 
 TEST_F(Buttons, StandardButtonsAreSizedByTheirPictures) {
     UIButtonObject* text = UIButtonObject::createDefault(recorder.get(), &Recorder::onEvent, "确定");
-    EXPECT_EQ(text->getNormalFrame(), frame("UI_26.png"));
-    EXPECT_EQ(text->getSelectedFrame(), frame("UI_05.png"));
-    EXPECT_EQ(text->getDisabledFrame(), frame("UI_40.png"));
-    EXPECT_EQ(text->contentSize(), frame("UI_26.png")->originalSize());
+    EXPECT_EQ(text->getNormalFrame(), uiFrame("UI_26.png"));
+    EXPECT_EQ(text->getSelectedFrame(), uiFrame("UI_05.png"));
+    EXPECT_EQ(text->getDisabledFrame(), uiFrame("UI_40.png"));
+    EXPECT_EQ(text->contentSize(), uiFrame("UI_26.png")->originalSize());
     EXPECT_EQ(text->anchorPoint(), Vec2(0.5f, 0.5f));
 
     UIButtonObject* icon =
         UIButtonObject::createIconButton("UI_30.png", recorder.get(), &Recorder::onEvent, true);
-    EXPECT_EQ(icon->getNormalFrame(), frame("UI_25.png"));
+    EXPECT_EQ(icon->getNormalFrame(), uiFrame("UI_25.png"));
     EXPECT_EQ(icon->getButtonLabel(), nullptr);
     engine::Sprite* arrow = nullptr;
     for (const auto& child : icon->children()) {
@@ -226,7 +227,7 @@ TEST_F(Buttons, StandardButtonsAreSizedByTheirPictures) {
         if (sprite && sprite != icon->getButtonSprite()) arrow = sprite;
     }
     ASSERT_NE(arrow, nullptr);
-    EXPECT_TRUE(arrow->isFrameDisplayed(frame("UI_30.png")));
+    EXPECT_TRUE(arrow->isFrameDisplayed(uiFrame("UI_30.png")));
     EXPECT_TRUE(arrow->isFlipX());
     EXPECT_FALSE(arrow->isFlipY());
     EXPECT_EQ(arrow->position(), Vec2(icon->contentSize().width / 2, icon->contentSize().height / 2));

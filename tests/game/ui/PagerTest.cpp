@@ -137,7 +137,7 @@ TEST_F(AreaPagers, TitleAndCaptionsNameTheKind) {
 
 TEST_F(AreaPagers, LaysOutOnItsBanner) {
     GameAreaPageControl* pager = addAreaPager(kGameAreaPageArea);
-    engine::Size half = frame("GUI_001.png")->originalSize();
+    engine::Size half = uiFrame("GUI_001.png")->originalSize();
     engine::Size size = pager->contentSize();
     EXPECT_EQ(size, engine::Size(2 * half.width, half.height));
     engine::Size button = pager->getPreviousButton()->contentSize();
@@ -149,7 +149,7 @@ TEST_F(AreaPagers, LaysOutOnItsBanner) {
     int halves = 0;
     for (const auto& child : pager->children()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-        if (!sprite || !sprite->isFrameDisplayed(frame("GUI_001.png"))) continue;
+        if (!sprite || !sprite->isFrameDisplayed(uiFrame("GUI_001.png"))) continue;
         ++halves;
         EXPECT_EQ(sprite->position(), Vec2(size.width / 2, size.height / 2));
         EXPECT_EQ(sprite->anchorPoint(), Vec2(sprite->isFlipX() ? 0.f : 1.f, 0.5f));

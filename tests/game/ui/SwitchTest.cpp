@@ -40,7 +40,7 @@ TEST_F(Switches, ActOnTouchDownAndReportOnlyValueChanged) {
     };
     const std::vector<Case> cases = {
         {"switch",
-         [](Recorder*) { return UIControlSwitch::create(frame("UI_07.png"), frame("UI_27.png")); },
+         [](Recorder*) { return UIControlSwitch::create(uiFrame("UI_07.png"), uiFrame("UI_27.png")); },
          {},
          true},
         {"check box",
@@ -52,7 +52,7 @@ TEST_F(Switches, ActOnTouchDownAndReportOnlyValueChanged) {
          {Control::kValueChanged},
          false},
         {"selection picture",
-         [](Recorder* r) { return UISelectSprite::create(frame("head/1.png"), r, &Recorder::onEvent, 5); },
+         [](Recorder* r) { return UISelectSprite::create(uiFrame("head/1.png"), r, &Recorder::onEvent, 5); },
          {Control::kValueChanged},
          false},
     };
@@ -190,11 +190,11 @@ TEST_F(Switches, DisabledSwitchesShowItAndIgnoreTaps) {
         SCOPED_TRACE(withFrame ? "with a disabled frame" : "without a disabled frame");
         UICheckBox* box =
             place(UICheckBox::createDefault("a", recorder.get(), &Recorder::onEvent, 0, ""), {400, 300});
-        if (withFrame) box->setDisSpriteFrame(frame("UI_40.png"));
+        if (withFrame) box->setDisSpriteFrame(uiFrame("UI_40.png"));
         box->setOn(true);
         box->setEnabled(false);
         engine::Sprite* sprite = box->getSwitchSprite();
-        EXPECT_TRUE(sprite->isFrameDisplayed(withFrame ? frame("UI_40.png") : frame("UI_27.png")));
+        EXPECT_TRUE(sprite->isFrameDisplayed(withFrame ? uiFrame("UI_40.png") : uiFrame("UI_27.png")));
         EXPECT_EQ(sprite->opacity(), withFrame ? 255 : 128);
         floor->touches = 0;
         tap(boxOf(box));
@@ -203,7 +203,7 @@ TEST_F(Switches, DisabledSwitchesShowItAndIgnoreTaps) {
         EXPECT_TRUE(recorder->events.empty());
 
         box->setEnabled(true);
-        EXPECT_TRUE(sprite->isFrameDisplayed(frame("UI_27.png")));
+        EXPECT_TRUE(sprite->isFrameDisplayed(uiFrame("UI_27.png")));
         EXPECT_EQ(sprite->opacity(), 255);
         box->removeFromParent();
     }
@@ -274,7 +274,7 @@ TEST_F(Switches, CaptionsSitBesideOrOnTheBox) {
 
 TEST_F(Switches, ABoxMadeWithoutCaptionIsTheSizeOfTheBoxUntilGivenOne) {
     UICheckBox* box = UICheckBox::createDefault("a", recorder.get(), &Recorder::onEvent, 0, "");
-    engine::Size picture = frame("UI_07.png")->originalSize();
+    engine::Size picture = uiFrame("UI_07.png")->originalSize();
     EXPECT_EQ(box->contentSize(), picture);
     EXPECT_EQ(box->getLabel(), nullptr);
     box->setLabel("", kSwitchLabelRight);
@@ -297,9 +297,9 @@ TEST_F(Switches, ASelectionPictureWearsAtMostOneFrame) {
     };
     engine::RefPtr<UIRadioGroup> group(UIRadioGroup::create());
     UISelectSprite* first = place(
-        UISelectSprite::create(frame("head/1.png"), recorder.get(), &Recorder::onEvent, 11), {200, 300});
+        UISelectSprite::create(uiFrame("head/1.png"), recorder.get(), &Recorder::onEvent, 11), {200, 300});
     UISelectSprite* second = place(
-        UISelectSprite::create(frame("head/2.png"), recorder.get(), &Recorder::onEvent, 12), {400, 300});
+        UISelectSprite::create(uiFrame("head/2.png"), recorder.get(), &Recorder::onEvent, 12), {400, 300});
     first->setGroup(group.get());
     second->setGroup(group.get());
     EXPECT_EQ(first->getValue(), 11);
@@ -310,7 +310,7 @@ TEST_F(Switches, ASelectionPictureWearsAtMostOneFrame) {
     EXPECT_EQ(frames(first), 1);
     auto* selection = dynamic_cast<engine::Sprite*>(first->getChildByTag(UISelectSprite::kSelectionTag));
     ASSERT_NE(selection, nullptr);
-    EXPECT_TRUE(selection->isFrameDisplayed(frame("r_c.png")));
+    EXPECT_TRUE(selection->isFrameDisplayed(uiFrame("r_c.png")));
     EXPECT_EQ(selection->position(), Vec2(first->contentSize().width / 2, first->contentSize().height / 2));
     first->setOn(false);
     EXPECT_EQ(frames(first), 0);
@@ -325,7 +325,7 @@ TEST_F(Switches, ASelectionPictureWearsAtMostOneFrame) {
     tap(centreOf(first));
     EXPECT_EQ(frames(first), 1);
     EXPECT_EQ(recorder->events.size(), 2u);
-    EXPECT_TRUE(first->getSwitchSprite()->isFrameDisplayed(frame("head/1.png")));
+    EXPECT_TRUE(first->getSwitchSprite()->isFrameDisplayed(uiFrame("head/1.png")));
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ protected:
         engine::Size size = node->contentSize();
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
-    static engine::SpriteFrame* frame(std::string_view name) {
+    static engine::SpriteFrame* uiFrame(std::string_view name) {
         return engine::SpriteFrameCache::instance().spriteFrameByName(name);
     }
 
