@@ -246,7 +246,7 @@ engine::Label* GameLabelTTF::makePiece(const sDataStr& run, std::string_view tex
 }
 
 float GameLabelTTF::charWidth(unsigned char byte) const {
-    // The key is computed in single precision and truncated, as the cache has always been keyed.
+    // One key a font slot, size and byte; sizes are thousandths apart, bytes below 256.
     int key = static_cast<int>(static_cast<float>(m_fontIndex) * 1000000.f + m_fontSize * 1000.f +
                                static_cast<float>(byte));
     auto& cache = widthCache();

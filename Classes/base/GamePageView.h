@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "base/GamePageLayer.h"
+#include "common/BindWeak.h"
 #include "common/GameLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/ScrollView.h"
@@ -54,10 +55,7 @@ public:
     // Told after every page change the finger causes, a spring-back to the same page included.
     template <class T, class Sender>
     void setPageChangeTarget(T* target, void (T::*selector)(Sender*, int)) {
-        engine::WeakRef<T> weak(target);
-        m_pageChanged = [weak, selector](GamePageView* view, int page) {
-            if (engine::RefPtr<T> self = weak.lock()) (self.get()->*selector)(view, page);
-        };
+        m_pageChanged = bindWeak(target, selector);
     }
     void setPageChangeCallback(PageChangeCallback callback) { m_pageChanged = std::move(callback); }
 

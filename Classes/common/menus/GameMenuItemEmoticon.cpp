@@ -18,6 +18,7 @@ std::string pictureOf(int32_t number) {
 }
 
 // The dark framed square the preview sits on.
+// TODO: build it with UIPanelColor once the colour panel control is in the tree.
 engine::Layer* makePreviewPanel() {
     auto* panel = engine::Layer::create();
     panel->setContentSize({kPreviewSize, kPreviewSize});
