@@ -77,7 +77,7 @@ bool hexBytes(std::string_view word, Bytes& out) {
     return true;
 }
 
-bool value(Cursor& cursor, Body& body) {
+bool value(Cursor& cursor, Body& body, int ownPort) {
     std::string_view type = cursor.word();
     if (type == "str") {
         std::string text;
@@ -101,7 +101,11 @@ bool value(Cursor& cursor, Body& body) {
         return true;
     }
     int64_t n = 0;
-    if (!number(word, n)) return false;
+    if (type == "i32" && word == "port") {
+        n = ownPort;
+    } else if (!number(word, n)) {
+        return false;
+    }
     if (type == "bool") {
         body.boolean(n != 0);
     } else if (type == "i8") {
@@ -120,7 +124,7 @@ bool value(Cursor& cursor, Body& body) {
 
 }  // namespace
 
-bool parseSampleLine(std::string_view line, int& requestId, Frame& reply) {
+bool parseSampleLine(std::string_view line, int& requestId, Frame& reply, int ownPort) {
     Cursor cursor(line);
     if (!number(cursor.word(), requestId)) return false;
     reply = Frame{requestId, Body(), 0};
@@ -133,7 +137,7 @@ bool parseSampleLine(std::string_view line, int& requestId, Frame& reply) {
     }
     if (!cursor.take(':')) return false;
     while (!cursor.atEnd()) {
-        if (!value(cursor, reply.body)) return false;
+        if (!value(cursor, reply.body, ownPort)) return false;
     }
     return true;
 }
@@ -152,7 +156,7 @@ int SampleReplies::loadText(std::string_view text, std::string_view name) {
         if (first == std::string_view::npos || line[first] == '#') continue;
         int requestId = 0;
         Frame reply;
-        if (parseSampleLine(line, requestId, reply)) {
+        if (parseSampleLine(line, requestId, reply, m_ownPort)) {
             add(requestId, std::move(reply));
         } else {
             ++bad;

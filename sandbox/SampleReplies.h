@@ -6,6 +6,8 @@
 //     <request id> [> <reply id>] [error <code>] : <type> <value> <type> <value> ...
 //
 // types: bool, i8, i16, i32, i64, f32, str ("text", with \" \\ \n escapes), hex (raw bytes).
+// "i32 port" is the port of the server that loads the samples (a list of servers can then name
+// this same server).
 // Without "> <reply id>" the reply carries the request's id; several lines for one request id are
 // all sent, in order. "#" starts a comment line.
 //
@@ -32,6 +34,8 @@ public:
     int loadText(std::string_view text, std::string_view name = "text");
     void add(int requestId, Frame reply) { m_replies[requestId].push_back(std::move(reply)); }
     void clear() { m_replies.clear(); }
+    // The value of "i32 port" in lines read from now on.
+    void setOwnPort(int port) { m_ownPort = port; }
 
     // The replies to a request, empty when there is none.
     const std::vector<Frame>& repliesTo(int requestId) const;
@@ -39,9 +43,10 @@ public:
 
 private:
     std::map<int, std::vector<Frame>> m_replies;
+    int m_ownPort = 0;
 };
 
 // Parses one sample line; false when it is malformed.
-bool parseSampleLine(std::string_view line, int& requestId, Frame& reply);
+bool parseSampleLine(std::string_view line, int& requestId, Frame& reply, int ownPort = 0);
 
 }  // namespace sandbox
