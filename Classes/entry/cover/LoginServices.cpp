@@ -1,6 +1,9 @@
 #include "entry/cover/LoginServices.h"
 
+#include "base/GameScene.h"
 #include "engine/scene/Director.h"
+#include "entry/guide/GameNewbieGuideManager.h"
+#include "entry/platform/PlatformHelper.h"
 
 namespace loginservices {
 
@@ -12,27 +15,36 @@ std::string publisherOpenId() {
 std::string publisherToken() {
     return {};
 }
-void createPlatform() {}
-void destroyPlatform() {}
+void createPlatform() {
+    PlatformHelper::SharedInstance();
+}
+void destroyPlatform() {
+    PlatformHelper::Destroy();
+}
 
-// TODO(device data): the Java part's device texts come with the application shell.
 std::string appVersion() {
-    return "1.0.0";
+    return GameScene::getAPPVersion();
 }
 std::string phoneModel() {
-    return {};
+    return GameScene::getModel();
 }
 std::string osRelease() {
-    return {};
+    return GameScene::getRelease();
 }
 std::string phoneNumber() {
-    return {};
+    return GameScene::getPhoneNum();
 }
-void openUrl(std::string_view) {}
+void openUrl(std::string_view url) {
+    openURL(url);
+}
 
-// TODO(newbie guide): the guide stack and its display switch come with the guide.
-void removeTopGuideLayer() {}
-void setGuideShown(bool) {}
+void removeTopGuideLayer() {
+    GameNewbieGuideManager::removeToplayer();
+}
+void setGuideShown(bool shown) {
+    if (GameNewbieGuideManager* guide = GameNewbieGuideManager::m_instance) guide->m_isShow = shown;
+}
+// TODO(newbie guide): the guide's step cache comes with the guide data.
 void ensureGuideCache() {}
 
 // TODO(chat): the chat line's message cache comes with the chat.

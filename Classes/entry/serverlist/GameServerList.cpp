@@ -8,7 +8,6 @@
 #include "entry/cover/GameCover.h"
 #include "entry/cover/LoginServices.h"
 #include "entry/serverlist/GameServerPanel.h"
-#include "ui/UIButtonObject.h"
 #include "ui/UIPageBox.h"
 #include "ui/UIPanelColor.h"
 
@@ -29,10 +28,9 @@ engine::Size winSize() {
 }  // namespace
 
 bool GameServerList::init(ServerDto* chosen) {
-    if (!GameLayer::init()) return false;
-    m_defServer = chosen;
     engine::Size win = winSize();
-    addFrame();
+    if (!GameDialogBase::initWithConfig("服务器", win.width, win.height, true)) return false;
+    m_defServer = chosen;
     addPanel(kRecentTag, "最近登录", {180, 200}, {40, win.height - 100 - 200});
     addPanel(kRecommendedTag, "推荐服务器", {180, 200}, {40, 100});
     addPanel(kAllTag, "所有服务器", {win.width - 300, win.height - 200}, {40 + 220, 100});
@@ -45,18 +43,6 @@ bool GameServerList::init(ServerDto* chosen) {
     setTouchSwallows(true);
     setTouchEnabled(true);
     return true;
-}
-
-// TODO(dialog frames): the titled window frame of the dialog base.
-void GameServerList::addFrame() {
-    engine::Size win = winSize();
-    addChild(engine::LayerColor::create(engine::Color4B{12, 12, 12, 255}, win.width, win.height), -1);
-    place::label(this, "服务器", 29.8f, {.position = {win.width / 2, win.height - 36}}, kTitleColor,
-                 "Helvetica-Bold");
-    UIButtonObject* close = UIButtonObject::createCloseButton(this, &GameServerList::onClose);
-    close->setAnchorPoint({1, 1});
-    close->setPosition(win.width - 6, win.height - 6);
-    addChild(close, 2);
 }
 
 void GameServerList::addPanel(int tag, std::string_view title, engine::Size size, engine::Vec2 corner) {

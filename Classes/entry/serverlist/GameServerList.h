@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/InputMessage.h"
-#include "common/GameLayer.h"
+#include "common/GameDialogBase.h"
 #include "engine/core/Ref.h"
 #include "entry/cover/ServerDto.h"
 
@@ -16,7 +16,7 @@ class GameServerPanel;
 class UIPageBox;
 class UIPanelColor;
 
-class GameServerList : public GameLayer {
+class GameServerList : public GameDialogBase {
 public:
     static constexpr int kRecentTag = 988;
     static constexpr int kRecommendedTag = 987;
@@ -27,7 +27,7 @@ public:
 
     // `chosen` receives the choice (the cover's chosen server); it is not owned.
     static GameServerList* create(ServerDto* chosen) { return engine::create<GameServerList>(chosen); }
-    using GameLayer::init;
+    using GameDialogBase::init;
     bool init(ServerDto* chosen);
     bool isFull() override { return true; }
 
@@ -36,7 +36,7 @@ public:
     void onPageChange(engine::Ref* sender, int page);
     // Pops the list.
     virtual void close();
-    void onClose(engine::Ref* sender, uint32_t event) { close(); }
+    void closeButtonEvent(engine::Ref* sender, uint32_t event) override { close(); }
     GameServerPanel* createServerDataPanel(const ServerDto& server);
     // The maintenance dialog's callback: nothing to do, the list stays.
     void closeGame(bool ok) {}
@@ -50,7 +50,6 @@ public:
     UIPanelColor* panel(int tag) const;
 
 private:
-    void addFrame();
     void addPanel(int tag, std::string_view title, engine::Size size, engine::Vec2 corner);
     void addLegend();
     void stuffServerList();
