@@ -227,7 +227,8 @@ std::vector<Frame> SampleReplies::repliesTo(int requestId, const Bytes& requestB
         const Bytes& when = whens[i];
         if (when.empty()) {
             general.push_back(found->second[i]);
-        } else if (requestBody.size() >= when.size() && std::equal(when.begin(), when.end(), requestBody.begin())) {
+        } else if (requestBody.size() >= when.size() &&
+                   std::equal(when.begin(), when.end(), requestBody.begin())) {
             matching.push_back(found->second[i]);
         }
     }

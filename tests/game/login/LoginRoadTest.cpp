@@ -25,13 +25,19 @@ TEST_F(LoginTest, DirectEditionLogsInFromTheButtonToThePlayerRecord) {
     EXPECT_EQ(engine::Settings::instance().getString(GameCover::kAccountKey), kAccount);
 
     tapToEnter();
-    EXPECT_EQ(server.lastRequest(msg::kLogin),
-              Body().str(kAccount).str("sandbox-key-1").str("001a2b3c4d5e").str(kVersion).str("p1").str("s1").str(""));
+    EXPECT_EQ(server.lastRequest(msg::kLogin), Body()
+                                                   .str(kAccount)
+                                                   .str("sandbox-key-1")
+                                                   .str("001a2b3c4d5e")
+                                                   .str(kVersion)
+                                                   .str("p1")
+                                                   .str("s1")
+                                                   .str(""));
     EXPECT_EQ(server.lastRequest(msg::kVipData), Body().str("")) << "no digest stored yet";
     EXPECT_EQ(server.lastRequest(msg::kPlayerRecord), Body());
     EXPECT_EQ(server.count(msg::kAfterRecord), 1);
-    EXPECT_EQ(requestIds(), (std::vector<int>{msg::kServerList, msg::kLogin, msg::kVipData, msg::kPlayerRecord,
-                                              msg::kAfterRecord}))
+    EXPECT_EQ(requestIds(), (std::vector<int>{msg::kServerList, msg::kLogin, msg::kVipData,
+                                              msg::kPlayerRecord, msg::kAfterRecord}))
         << "the direct edition sends no preamble";
     EXPECT_EQ(server.connections(), 2) << "home server, then game server";
 
@@ -86,7 +92,8 @@ TEST_F(LoginTest, PublisherEditionOpensEachConnectionWithThePreamble) {
     EXPECT_EQ(requests[0].connection, 1);
     EXPECT_EQ(requests[1].id, 100600) << "the old frame goes after the preamble";
     EXPECT_EQ(requests[2].id, msg::kServerList);
-    auto firstOnGame = std::find_if(requests.begin(), requests.end(), [](const Request& r) { return r.connection == 2; });
+    auto firstOnGame =
+        std::find_if(requests.begin(), requests.end(), [](const Request& r) { return r.connection == 2; });
     ASSERT_NE(firstOnGame, requests.end());
     EXPECT_EQ(firstOnGame->id, Request::kPreamble);
     EXPECT_EQ(std::next(firstOnGame)->id, msg::kLogin);
