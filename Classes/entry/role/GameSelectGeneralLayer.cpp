@@ -32,6 +32,8 @@ constexpr engine::Color3B kHintColor{0, 255, 255};
 // Offsets from the window centre and z of the slots front, left, back, right.
 constexpr engine::Vec2 kSlotOffsets[] = {{0, -100}, {-160, -40}, {0, 20}, {160, -40}};
 constexpr int kSlotZ[] = {4, 3, 2, 3};
+// The front picture's feet reach into the bottom band; its words stay readable above them.
+constexpr int kBandZ = 6;
 
 engine::Size winSize() {
     return engine::Director::instance().winSize();
@@ -98,7 +100,7 @@ void GameSelectGeneralLayer::addFrame() {
     m_bandHeight = std::floor(down->contentSize().height);
     float upHeight = up->contentSize().height * sy;
     place::label(this, "选择初始家将", 35.8f,
-                 {.position = {win.width / 2, win.height - upHeight / 2}, .z = 1}, engine::colors::kWhite,
+                 {.position = {win.width / 2, win.height - upHeight / 2}, .z = 5}, engine::colors::kWhite,
                  "Helvetica-Bold");
     engine::Sprite* back =
         place::sprite(this, "ui/loading/bj.jpg",
@@ -128,27 +130,27 @@ void GameSelectGeneralLayer::addBottomBand() {
     float x = win.width / 2;
     engine::Label* hint =
         place::label(this, "请左右滑动头像挑选你的初始家将", 23.8f,
-                     {.position = {x, m_bandHeight - 15}, .anchor = {0.5f, 1}, .z = 1}, kHintColor);
+                     {.position = {x, m_bandHeight - 15}, .anchor = {0.5f, 1}, .z = kBandZ}, kHintColor);
     float y = hint->position().y - hint->contentSize().height - 6;
     engine::Label* ask =
-        place::label(this, "输入你的昵称", 31.8f, {.position = {x, y}, .anchor = {0.5f, 1}, .z = 1});
+        place::label(this, "输入你的昵称", 31.8f, {.position = {x, y}, .anchor = {0.5f, 1}, .z = kBandZ});
     y = ask->position().y - ask->contentSize().height - 30;
     m_nameBox = GameEditBox::create({240, 40}, engine::Scale9Sprite::create("ui/input_text_bg.png"));
     m_nameBox->setMaxLength(kNameBoxLength);
     m_nameBox->setAnchorPoint({0.5f, 1});
     m_nameBox->setPosition(x, y);
-    addChild(m_nameBox, 1, kNameBoxTag);
+    addChild(m_nameBox, kBandZ, kNameBoxTag);
     float boxMiddle = y - 20;
     UIButtonObject* dice = UIButtonObject::create("new/c_btn_0.png", "new/c_btn_1.png", this,
                                                   &GameSelectGeneralLayer::randomName);
     dice->setAnchorPoint({0, 0.5f});
     dice->setPosition(x + 120 + 20, boxMiddle);
-    addChild(dice, 1);
+    addChild(dice, kBandZ);
     UIButtonObject* create = UIButtonObject::create("btn_login_up.png", "btn_login_down.png", this,
                                                     &GameSelectGeneralLayer::creatGeneralClick, "创建");
     create->setAnchorPoint({0.5f, 1});
     create->setPosition(x, y - 40 - 10);
-    addChild(create, 1);
+    addChild(create, kBandZ);
 }
 
 void GameSelectGeneralLayer::setInfo() {
