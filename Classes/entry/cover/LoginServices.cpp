@@ -4,16 +4,18 @@
 #include "engine/scene/Director.h"
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/platform/PlatformHelper.h"
+#include "entry/platform/ZorpHelper.h"
 
 namespace loginservices {
 
-// TODO(platform facade): the publisher's update check and login texts come with the bridge.
-void startPublisherLogin() {}
+void startPublisherLogin() {
+    PlatformHelper::SharedInstance()->CheckUpdate();
+}
 std::string publisherOpenId() {
-    return {};
+    return ZorpHelper::getOpenID();
 }
 std::string publisherToken() {
-    return {};
+    return ZorpHelper::getToken();
 }
 void createPlatform() {
     PlatformHelper::SharedInstance();

@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "entry/cover/GameCover.h"
 #include "entry/cover/LoginMessages.h"
+#include "entry/platform/JavaCallbacks.h"
 #include "sandbox/Sandbox.h"
 #include "support/GameTest.h"
 
@@ -61,6 +62,22 @@ protected:
         engine::JavaBridge::install(std::make_unique<engine::DesktopJavaBridge>());
     }
 
+    // The publisher edition, whose Java part goes on after the update check and logs in as
+    // `openid` with `token`.
+    void usePublisher(std::string openid, std::string token) {
+        GameConfig::instance().publisherEdition = true;
+        auto& java = static_cast<engine::DesktopJavaBridge&>(engine::JavaBridge::instance());
+        java.registerMethod(javapart::kActivityClass, "checkUpdate", "()V",
+                            [](const auto&) -> engine::JavaValue {
+                                JavaCallbacks::updateCallBack(3);
+                                return {};
+                            });
+        java.registerMethod(javapart::kActivityClass, "callLogin", "()V",
+                            [openid, token](const auto&) -> engine::JavaValue {
+                                JavaCallbacks::startGame(openid, token, "pay", "pf", "pfkey");
+                                return {};
+                            });
+    }
     GameCover* cover() const { return GameCover::sharedInstance(); }
     GameLayer* top() const { return GameLayerManager::getTopLayer(); }
     static std::string mac() { return engine::Settings::instance().getString(GameCover::kMacAddressKey); }

@@ -78,13 +78,14 @@ TEST_F(LoginTest, TheSpinnerShowsAtOnceAndStaysPastTheRecordUntilTheMainScreen) 
     EXPECT_EQ(session().lockId(), msg::kLoginWait);
 }
 
-// The publisher edition: a preamble opens every connection, before frames queued earlier.
-TEST_F(LoginTest, PublisherEditionOpensEachConnectionWithThePreamble) {
-    GameConfig::instance().publisherEdition = true;
+// The publisher edition: the Java part's login, its openid as the account and its token as the
+// key, and a preamble opening every connection, before frames queued earlier.
+TEST_F(LoginTest, PublisherEditionLogsInThroughTheJavaPartWithThePreambleFirst) {
+    usePublisher("pub-openid", "pub-token");
     // A poll left over from before, queued while nothing was connected.
     OutputMessage::CreateOutputMessage(100600)->Send();
-    GameCover::connectHomeServer();
-    advance(0.5);
+    logInToHome();
+    EXPECT_TRUE(showsText("点击屏幕进入游戏"));
     tapToEnter();
     std::vector<Request> requests = server.requests();
     ASSERT_GE(requests.size(), 5u);
@@ -97,7 +98,19 @@ TEST_F(LoginTest, PublisherEditionOpensEachConnectionWithThePreamble) {
     ASSERT_NE(firstOnGame, requests.end());
     EXPECT_EQ(firstOnGame->id, Request::kPreamble);
     EXPECT_EQ(std::next(firstOnGame)->id, msg::kLogin);
-    EXPECT_EQ(GameCover::g_Key, "") << "the publisher's token (none yet) replaces the list's key";
+    EXPECT_EQ(
+        server.lastRequest(msg::kServerList),
+        Body().str("pub-openid").str(kVersion).str(kModel).str(kRelease).str(kPhone).str("001a2b3c4d5e"));
+    EXPECT_EQ(server.lastRequest(msg::kLogin), Body()
+                                                   .str("pub-openid")
+                                                   .str("pub-token")
+                                                   .str("001a2b3c4d5e")
+                                                   .str(kVersion)
+                                                   .str("p1")
+                                                   .str("s1")
+                                                   .str(""))
+        << "the publisher's token replaces the list's key";
+    EXPECT_EQ(engine::Settings::instance().getString(GameCover::kAccountKey), "pub-openid");
 }
 
 TEST_F(LoginTest, NoRoleOpensRoleCreationAboveTheCover) {
