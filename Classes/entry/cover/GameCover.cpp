@@ -64,6 +64,8 @@ bool GameCover::init() {
     isBtnOn = false;
     isTheOne = true;
     accountId = GameConfig::instance().account;
+    // The version cannot change while the game runs; the cover shows it on every return.
+    m_version = loginservices::appVersion();
     m_handlers.on(msg::kServerList, &GameCover::onServerList);
     m_handlers.on({msg::kLogin, msg::kReLogin}, &GameCover::onLoinResult);
     m_handlers.on(msg::kPlayerRecord, &GameCover::onGetLoginPlayerResult);
@@ -183,7 +185,7 @@ void GameCover::addLogos() {
 
 void GameCover::addVersion() {
     engine::Size win = winSize();
-    auto* version = engine::Label::create("V" + loginservices::appVersion(), "Helvetica", kLabelSize);
+    auto* version = engine::Label::create("V" + m_version, "Helvetica", kLabelSize);
     version->setAnchorPoint({0, 0.5f});
     version->setPosition(20, win.height - 15);
     addChild(version);

@@ -133,6 +133,7 @@ private:
     std::string m_gameHost;
     int m_gamePort = 0;
     std::string m_updateUrl;
+    std::string m_version;
     engine::RefPtr<engine::Node> m_contentNode;
     MessageHandlers m_handlers{this};
 };
