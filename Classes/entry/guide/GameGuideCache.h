@@ -23,7 +23,7 @@ public:
     static GameGuideCache* existing();
     static void purgeSharedGuideCache();
 
-    bool init() override;
+    bool init();
     // Reads a guide file; on success its steps replace the cache's and the corner anchor is
     // stored. A missing or malformed file leaves no steps.
     bool readFile(std::string_view name);

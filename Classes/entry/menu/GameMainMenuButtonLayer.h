@@ -48,7 +48,5 @@ private:
     void layoutFrame();
 
     engine::Menu* m_menu = nullptr;  // child
-    engine::Sprite* m_leftEdge = nullptr;
-    engine::Sprite* m_rightEdge = nullptr;
     bool m_isShow = true;
 };

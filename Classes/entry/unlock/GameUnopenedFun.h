@@ -54,7 +54,7 @@ public:
     static void purgeInstance();
     static bool exists();
 
-    bool init() override;
+    bool init();
 
     // Asks for the open features (83023, locked).
     void requestOpenFunData();

@@ -24,7 +24,7 @@ public:
     static GameChatMessageCache* existing();
     static void purgeSharedChatMsgCache();
 
-    bool init() override;
+    bool init();
 
     // A listener under `key`, run only while `target` lives; a key already taken keeps its first
     // listener.
