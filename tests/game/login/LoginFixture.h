@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include "base/GameConfig.h"
+#include "base/GameFadebox.h"
+#include "base/GameLabelTTF.h"
 #include "base/JavaPart.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
@@ -93,6 +95,14 @@ protected:
         GameDialog* found = nullptr;
         for (GameDialog* d : findAll<GameDialog>()) found = d;
         return found;
+    }
+    // Whether a toast with this text is up.
+    bool toasted(std::string_view text) const {
+        for (const auto& child : scene()->children()) {
+            auto* box = dynamic_cast<GameFadebox*>(child.get());
+            if (box && box->label() && box->label()->getText() == text) return true;
+        }
+        return false;
     }
     // Presses the dialog's OK (true) or its close button (false).
     void answerDialog(bool ok) {

@@ -1,4 +1,5 @@
 // The way in over the real socket, from "登 录" to the player record, with every request's bytes.
+#include "base/LockLayer.h"
 #include "base/SessionIds.h"
 #include "entry/role/GameSelectGeneralLayer.h"
 #include "entry/serverlist/GameServerList.h"
