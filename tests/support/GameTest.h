@@ -43,6 +43,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+public:
+    // The player's hands, also for the tour's rows.
     // Connects the session to the sandbox and runs frames until the connection is up.
     void connect(std::string_view host = "127.0.0.1");
     // Runs frames of 1/60 s covering `seconds`, settling the server after each.
@@ -57,6 +59,7 @@ protected:
     // The newest visible label showing exactly this text, or null.
     engine::Label* labelShowing(std::string_view text) const;
 
+protected:
     GameScene* scene() const { return GameScene::current(); }
     GameSession& session() const { return GameScene::current()->session(); }
     // Whether some label on the scene shows exactly this text.

@@ -170,12 +170,13 @@ void GameCover::addLogos() {
     engine::Size win = winSize();
     addSprite(this, "Wenlomarl/logo_marl.png", {0.5f, 0}, {win.width / 2, 180});
     float downHeight = engine::Sprite::create("ui/loading/down.png")->contentSize().height;
-    engine::Sprite* logo = addSprite(this, "ui/loading/logo.png", {0.5f, 0}, {win.width / 2, downHeight - 30});
+    engine::Sprite* logo =
+        addSprite(this, "ui/loading/logo.png", {0.5f, 0}, {win.width / 2, downHeight - 30});
     if (isTheOne) {
         isTheOne = false;
         logo->setOpacity(0);
-        logo->runAction(
-            engine::Sequence::create(engine::DelayTime::create(kLogoWait), engine::FadeIn::create(kLogoFade)));
+        logo->runAction(engine::Sequence::create(engine::DelayTime::create(kLogoWait),
+                                                 engine::FadeIn::create(kLogoFade)));
     }
 }
 
@@ -204,11 +205,10 @@ engine::Node* GameCover::createEnterPrompt() {
 
 engine::Node* GameCover::createLoginButton(std::string_view caption, bool start) {
     engine::Size win = winSize();
-    UIButtonObject* button =
-        start ? UIButtonObject::create("btn_login_up.png", "btn_login_down.png", this, &GameCover::onStartButton,
-                                       caption)
-              : UIButtonObject::create("btn_login_up.png", "btn_login_down.png", this,
-                                       &GameCover::onLoinTarnButton, caption);
+    UIButtonObject* button = start ? UIButtonObject::create("btn_login_up.png", "btn_login_down.png", this,
+                                                            &GameCover::onStartButton, caption)
+                                   : UIButtonObject::create("btn_login_up.png", "btn_login_down.png", this,
+                                                            &GameCover::onLoinTarnButton, caption);
     button->setPosition(win.width / 2, 120);
     return button;
 }

@@ -301,7 +301,8 @@ void GameCover::onGetLoginPlayerResult(InputMessage* message) {
 }
 
 void GameCover::onExamnationResult(InputMessage* message) {
-    if (GameLayerManager* manager = GameLayerManager::instance()) manager->m_userData.m_examOpen = message->getbool();
+    if (GameLayerManager* manager = GameLayerManager::instance())
+        manager->m_userData.m_examOpen = message->getbool();
 }
 
 // ---- Failures ----

@@ -19,8 +19,8 @@ struct ServerDto {
     int state = kMaintenance;
     std::string playerName;  // empty: no role on this server
     bool isRecommend = false;
-    std::string domain;  // what the last-login keys name; also sent with the login
-    std::string proxy;   // sent with the login, before `domain`
+    std::string domain;     // what the last-login keys name; also sent with the login
+    std::string proxy;      // sent with the login, before `domain`
     std::string stateText;  // shown when the player tries to enter during maintenance
 };
 

@@ -123,7 +123,7 @@ bool GameGuideCache::readFile(std::string_view name) {
     if (!engine::SaxParser::parseFile(name, sax)) return false;
     m_steps = std::move(reader.steps);
     engine::Size win = engine::Director::instance().winSize();
-    setRectPoint(kCornerAnchor, engine::Vec2(win.width - 30, win.height - 30), false);
+    m_points.emplace(kCornerAnchor, engine::Vec2(win.width - 30, win.height - 30));
     return true;
 }
 

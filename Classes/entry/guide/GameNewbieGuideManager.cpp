@@ -71,7 +71,8 @@ void GameNewbieGuideManager::onMsg(InputMessage* message) {
     engine::log("GameNewbieGuideManager::id:{}", id);
     if (id == msg::kGuideStepUpdate) {
         // An error frame for the request never reaches here, so a refused step is not taken.
-        if (GameLayerManager* manager = GameLayerManager::instance()) manager->m_userData.m_guideStep = m_lastStep;
+        if (GameLayerManager* manager = GameLayerManager::instance())
+            manager->m_userData.m_guideStep = m_lastStep;
     } else if (id == msg::kGuideStepPush) {
         int step = message->getInt32();
         if (step < kFirstPushedStep || step > kLastPushedStep) return;

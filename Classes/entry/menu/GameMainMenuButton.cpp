@@ -13,7 +13,8 @@ engine::SpriteFrame* frameOfFile(std::string_view file) {
 }  // namespace
 
 GameMainMenuButton* GameMainMenuButton::create(std::string_view normal, std::string_view selected,
-                                               engine::Ref* target, Handler selector, std::string_view caption) {
+                                               engine::Ref* target, Handler selector,
+                                               std::string_view caption) {
     return engine::create<GameMainMenuButton>(normal, selected, target, std::move(selector), caption);
 }
 

@@ -22,7 +22,8 @@ public:
     static GameMainMenuButton* create(std::string_view normal, std::string_view selected, T* target,
                                       void (T::*selector)(engine::Ref*), std::string_view caption = {}) {
         Handler handler;
-        if (target && selector) handler = [target, selector](engine::Ref* sender) { (target->*selector)(sender); };
+        if (target && selector)
+            handler = [target, selector](engine::Ref* sender) { (target->*selector)(sender); };
         return create(normal, selected, target, std::move(handler), caption);
     }
     bool init(std::string_view normal, std::string_view selected, engine::Ref* target, Handler selector,

@@ -45,8 +45,8 @@ GameMenuItemImage* GameMainMenuButtonLayer::itemWithCaption(std::string_view cap
 
 engine::Vec2 GameMainMenuButtonLayer::itemRestPosition(int index, const engine::MenuItem* item) const {
     float width = item->contentSize().width;
-    return engine::Vec2(width / 2 + kFirstItemX + kItemPitch * static_cast<float>(index) - contentSize().width / 2,
-                        kItemY);
+    return engine::Vec2(
+        width / 2 + kFirstItemX + kItemPitch * static_cast<float>(index) - contentSize().width / 2, kItemY);
 }
 
 // The band: four corners and two stretched edges, sized to the entries; rebuilt whenever the
@@ -111,24 +111,27 @@ void GameMainMenuButtonLayer::showAction(float stripDelay, float stripScaleTime,
     int index = 0;
     for (engine::MenuItem* item : items()) {
         item->stopAllActions();
-        item->runAction(engine::Sequence::create(engine::DelayTime::create(itemDelay), engine::Show::create(),
-                                                 engine::MoveTo::create(itemMoveTime, itemRestPosition(index, item))));
+        item->runAction(
+            engine::Sequence::create(engine::DelayTime::create(itemDelay), engine::Show::create(),
+                                     engine::MoveTo::create(itemMoveTime, itemRestPosition(index, item))));
         ++index;
     }
     m_isShow = true;
 }
 
-void GameMainMenuButtonLayer::hideAction(engine::Vec2 point, float itemDelay, float itemMoveTime, float stripDelay,
-                                         float stripScaleTime) {
+void GameMainMenuButtonLayer::hideAction(engine::Vec2 point, float itemDelay, float itemMoveTime,
+                                         float stripDelay, float stripScaleTime) {
     engine::Vec2 local = m_menu->convertToNodeSpace(point);
     for (engine::MenuItem* item : items()) {
         item->stopAllActions();
         item->runAction(engine::Sequence::create(engine::DelayTime::create(itemDelay),
-                                                 engine::MoveTo::create(itemMoveTime, local), engine::Hide::create()));
+                                                 engine::MoveTo::create(itemMoveTime, local),
+                                                 engine::Hide::create()));
     }
     stopAllActions();
     runAction(engine::Sequence::create(engine::DelayTime::create(stripDelay),
-                                       engine::ScaleTo::create(stripScaleTime, kClosedScale), engine::Hide::create()));
+                                       engine::ScaleTo::create(stripScaleTime, kClosedScale),
+                                       engine::Hide::create()));
     m_isShow = false;
 }
 

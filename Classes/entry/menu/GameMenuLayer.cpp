@@ -38,7 +38,7 @@ bool GameMenuLayer::init() {
     if (!GameLayer::init()) return false;
     setTouchPriority(kTouchPriority);
     setTouchSwallows(true);
-    m_handlers.on(msg::kExamOpen, &GameMenuLayer::onMsg);
+    m_handlers.on(msg::kExamEnter, &GameMenuLayer::onMsg);
     sendUnlocked(msg::kOnlineReward);
     return true;
 }
@@ -59,7 +59,8 @@ void GameMenuLayer::tearDown() {
     m_exitMark = true;
     unschedule(&GameMenuLayer::scheduleProcedureGameData);
     unschedule(&GameMenuLayer::recordStripAnchors);
-    if (GameChatMessageCache* chat = GameChatMessageCache::existing()) chat->unregisterNewChatMsgPush(kChatPushKey);
+    if (GameChatMessageCache* chat = GameChatMessageCache::existing())
+        chat->unregisterNewChatMsgPush(kChatPushKey);
     removeAllChildren(true);
     m_playerInfo = nullptr;
     m_mailItem = m_livenessItem = m_scheduleItem = m_pavilionItem = nullptr;
@@ -125,7 +126,8 @@ void GameMenuLayer::switchStrip(GameMainMenuButtonLayer* strip, GameMainMenuButt
     }
     float x = stripDuration();
     if (hide) {
-        engine::Vec2 point = collapseInto ? convertToWorldSpace(collapseInto->position()) : engine::Vec2(0, 0);
+        engine::Vec2 point =
+            collapseInto ? convertToWorldSpace(collapseInto->position()) : engine::Vec2(0, 0);
         strip->hideAction(point, 0, x, x, x);
         m_clickGuard = true;
         return;
@@ -148,12 +150,10 @@ void GameMenuLayer::recordStripAnchors(float) {
         std::string_view caption;
         int key;
     };
-    const Anchor anchors[] = {{m_mainMenuStrip, "家将", hud::kAnchorGenerals},
-                              {m_mainMenuStrip, "天赋", hud::kAnchorTalent},
-                              {m_mainMenuStrip, "帮派", hud::kAnchorLegion},
-                              {m_jiangHuStrip, "世界", hud::kAnchorWorld},
-                              {m_jiangHuStrip, "武林", hud::kAnchorWuling},
-                              {m_jiangHuStrip, "区域", hud::kAnchorArea}};
+    const Anchor anchors[] = {
+        {m_mainMenuStrip, "家将", hud::kAnchorGenerals}, {m_mainMenuStrip, "天赋", hud::kAnchorTalent},
+        {m_mainMenuStrip, "帮派", hud::kAnchorLegion},   {m_jiangHuStrip, "世界", hud::kAnchorWorld},
+        {m_jiangHuStrip, "武林", hud::kAnchorWuling},    {m_jiangHuStrip, "区域", hud::kAnchorArea}};
     for (const Anchor& a : anchors) {
         // Early in the guide most entries are not built: those are skipped, not stored at (0, 0).
         engine::MenuItem* item = a.strip ? a.strip->itemWithCaption(a.caption) : nullptr;

@@ -44,7 +44,9 @@ GameTouchMenu* sideMenu(float width, float height, engine::Vec2 anchor, engine::
 
 engine::MenuItemImage* GameMenuLayer::menuImage(const char* normal, const char* selected, int tag,
                                                 void (GameMenuLayer::*handler)(engine::Ref*)) {
-    engine::MenuItem::Callback click = [this, handler](engine::MenuItem* sender) { (this->*handler)(sender); };
+    engine::MenuItem::Callback click = [this, handler](engine::MenuItem* sender) {
+        (this->*handler)(sender);
+    };
     auto* item = engine::create<engine::MenuItemImage>(std::string_view(normal), std::string_view(selected),
                                                        std::string_view(), static_cast<engine::Ref*>(this),
                                                        std::move(click));
@@ -105,7 +107,8 @@ void GameMenuLayer::buildTopMenu() {
     m_wulingRecordItem = menuImage("ui/menu/mm_16_1.png", "ui/menu/mm_16_2.png", hud::kWulingRecord, top);
     m_taskItem = menuImage("ui/menu/mm_17_1.png", "ui/menu/mm_17_2.png", hud::kTask, top);
     engine::MenuItemImage* help = menuImage("ui/menu/helpup.png", "ui/menu/helpdown.png", hud::kHelp, top);
-    for (engine::MenuItemImage* item : {rank, m_mailItem, m_livenessItem, m_wulingRecordItem, m_taskItem, help}) {
+    for (engine::MenuItemImage* item :
+         {rank, m_mailItem, m_livenessItem, m_wulingRecordItem, m_taskItem, help}) {
         if (item) m_topMenu->addChild(item, 1);
     }
     m_topMenu->alignItemsHorizontallyByAnchor(kTopMenuSpacing);
@@ -115,7 +118,8 @@ void GameMenuLayer::buildTopMenu() {
 void GameMenuLayer::buildLeftMenu() {
     engine::Size win = windowSize();
     float barHeight = m_playerInfo ? m_playerInfo->contentSize().height : 0;
-    m_leftMenu = sideMenu(kSideMenuWidth, win.height, engine::Vec2(0, 1), engine::Vec2(10, win.height - barHeight - 10));
+    m_leftMenu = sideMenu(kSideMenuWidth, win.height, engine::Vec2(0, 1),
+                          engine::Vec2(10, win.height - barHeight - 10));
     auto left = &GameMenuLayer::menuLeftMenuItemCallback;
     m_scheduleItem = menuImage("ui/menu/mm_11_1.png", "ui/menu/mm_11_2.png", hud::kSchedule, left);
     if (m_scheduleItem) m_leftMenu->addChild(m_scheduleItem, 1);
@@ -152,12 +156,14 @@ void GameMenuLayer::buildRightMenu() {
 void GameMenuLayer::buildMainButtons() {
     engine::Size win = windowSize();
     auto click = &GameMenuLayer::menuMainMenuButtonCallback;
-    m_jiangHuButton = GameMainMenuButton::create("ui/menu/mm_1_1_5.png", "ui/menu/mm_1_1_6.png", this, click, "");
+    m_jiangHuButton =
+        GameMainMenuButton::create("ui/menu/mm_1_1_5.png", "ui/menu/mm_1_1_6.png", this, click, "");
     if (m_jiangHuButton) {
         m_jiangHuButton->setPosition(win.width - 205, 94);
         addChild(m_jiangHuButton, 2, hud::kJiangHuButton);
     }
-    m_mainMenuButton = GameMainMenuButton::create("ui/menu/mm_1_1_1.png", "ui/menu/mm_1_1_2.png", this, click, "");
+    m_mainMenuButton =
+        GameMainMenuButton::create("ui/menu/mm_1_1_1.png", "ui/menu/mm_1_1_2.png", this, click, "");
     if (m_mainMenuButton) {
         m_mainMenuButton->setPosition(win.width - 64, 60);
         addChild(m_mainMenuButton, 2, hud::kMainMenuButton);
@@ -180,8 +186,9 @@ void GameMenuLayer::buildActivityStrip() {
         std::string_view caption;
         int fun;
     };
-    const Entry entries[] = {{"乐理", kFunMusic}, {"闯关", kFunStagePass}, {"爬塔", kFunTower}, {"肉身", kFunBody},
-                             {"游历", kFunTour},  {"比武", kFunArena},     {"寻宝", kFunFete}};
+    const Entry entries[] = {{"乐理", kFunMusic}, {"闯关", kFunStagePass}, {"爬塔", kFunTower},
+                             {"肉身", kFunBody},  {"游历", kFunTour},      {"比武", kFunArena},
+                             {"寻宝", kFunFete}};
     std::vector<std::string_view> captions;
     for (const Entry& e : entries) {
         if (GameUnopenedFun::isFunOpen(e.fun)) captions.push_back(e.caption);

@@ -64,8 +64,8 @@ void GameMenuLayer::refreshTimedEntries() {
                       hud::kExam);
     refreshTimedEntry(manager->m_legionFightOpen, m_legionFightItem, "ui/menu/mm_14_1.png",
                       "ui/menu/mm_14_2.png", hud::kLegionFight);
-    refreshTimedEntry(manager->m_forceFightOpen, m_forceFightItem, "ui/menu/mm_24_1.png", "ui/menu/mm_24_2.png",
-                      hud::kForceFight);
+    refreshTimedEntry(manager->m_forceFightOpen, m_forceFightItem, "ui/menu/mm_24_1.png",
+                      "ui/menu/mm_24_2.png", hud::kForceFight);
 }
 
 void GameMenuLayer::refreshTimedEntry(bool open, engine::MenuItemImage*& entry, const char* normal,

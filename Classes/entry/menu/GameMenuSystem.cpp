@@ -45,7 +45,8 @@ bool GameMenuSystem::initLayer() {
 }
 
 void GameMenuSystem::updateAudioCaption() {
-    if (m_audioButton) m_audioButton->setButtonLabel(fmt::format("音效[{}]", GameLayerManager::isAudioOpen() ? "开" : "关"));
+    if (m_audioButton)
+        m_audioButton->setButtonLabel(fmt::format("音效[{}]", GameLayerManager::isAudioOpen() ? "开" : "关"));
 }
 
 void GameMenuSystem::onButton(engine::Ref* sender, uint32_t) {

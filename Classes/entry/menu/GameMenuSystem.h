@@ -6,7 +6,13 @@
 
 class GameMenuSystem : public GameDialogBase {
 public:
-    enum Button { kAudioButton = 1, kChangeServerButton = 2, kBindButton = 3, kLogoutButton = 4, kPlatformButton = 5 };
+    enum Button {
+        kAudioButton = 1,
+        kChangeServerButton = 2,
+        kBindButton = 3,
+        kLogoutButton = 4,
+        kPlatformButton = 5
+    };
     static constexpr float kWidth = 454;
     static constexpr float kHeight = 218;
 

@@ -126,7 +126,7 @@ void GameMenuLayer::menuRightMenuItemCallback(engine::Ref* sender) {
             push(GameHotActivityLayer::create());
             break;
         case hud::kExam:
-            sendLocked(msg::kExamOpen);
+            sendLocked(msg::kExamEnter);
             break;
         case hud::kLegionFight:
             if (player().m_legionId > 0) {
@@ -220,5 +220,5 @@ void GameMenuLayer::controlPalyerInfoCallback(engine::Ref*) {
 }
 
 void GameMenuLayer::onMsg(InputMessage* message) {
-    if (message->getMsgId() == msg::kExamOpen) push(GameExamLayer::create());
+    if (message->getMsgId() == msg::kExamEnter) push(GameExamLayer::create());
 }

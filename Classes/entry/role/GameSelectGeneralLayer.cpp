@@ -1,8 +1,8 @@
 #include "entry/role/GameSelectGeneralLayer.h"
 
-#include <cmath>
 #include <fmt/format.h>
 #include <fmt/printf.h>
+#include <cmath>
 
 #include "base/AnimatePacker.h"
 #include "base/GameEditBox.h"
@@ -48,7 +48,8 @@ std::string animationFile(int animationId) {
 // The panels beside the carousel share one look.
 UIPanelColor* sidePanel(engine::Node* parent, int tag, engine::Vec2 anchor, engine::Vec2 at) {
     if (auto* panel = dynamic_cast<UIPanelColor*>(parent->getChildByTag(tag))) return panel;
-    UIPanelColor* panel = UIPanelColor::create(kPanelBody, kPanelSize.width, kPanelSize.height, kPanelBorder, 1);
+    UIPanelColor* panel =
+        UIPanelColor::create(kPanelBody, kPanelSize.width, kPanelSize.height, kPanelBorder, 1);
     panel->setAnchorPoint(anchor);
     panel->setPosition(at);
     parent->addChild(panel, 5, tag);
@@ -66,7 +67,8 @@ bool GameSelectGeneralLayer::init() {
     addBottomBand();
     setInfo();
     roleAnimation();
-    UIButtonObject* close = UIButtonObject::createCloseButton(this, &GameSelectGeneralLayer::closeButtonEvent);
+    UIButtonObject* close =
+        UIButtonObject::createCloseButton(this, &GameSelectGeneralLayer::closeButtonEvent);
     engine::Size win = winSize();
     close->setAnchorPoint({1, 1});
     close->setPosition(win.width, win.height);
@@ -85,20 +87,22 @@ GameSelectGeneralLayer::~GameSelectGeneralLayer() {
 void GameSelectGeneralLayer::addFrame() {
     engine::Size win = winSize();
     float sx = win.width / kDesignWidth, sy = win.height / kDesignHeight;
-    engine::Sprite* up = place::sprite(this, "ui/loading/up.png", {.position = {win.width / 2, win.height},
-                                                                   .anchor = {0.5f, 1}});
+    engine::Sprite* up = place::sprite(this, "ui/loading/up.png",
+                                       {.position = {win.width / 2, win.height}, .anchor = {0.5f, 1}});
     up->setScaleX(sx);
     up->setScaleY(sy);
-    engine::Sprite* down = place::sprite(this, "ui/loading/down.png", {.position = {win.width / 2, 0},
-                                                                       .anchor = {0.5f, 0}});
+    engine::Sprite* down =
+        place::sprite(this, "ui/loading/down.png", {.position = {win.width / 2, 0}, .anchor = {0.5f, 0}});
     down->setScaleX(sx);
     down->setScaleY(sy);
     m_bandHeight = std::floor(down->contentSize().height);
     float upHeight = up->contentSize().height * sy;
-    place::label(this, "选择初始家将", 35.8f, {.position = {win.width / 2, win.height - upHeight / 2}, .z = 1},
-                 engine::colors::kWhite, "Helvetica-Bold");
-    engine::Sprite* back = place::sprite(this, "ui/loading/bj.jpg", {.position = {win.width / 2, win.height - upHeight},
-                                                                     .anchor = {0.5f, 1}, .z = -1});
+    place::label(this, "选择初始家将", 35.8f,
+                 {.position = {win.width / 2, win.height - upHeight / 2}, .z = 1}, engine::colors::kWhite,
+                 "Helvetica-Bold");
+    engine::Sprite* back =
+        place::sprite(this, "ui/loading/bj.jpg",
+                      {.position = {win.width / 2, win.height - upHeight}, .anchor = {0.5f, 1}, .z = -1});
     back->setScaleX(sx);
     back->setScaleY(sy);
 }
@@ -122,10 +126,12 @@ void GameSelectGeneralLayer::addCarousel() {
 void GameSelectGeneralLayer::addBottomBand() {
     engine::Size win = winSize();
     float x = win.width / 2;
-    engine::Label* hint = place::label(this, "请左右滑动头像挑选你的初始家将", 23.8f,
-                                       {.position = {x, m_bandHeight - 15}, .anchor = {0.5f, 1}, .z = 1}, kHintColor);
+    engine::Label* hint =
+        place::label(this, "请左右滑动头像挑选你的初始家将", 23.8f,
+                     {.position = {x, m_bandHeight - 15}, .anchor = {0.5f, 1}, .z = 1}, kHintColor);
     float y = hint->position().y - hint->contentSize().height - 6;
-    engine::Label* ask = place::label(this, "输入你的昵称", 31.8f, {.position = {x, y}, .anchor = {0.5f, 1}, .z = 1});
+    engine::Label* ask =
+        place::label(this, "输入你的昵称", 31.8f, {.position = {x, y}, .anchor = {0.5f, 1}, .z = 1});
     y = ask->position().y - ask->contentSize().height - 30;
     m_nameBox = GameEditBox::create({240, 40}, engine::Scale9Sprite::create("ui/input_text_bg.png"));
     m_nameBox->setMaxLength(kNameBoxLength);
@@ -133,8 +139,8 @@ void GameSelectGeneralLayer::addBottomBand() {
     m_nameBox->setPosition(x, y);
     addChild(m_nameBox, 1, kNameBoxTag);
     float boxMiddle = y - 20;
-    UIButtonObject* dice =
-        UIButtonObject::create("new/c_btn_0.png", "new/c_btn_1.png", this, &GameSelectGeneralLayer::randomName);
+    UIButtonObject* dice = UIButtonObject::create("new/c_btn_0.png", "new/c_btn_1.png", this,
+                                                  &GameSelectGeneralLayer::randomName);
     dice->setAnchorPoint({0, 0.5f});
     dice->setPosition(x + 120 + 20, boxMiddle);
     addChild(dice, 1);
@@ -154,8 +160,8 @@ void GameSelectGeneralLayer::setInfo() {
     place::label(panel, role.name, 23.8f,
                  {.position = {kPanelSize.width / 2, top - 16}, .anchor = {0.5f, 1}, .tag = kPanelContentTag},
                  kNameColor);
-    GameLabelTTF* info =
-        GameLabelTTF::create(fmt::sprintf("特点：%s\n\n绝招：%s", role.feature, role.special), "Helvetica", 19.8f);
+    GameLabelTTF* info = GameLabelTTF::create(
+        fmt::sprintf("特点：%s\n\n绝招：%s", role.feature, role.special), "Helvetica", 19.8f);
     info->setColor(kInfoColor);
     info->setAnchorPoint({0.5f, 1});
     info->setPosition(kPanelSize.width / 2, top - 50);

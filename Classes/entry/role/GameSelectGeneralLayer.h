@@ -62,7 +62,7 @@ private:
     // Slot nodes front, left, back, right, and the picture each one holds.
     std::array<engine::Node*, kSlots> m_slots{};
     std::array<engine::Node*, kSlots> m_inSlot{};
-    float m_bandHeight = 0;  // touches below it belong to the bottom band's controls
+    float m_bandHeight = 0;            // touches below it belong to the bottom band's controls
     GameEditBox* m_nameBox = nullptr;  // child
     MessageHandlers m_handlers{this};
 };

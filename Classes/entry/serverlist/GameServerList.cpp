@@ -1,9 +1,9 @@
 #include "entry/serverlist/GameServerList.h"
 
+#include "common/CountedList.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/CountedList.h"
 #include "engine/scene/Director.h"
 #include "entry/cover/GameCover.h"
 #include "entry/cover/LoginServices.h"
@@ -20,7 +20,8 @@ constexpr float kMargin = 20;
 constexpr float kRowGap = 10;
 constexpr float kColumnGap = 20;
 // The legend, most crowded first.
-constexpr int kLegendOrder[] = {ServerDto::kFull, ServerDto::kCrowded, ServerDto::kSmooth, ServerDto::kMaintenance};
+constexpr int kLegendOrder[] = {ServerDto::kFull, ServerDto::kCrowded, ServerDto::kSmooth,
+                                ServerDto::kMaintenance};
 
 engine::Size winSize() {
     return engine::Director::instance().winSize();
@@ -49,8 +50,8 @@ void GameServerList::addPanel(int tag, std::string_view title, engine::Size size
     UIPanelColor* panel = UIPanelColor::create(kPanelBody, size.width, size.height, kPanelBorder, 1);
     panel->setPosition(corner);
     addChild(panel, 0, tag);
-    place::label(panel, title, kTextSize, {.position = {size.width / 2, size.height + 4}, .anchor = {0.5f, 0}},
-                 kTitleColor);
+    place::label(panel, title, kTextSize,
+                 {.position = {size.width / 2, size.height + 4}, .anchor = {0.5f, 0}}, kTitleColor);
 }
 
 void GameServerList::addLegend() {
@@ -73,7 +74,8 @@ UIPanelColor* GameServerList::panel(int tag) const {
 // ---- The answer ----
 
 void GameServerList::onMsg(InputMessage* message) {
-    GameCover::setAccount(GameCover::getIsSDK() ? loginservices::publisherOpenId() : GameCover::accountId, true);
+    GameCover::setAccount(GameCover::getIsSDK() ? loginservices::publisherOpenId() : GameCover::accountId,
+                          true);
     m_servers.clear();
     m_recommended.clear();
     GameCover::g_Key = message->getUTF8String();
@@ -147,8 +149,9 @@ void GameServerList::stuffRecommended() {
     recommended->removeAllChildrenByTag(GameServerPanel::kTag);
     float height = recommended->contentSize().height;
     for (std::size_t i = 0; i < m_recommended.size(); ++i) {
-        placeServer(recommended, m_recommended[i],
-                    {kMargin, height - kMargin - static_cast<float>(i) * (GameServerPanel::kHeight + kRowGap)});
+        placeServer(
+            recommended, m_recommended[i],
+            {kMargin, height - kMargin - static_cast<float>(i) * (GameServerPanel::kHeight + kRowGap)});
     }
     if (!m_choice && !m_recommended.empty()) m_choice = &m_recommended.front();
 }

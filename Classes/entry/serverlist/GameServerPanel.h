@@ -15,7 +15,9 @@ public:
     static constexpr engine::Color4B kPressedBody{220, 220, 150, 255};
     static constexpr engine::Color4B kBorder{255, 255, 255, 125};
 
-    static GameServerPanel* create(const ServerDto& server) { return engine::create<GameServerPanel>(server); }
+    static GameServerPanel* create(const ServerDto& server) {
+        return engine::create<GameServerPanel>(server);
+    }
     using UIPanelColor::init;
     bool init(const ServerDto& server);
 

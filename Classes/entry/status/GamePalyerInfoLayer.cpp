@@ -30,7 +30,8 @@ bool GamePalyerInfoLayer::initPalyerInfo(engine::Ref* target, Handler selector) 
     LoginUserData user = playerRecord();
     engine::MenuItem::Callback onHead;
     if (selector) onHead = [selector](engine::MenuItem* item) { selector(item); };
-    GameGeneralHeadMenuItem* head = GameGeneralHeadMenuItem::create(user.m_userId, user.m_headImage, target, onHead);
+    GameGeneralHeadMenuItem* head =
+        GameGeneralHeadMenuItem::create(user.m_userId, user.m_headImage, target, onHead);
     head->setAnchorPoint(engine::Vec2(0, 0));
     head->setPosition(0, 0);
     engine::Menu* menu = engine::Menu::create(std::vector<engine::MenuItem*>{head});
@@ -56,9 +57,10 @@ bool GamePalyerInfoLayer::initPalyerInfo(engine::Ref* target, Handler selector) 
 
 void GamePalyerInfoLayer::updateLevel(int level) {
     removeAllChildrenByTag(kLevelTag);
-    place::label(this, fmt::format("{}", level), kFontSize,
-                 {.position = {kLevelRight, contentSize().height}, .anchor = {1, 1}, .z = 2, .tag = kLevelTag},
-                 kLevelColor);
+    place::label(
+        this, fmt::format("{}", level), kFontSize,
+        {.position = {kLevelRight, contentSize().height}, .anchor = {1, 1}, .z = 2, .tag = kLevelTag},
+        kLevelColor);
 }
 
 void GamePalyerInfoLayer::updateGold(int gold) {

@@ -19,7 +19,8 @@ public:
     template <class T>
     static GamePalyerInfoLayer* create(T* target, void (T::*selector)(engine::Ref*)) {
         Handler handler;
-        if (target && selector) handler = [target, selector](engine::Ref* sender) { (target->*selector)(sender); };
+        if (target && selector)
+            handler = [target, selector](engine::Ref* sender) { (target->*selector)(sender); };
         return create(target, std::move(handler));
     }
     bool init(engine::Ref* target, Handler selector) { return initPalyerInfo(target, std::move(selector)); }

@@ -69,7 +69,8 @@ bool GameUnopenedFun::isFunOpen(int fun) {
 void GameUnopenedFun::OnOpneFunMsg(InputMessage* message) {
     readCountedList(m_openIds, message, [](int& id, InputMessage* in) { id = in->getInt32(); });
     if (GameLayerManager* manager = GameLayerManager::instance()) {
-        for (std::size_t i = 0; i < kFlagFeatures.size(); ++i) manager->m_funOpen[i] = valiOpenFunWithId(kFlagFeatures[i]);
+        for (std::size_t i = 0; i < kFlagFeatures.size(); ++i)
+            manager->m_funOpen[i] = valiOpenFunWithId(kFlagFeatures[i]);
     }
     if (!m_firstList) return;
     // Keep this object alive through the pushes below: a screen built there may purge it.

@@ -43,9 +43,9 @@ public:
     // The feature behind each of the layer manager's open flags, by flag index. The order is the
     // one every reader of the flags was written against; feature 9 has no flag.
     static constexpr std::array<int, GameLayerManager::kFeatureCount> kFlagFeatures = {
-        kFunAddHp,   kFunUnused, kFunExplore, kFunTour,   kFunTransport,       kFunWriteBook,
-        kFunFete,    kFunArena,  kFunTeaHouse, kFunMines, kFunMeridian,        kFunAcupoint,
-        kFunPavilionRecruit, kFunBody, kFunTower, kFunPavilion, kFunStagePass, kFunMusic};
+        kFunAddHp, kFunUnused,   kFunExplore,   kFunTour,     kFunTransport, kFunWriteBook,       kFunFete,
+        kFunArena, kFunTeaHouse, kFunMines,     kFunMeridian, kFunAcupoint,  kFunPavilionRecruit, kFunBody,
+        kFunTower, kFunPavilion, kFunStagePass, kFunMusic};
 
     // The service, made on the first call with its two replies registered.
     static GameUnopenedFun* Instance();

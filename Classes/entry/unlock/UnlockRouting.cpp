@@ -1,4 +1,5 @@
 // What an open answer shows: the feature's screen pushed, or the main screen's body changed.
+#include "entry/unlock/UnlockRouting.h"
 #include "activity/hot/GameHotActivityLayer.h"
 #include "battle/arena/GameArenaLayer.h"
 #include "battle/tower/GameTowerLayer.h"
@@ -7,7 +8,6 @@
 #include "entry/guide/GameGuideLayer.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/unlock/GameUnopenedFun.h"
-#include "entry/unlock/UnlockRouting.h"
 #include "general/generals/GameGeneralLayer.h"
 #include "general/music/GameMusicTheoryLayer.h"
 #include "social/writebook/GameWritebookLayer.h"

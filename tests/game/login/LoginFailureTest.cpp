@@ -54,8 +54,8 @@ TEST_F(LoginTest, AForcedUpdateShowsTheTextAndEitherButtonEndsTheGame) {
         std::string url;
         bool opens;
     };
-    for (const Case& c : {Case{true, "http://update.example/get", true}, Case{false, "http://update.example/get", false},
-                          Case{true, "", false}}) {
+    for (const Case& c : {Case{true, "http://update.example/get", true},
+                          Case{false, "http://update.example/get", false}, Case{true, "", false}}) {
         SCOPED_TRACE(c.ok);
         TearDown();
         SetUp();
@@ -114,8 +114,10 @@ TEST_F(LoginTest, TheServerClosingMidFrameOnTheHomeConnectionEndsTheGame) {
 }
 
 TEST_F(LoginTest, AServerInMaintenanceShowsItsTextAndEndsTheGameFromTheCover) {
-    server.reply(msg::kServerList, serverList("s9", "", {serverEntry(9, "九区", ServerDto::kMaintenance, false, "s9", "",
-                                                                     "九区维护中")}));
+    server.reply(
+        msg::kServerList,
+        serverList("s9", "",
+                   {serverEntry(9, "九区", ServerDto::kMaintenance, false, "s9", "", "九区维护中")}));
     logInToHome();
     tapToEnter();
     ASSERT_NE(dialog(), nullptr);

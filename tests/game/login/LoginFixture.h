@@ -122,8 +122,9 @@ protected:
         for (const auto& s : servers) body.append(s);
         return body;
     }
-    sandbox::Body serverEntry(int id, std::string_view name, int state, bool recommended, std::string_view domain,
-                              std::string_view role = "", std::string_view stateText = "") const {
+    sandbox::Body serverEntry(int id, std::string_view name, int state, bool recommended,
+                              std::string_view domain, std::string_view role = "",
+                              std::string_view stateText = "") const {
         return sandbox::Body()
             .i32(id)
             .str(name)
