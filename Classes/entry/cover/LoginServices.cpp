@@ -2,9 +2,11 @@
 
 #include "base/GameScene.h"
 #include "engine/scene/Director.h"
+#include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/platform/PlatformHelper.h"
 #include "entry/platform/ZorpHelper.h"
+#include "social/chat/GameChatMessageCache.h"
 
 namespace loginservices {
 
@@ -46,12 +48,16 @@ void removeTopGuideLayer() {
 void setGuideShown(bool shown) {
     if (GameNewbieGuideManager* guide = GameNewbieGuideManager::m_instance) guide->m_isShow = shown;
 }
-// TODO(newbie guide): the guide's step cache comes with the guide data.
-void ensureGuideCache() {}
+void ensureGuideCache() {
+    GameGuideCache::sharedGuideCache();
+}
 
-// TODO(chat): the chat line's message cache comes with the chat.
-void ensureChatCache() {}
-void purgeChatCache() {}
+void ensureChatCache() {
+    GameChatMessageCache::sharedChatMessageCache();
+}
+void purgeChatCache() {
+    GameChatMessageCache::purgeSharedChatMsgCache();
+}
 
 // TODO(online reward): the reward request comes with the main screen's menus.
 void postOnlineReward() {}

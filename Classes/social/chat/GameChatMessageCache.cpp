@@ -34,6 +34,10 @@ GameChatMessageCache* GameChatMessageCache::sharedChatMessageCache() {
     return cache.get();
 }
 
+GameChatMessageCache* GameChatMessageCache::existing() {
+    return shared().get();
+}
+
 void GameChatMessageCache::purgeSharedChatMsgCache() {
     engine::RefPtr<GameChatMessageCache>& cache = shared();
     if (!cache) return;

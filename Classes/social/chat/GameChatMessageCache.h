@@ -27,6 +27,8 @@ public:
 
     // The store, made on the first call (normally once the player's data has arrived).
     static GameChatMessageCache* sharedChatMessageCache();
+    // The store if it has been made, else null (the HUD shows lines only once there is one).
+    static GameChatMessageCache* existing();
     // Ends the store (log-out, server change, closing): lines, listeners, reply-to name and
     // channel go with it.
     static void purgeSharedChatMsgCache();

@@ -36,8 +36,10 @@ TEST_F(LoginTest, DirectEditionLogsInFromTheButtonToThePlayerRecord) {
     EXPECT_EQ(server.lastRequest(msg::kVipData), Body().str("")) << "no digest stored yet";
     EXPECT_EQ(server.lastRequest(msg::kPlayerRecord), Body());
     EXPECT_EQ(server.count(msg::kAfterRecord), 1);
-    EXPECT_EQ(requestIds(), (std::vector<int>{msg::kServerList, msg::kLogin, msg::kVipData,
-                                              msg::kPlayerRecord, msg::kAfterRecord}))
+    // The feature list puts up the main screen, whose menus ask for the online reward.
+    EXPECT_EQ(requestIds(),
+              (std::vector<int>{msg::kServerList, msg::kLogin, msg::kVipData, msg::kPlayerRecord,
+                                msg::kAfterRecord, msg::kFeatureList, 100501}))
         << "the direct edition sends no preamble";
     EXPECT_EQ(server.connections(), 2) << "home server, then game server";
 
@@ -67,6 +69,7 @@ TEST_F(LoginTest, TheStoredVipDigestGoesWithTheNextLoginAndEmptyAnswersAreStored
 }
 
 TEST_F(LoginTest, TheSpinnerShowsAtOnceAndStaysPastTheRecordUntilTheMainScreen) {
+    server.replyAfter(msg::kFeatureList, 3.0, sandbox::Frame{msg::kFeatureList, Body().i32(0), 0});
     logInToHome();
     tap(engine::Vec2(480, 420));
     advance(0.15);
@@ -75,7 +78,12 @@ TEST_F(LoginTest, TheSpinnerShowsAtOnceAndStaysPastTheRecordUntilTheMainScreen) 
     EXPECT_TRUE(session().lockLayer()->isVisible());
     advance(1);
     EXPECT_EQ(GameLayerManager::instance()->m_userData.m_userId, 10001);
-    EXPECT_EQ(session().lockId(), msg::kLoginWait);
+    // Waiting now for the feature list, the spinner still up.
+    EXPECT_NE(session().lockId(), -1);
+    ASSERT_NE(session().lockLayer(), nullptr);
+    EXPECT_TRUE(session().lockLayer()->isVisible());
+    advance(3);
+    EXPECT_NE(session().lockId(), msg::kLoginWait) << "the main screen ends the wait";
 }
 
 // The publisher edition: the Java part's login, its openid as the account and its token as the
@@ -128,9 +136,12 @@ TEST_F(LoginTest, ChangingServerFromTheGameServerGoesBackToTheHomeServerAndShows
     logInToHome();
     tapToEnter();
     ASSERT_EQ(GameCover::connectSeverType, GameCover::kGameServer);
-    // The first feature list would end the wait as it puts up the main screen.
-    GameScene::unlockMsg(msg::kLoginWait);
-    tap("换服务器");
+    // From the main screen: the main menu, its system dialog, then the change of server.
+    tap(engine::Vec2(960 - 64, 60));
+    advance(0.6);
+    ASSERT_TRUE(tap("系统"));
+    advance(0.3);
+    ASSERT_TRUE(tap("换服务器"));
     advance(0.5);
     EXPECT_EQ(server.connections(), 3);
     EXPECT_NE(dynamic_cast<GameServerList*>(top()), nullptr);
