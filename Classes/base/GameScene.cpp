@@ -1,21 +1,20 @@
 #include "base/GameScene.h"
 
+#include "engine/resources/Settings.h"
+#include "engine/scene/Director.h"
+
 namespace {
 constexpr float kTickInterval = 0.1f;
-engine::RefPtr<GameScene> g_scene;
 }  // namespace
 
-GameScene* GameScene::Instance() {
-    if (!g_scene) g_scene = engine::create<GameScene>();
-    return g_scene.get();
-}
+engine::RefPtr<GameScene> GameScene::s_scene;
 
 GameScene* GameScene::current() {
-    return g_scene.get();
+    return s_scene.get();
 }
 
 void GameScene::purgeInstance() {
-    g_scene = nullptr;
+    s_scene = nullptr;
 }
 
 bool GameScene::init() {
@@ -23,10 +22,17 @@ bool GameScene::init() {
     m_session = std::make_unique<GameSession>(this);
     MessageSession::setCurrent(m_session.get());
     schedule(&GameScene::updateMsg, kTickInterval);
+    engine::Director::instance().keypadDispatcher().addDelegate(this, this);
+    storeMacAddressOnce();
     return true;
 }
 
-GameScene::~GameScene() = default;
+void GameScene::storeMacAddressOnce() {
+    engine::Settings& settings = engine::Settings::instance();
+    if (!settings.getString(kMacAddressKey).empty()) return;
+    settings.setString(kMacAddressKey, MACAddress());
+    settings.flush();
+}
 
 void GameScene::connect(std::string_view host, int port, GameSocketCallBack* callback) {
     m_session->connect(host, port, callback);
@@ -55,4 +61,12 @@ void GameScene::lockMsg(int lockId, bool showAtOnce) {
 
 void GameScene::unlockMsg(int lockId) {
     if (GameScene* scene = current()) scene->session().unlockMsg(lockId);
+}
+
+void GameScene::pause() {
+    if (GameScene* scene = current()) scene->session().pause();
+}
+
+void GameScene::resume() {
+    if (GameScene* scene = current()) scene->session().resume();
 }
