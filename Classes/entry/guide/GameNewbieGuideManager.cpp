@@ -1,5 +1,9 @@
 #include "entry/guide/GameNewbieGuideManager.h"
 
+#include <cstdlib>
+
+#include "common/GameLayerManager.h"
+
 GameNewbieGuideManager* GameNewbieGuideManager::m_instance = nullptr;
 
 GameNewbieGuideManager* GameNewbieGuideManager::create(engine::Layer* rootLayer) {
@@ -19,9 +23,10 @@ GameNewbieGuideManager::~GameNewbieGuideManager() {
     if (m_instance == this) m_instance = nullptr;
 }
 
-// TODO(guide): the step comes from the player record once the guide is built.
 int GameNewbieGuideManager::getCGuideStep() {
-    return 0;
+    GameLayerManager* manager = GameLayerManager::instance();
+    if (!manager) return 0;
+    return std::atoi(manager->m_userData.m_guideStep.c_str());
 }
 
 // TODO(guide): not sent yet.
