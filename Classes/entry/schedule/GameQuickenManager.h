@@ -27,7 +27,7 @@ public:
     // Spacings of the shortcut board: between the two items of a column, and between columns as
     // a share of the window width (in 960ths).
     static constexpr float kShortcutItemSpacing = 40;
-    static constexpr float kShortcutColumnSpacing960 = 55;
+    static constexpr float kShortcutColumnSpacingPer960 = 55;
 
     enum State { kNothingLoaded = 0, kPending = 1, kIdle = 2 };
 

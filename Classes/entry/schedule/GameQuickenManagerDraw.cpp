@@ -216,8 +216,8 @@ void GameQuickenManager::drawShortcuts(UIPanelBox* panel) {
     // The columns stand on the menu's half height: measured against the board, not the window.
     m_shortcuts->setContentSize({boardWidth, boardHeight});
     m_shortcuts->setWideSpacing(kShortcutItemSpacing);
-    m_shortcuts->setNarrowSpacing(engine::Director::instance().winSize().width * kShortcutColumnSpacing960 /
-                                  960);
+    m_shortcuts->setNarrowSpacing(engine::Director::instance().winSize().width *
+                                  kShortcutColumnSpacingPer960 / 960);
     m_shortcuts->alignItemsInRows({2, 2, 2});
     m_shortcuts->setPosition(boardWidth / 2 - 25, boardHeight / 2 - 25);
     board->addChild(m_shortcuts);
@@ -249,7 +249,9 @@ void GameQuickenManager::drawClearAll(UIPanelBox* panel) {
 void GameQuickenManager::drawTalentQueues(UIPanelBox* panel) {
     float top = panel->contentSize().height - kTalentTop;
     int rows = static_cast<int>(m_data.talents.size());
-    for (int row = 0; row < rows; ++row) {
+    // Rows that would fall below the panel are not drawn: a long list costs no more than a full one.
+    int fitting = static_cast<int>(top / kRowStep) + 1;
+    for (int row = 0; row < std::min(rows, fitting); ++row) {
         float y = top - kRowStep * row;
         const ScheduleQueue& queue = m_data.talents[row];
         caption(panel, "天赋升级", {kCaptionX, y});

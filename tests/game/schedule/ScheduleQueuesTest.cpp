@@ -142,15 +142,20 @@ TEST_F(ScheduleTest, FewTalentQueuesAreFilledOutWithClosedRows) {
     EXPECT_TRUE(showsText("提示:花费元宝增加新的天赋冷却队列"));
 }
 
-TEST_F(ScheduleTest, SevenTalentQueuesLeaveNoRoomForTheBuyButton) {
-    Day day;
-    day.talents.clear();
-    for (int i = 0; i < 7; ++i) day.talents.push_back({i, 30});
-    open(day);
-    UIPanelBox* right = panel(GameQuickenManager::kRightPanelTag);
-    EXPECT_EQ(boxes(GameQuickenManager::kRightPanelTag).size(), 7u);
-    EXPECT_EQ(right->getChildByTag(GameQuickenManager::kBottomButtonTag), nullptr);
-    EXPECT_EQ(right->getChildByTag(GameQuickenManager::kHintTag), nullptr);
+TEST_F(ScheduleTest, SevenTalentQueuesOrMoreLeaveNoRoomForTheBuyButton) {
+    // Seven rows fill the panel; rows beyond it are kept but not drawn.
+    for (int queues : {7, 400}) {
+        Day day;
+        day.talents.clear();
+        for (int i = 0; i < queues; ++i) day.talents.push_back({i, 30});
+        open(day);
+        UIPanelBox* right = panel(GameQuickenManager::kRightPanelTag);
+        EXPECT_EQ(window()->data().talents.size(), static_cast<std::size_t>(queues));
+        EXPECT_EQ(boxes(GameQuickenManager::kRightPanelTag).size(), 7u);
+        EXPECT_EQ(right->getChildByTag(GameQuickenManager::kBottomButtonTag), nullptr);
+        EXPECT_EQ(right->getChildByTag(GameQuickenManager::kHintTag), nullptr);
+        GameLayerManager::removeLayer(window(), false);
+    }
 }
 
 TEST_F(ScheduleTest, BuysOneMoreTalentQueue) {
