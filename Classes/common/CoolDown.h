@@ -75,8 +75,8 @@ public:
     using Question = std::function<Ask(int cost, InputMessage* quote)>;
     using Reply = std::function<void(InputMessage*)>;
 
-    // `owner` is the asking window: it is checked for gold, and the replies reach this helper
-    // only while it lives. The helper is a member of the owner.
+    // `owner` is the asking window: it is checked for gold, and the replies reach this object
+    // only while it lives. It is a member of the owner.
     CoolDown(GameLayer* owner, Ids ids);
     CoolDown(const CoolDown&) = delete;
     CoolDown& operator=(const CoolDown&) = delete;
@@ -93,7 +93,7 @@ public:
     void setCheckFirst(bool first) { m_checkFirst = first; }
     void setGrowingDialog(bool grow) { m_grow = grow; }
 
-    // Both replies go to this helper from now on; `stopListening` removes those registrations
+    // Both replies come here from now on; `stopListening` removes those registrations
     // that are still its own. Screens call them as they enter and leave the scene.
     void listen();
     void stopListening();
@@ -119,7 +119,7 @@ private:
     void ask(int cost, InputMessage* quote);
     void send(int msgId) const;
 
-    GameLayer* m_owner;  // the owner holds this helper
+    GameLayer* m_owner;  // the owner holds this object
     Ids m_ids;
     MessageHandlers m_handlers;
     Question m_question;
