@@ -7,10 +7,10 @@
 
 struct GuideNpc {
     std::string name;
-    std::string text;  // the speech, rich-text mark-up
-    std::string img;   // head picture key; empty: the player's own head
-    float h = 100;     // panel height
-    float py = 0;      // panel y position
+    std::string text;    // the speech, rich-text mark-up
+    std::string img;     // head picture key; empty: the player's own head
+    float h = 100;       // panel height
+    float py = 0;        // panel y position
     bool isAuto = true;  // a tap on the panel moves the guide on
     bool touch = false;  // the speech's links take touches
 };
@@ -18,8 +18,8 @@ struct GuideNpc {
 struct GuideRect {
     float w = 0;
     float h = 0;
-    int key = 0;     // the anchor the rectangle is centred on
-    float ap = 0;    // kept as read; nothing depends on it
+    int key = 0;         // the anchor the rectangle is centred on
+    float ap = 0;        // kept as read; nothing depends on it
     bool touch = false;  // touches inside reach the screen below
     // Lower-left corner, worked out when the rectangle is shown.
     float x = 0;
