@@ -13,7 +13,7 @@
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/GameMenuSystem.h"
 #include "entry/menu/MenuTags.h"
-#include "entry/quicken/GameQuickenManager.h"
+#include "entry/schedule/GameQuickenManager.h"
 #include "entry/recharge/GameRechargeLayer.h"
 #include "entry/unlock/GameUnopenedFun.h"
 #include "entry/userinfo/GameUserInfoLayer.h"
