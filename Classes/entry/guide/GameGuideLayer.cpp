@@ -26,3 +26,10 @@ void GameGuideLayer::resumeCacheGuide() {
 GameLayer* GameGuideLayer::cachedGuide() {
     return g_cached.get();
 }
+
+// TODO(guide overlay): moving on needs the overlay's entries; nothing moves yet.
+void GameGuideLayer::toShowNextGuide(int) {}
+
+void GameGuideLayer::setNextGuideInStep(int step, int n) {
+    if (GameNewbieGuideManager::getCGuideStep() == step) toShowNextGuide(n);
+}

@@ -12,4 +12,9 @@ public:
     static void resumeCacheGuide();
     // The overlay put aside, or null.
     static GameLayer* cachedGuide();
+    // Moves the showing guide on by `n` entries after its next one (0: the next); nothing when no
+    // guide shows.
+    static void toShowNextGuide(int n);
+    // `toShowNextGuide(n)` only while the guide stands at `step`.
+    static void setNextGuideInStep(int step, int n);
 };

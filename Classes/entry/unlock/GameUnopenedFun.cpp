@@ -5,3 +5,5 @@ GameUnopenedFun* GameUnopenedFun::Instance() {
     return nullptr;
 }
 void GameUnopenedFun::requestOpenFunWithId(int) {}
+void GameUnopenedFun::purgeInstance() {}
+void GameUnopenedFun::requestOpenFunData() {}
