@@ -3,7 +3,7 @@
 // button sends back.
 //
 // The message: a kind byte (1 text, 2 list, 3 input), then title, text, width, height and a time-out
-// in whole seconds (0: none), then the kind's own part. The answer (message 1): the kind, the
+// in whole seconds (0: none), then the kind's own fields. The answer (message 1): the kind, the
 // button's id, the button's value, or for the input the entered text and the dialog's value.
 #pragma once
 
@@ -63,7 +63,7 @@ struct EnterDialog {
     std::string m_enterValue;  // sent back after the entered text
 };
 
-// Each reads its kind's part, the kind byte already read. A list announcing more buttons than
+// Each reads its kind's fields, the kind byte already read. A list announcing more buttons than
 // it holds keeps the first ones and leaves the rest unread.
 ShortBtn readShortBtn(InputMessage* message);
 TestDialog readTestDialog(InputMessage* message);
