@@ -43,6 +43,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+public:
     // Connects the session to the sandbox and runs frames until the connection is up.
     void connect(std::string_view host = "127.0.0.1");
     // Runs frames of 1/60 s covering `seconds`, settling the server after each.
