@@ -171,6 +171,8 @@ void GameRingPropertyChangesLayer::onFlash(engine::Ref*, uint32_t) {
 void GameRingPropertyChangesLayer::onMsg(InputMessage* message) {
     RingRoll roll;
     readRingRoll(roll, message);
+    // A cut-short answer would leave the bag a ring without its id: keep the ring as it was.
+    if (message->overrun()) return;
     m_myPoints = roll.myPoints;
     if (GameLayerManager* manager = GameLayerManager::instance()) {
         manager->m_userData.m_gold = roll.myGold;

@@ -223,5 +223,16 @@ TEST_F(Ring, ARefusalLeavesTheDialogAsItWas) {
     EXPECT_EQ(balance(), "我的元宝：100\n我的活跃积分：135");
 }
 
+TEST_F(Ring, ACutShortAnswerKeepsTheRingItsIdAndTheDialogItsState) {
+    allowOverruns();
+    server.reply(msg::kRingRoll, Body().i32(115).i32(100).i64(kRing).i32(2003));
+    roll();
+    EXPECT_EQ(values(), (std::vector<std::string>{"暴击+3%", "普攻+8", ""}));
+    EXPECT_EQ(balance(), "我的元宝：100\n我的活跃积分：135");
+    roll();
+    EXPECT_EQ(server.lastRequest(msg::kRingRoll), Body().i64(kRing).i32(1));
+    EXPECT_EQ(values(), (std::vector<std::string>{"暴击+5%", "普攻+12", "血量+120"}));
+}
+
 }  // namespace
 }  // namespace game::test
