@@ -188,13 +188,18 @@ TEST_F(Ring, RollingForYuanbaoKeepsThatChoiceAndTheBagShowsTheNewRing) {
     EXPECT_EQ(tip.find("普攻+8"), std::string::npos) << "the old properties are gone: " << tip;
 }
 
-TEST_F(Ring, TooFewYuanbaoOfferRechargeAndSendNothing) {
+TEST_F(Ring, TooFewYuanbaoOfferRechargeInPlaceOfTheDialog) {
     gold() = 9;
     tapRadio(2);
     roll();
     EXPECT_EQ(server.count(msg::kRingRoll), 0);
     ASSERT_EQ(findAll<GameDialog>().size(), 1u);
     EXPECT_EQ(findAll<GameDialog>()[0]->text(), "您拥有的元宝不足，是否充值?");
+    // Going to recharge closes the ring dialog; the bag stays beneath.
+    tap("确定");
+    advance(0.5);
+    EXPECT_TRUE(findAll<GameRingPropertyChangesLayer>().empty());
+    EXPECT_EQ(findAll<GameBagLayer>().size(), 1u);
 }
 
 TEST_F(Ring, PropertiesShowAsPercentagesOrWholeNumbersWithTheirSign) {
