@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "base/GameLabelTTF.h"
 #include "base/GameConfig.h"
+#include "base/GameLabelTTF.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
