@@ -20,6 +20,10 @@ namespace game::test {
 class GameTest;
 
 struct TourStop {
+    using Step = std::function<void(GameTest&)>;
+    TourStop(std::string name, Step open, Step close = {}, Step from = {})
+        : name(std::move(name)), open(std::move(open)), close(std::move(close)), from(std::move(from)) {}
+
     std::string name;
     // Brings the screen up from where `from` left the game; leaves it on top.
     std::function<void(GameTest&)> open;
