@@ -80,7 +80,7 @@ protected:
         place(UIButtonObject::createIconButton("UI_30.png", r, &Recorder::onEvent), {530, 590});
         place(UILabelButton::create("查看详情", "Helvetica", 20, r, &Recorder::onEvent), {660, 590});
         auto* disabled = place(UIButtonObject::createDefault(r, &Recorder::onEvent, "领取"), {840, 590});
-        if (disabled) disabled->setEnabled(false);
+        if (disabled) disabled->setEnabled(false, {});
 
         // ---- Switches ----
         place(UICheckBox::createDefault("auto", r, &Recorder::onEvent, 0, "自动战斗"), {110, 510});
