@@ -132,6 +132,18 @@ std::string JavaStandIn::macAddress(const std::string& netFolder) {
     return {};
 }
 
+void JavaStandIn::registerClipboard(engine::DesktopJavaBridge& bridge) {
+    const std::string activity = javapart::kActivityClass;
+    bridge.registerMethod(activity, "setClipboardTest", "(Ljava/lang/String;)V",
+                          [](const std::vector<JavaArg>& args) {
+                              engine::Clipboard::instance().setText(text(args, 0));
+                              return JavaValue();
+                          });
+    bridge.registerMethod(
+        activity, "getClipboardTest", "()Ljava/lang/String;",
+        [](const std::vector<JavaArg>&) { return JavaValue(engine::Clipboard::instance().text()); });
+}
+
 void JavaStandIn::registerInto(engine::DesktopJavaBridge& bridge, Options options) {
     if (!options.openUrl) options.openUrl = openWithSystem;
     auto state = std::make_shared<State>();
@@ -157,11 +169,7 @@ void JavaStandIn::registerInto(engine::DesktopJavaBridge& bridge, Options option
     on("getRelease", kText, textOf([] { return std::string(machine().release); }));
 
     // ---- Clipboard and browser ----
-    on("setClipboardTest", kTakesText, [](const std::vector<JavaArg>& args) {
-        engine::Clipboard::instance().setText(text(args, 0));
-        return JavaValue();
-    });
-    on("getClipboardTest", kText, textOf([] { return engine::Clipboard::instance().text(); }));
+    registerClipboard(bridge);
     on("openUrl", kTakesText, [state](const std::vector<JavaArg>& args) {
         const std::string& url = text(args, 0);
         if (!isWebAddress(url))

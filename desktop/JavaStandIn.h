@@ -36,6 +36,8 @@ public:
 
     // Registers the stand-in's methods into `bridge`.
     static void registerInto(engine::DesktopJavaBridge& bridge, Options options);
+    // Registers only the clipboard methods, over the engine's clipboard.
+    static void registerClipboard(engine::DesktopJavaBridge& bridge);
     // Makes a bridge with the stand-in's methods the game's Java part.
     static void install(Options options);
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/JavaPart.h"
 #include "common/util/TextFunctions.h"
-#include "engine/input/Clipboard.h"
 
 std::string GamePasteboard::m_key;
 std::string GamePasteboard::m_value;
@@ -13,11 +13,11 @@ void GamePasteboard::setPastebordString(const std::string& text) {
     m_key = fmt::format("[{}]", m_id);
     m_value = text;
     ++m_id;
-    engine::Clipboard::instance().setText(m_key);
+    javapart::call("setClipboardTest", "(Ljava/lang/String;)V", {m_key});
 }
 
 std::string GamePasteboard::getPastebordString() {
-    return engine::Clipboard::instance().text();
+    return javapart::text("getClipboardTest");
 }
 
 void GamePasteboard::formatString(std::string& text) {

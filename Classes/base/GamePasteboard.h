@@ -7,9 +7,10 @@
 
 class GamePasteboard {
 public:
-    // Keeps `text` under a new key and puts the key alone on the system clipboard.
+    // Keeps `text` under a new key and puts the key alone on the system clipboard, which the
+    // application's Java part owns.
     static void setPastebordString(const std::string& text);
-    // The system clipboard's text.
+    // The system clipboard's text, "" when the Java part cannot tell.
     static std::string getPastebordString();
     // Replaces every occurrence of the latest key in `text` by the text it stands for.
     static void formatString(std::string& text);

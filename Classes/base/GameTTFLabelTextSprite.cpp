@@ -27,23 +27,37 @@ bool GameTTFLabelTextSprite::initWithString(std::string_view text, std::string_v
                                             engine::Size size) {
     if (!Scale9Sprite::init(kBox)) return false;
     setPreferredSize(size);
-    // TODO(rich text): the value label becomes a GameLabelTTF once the rich-text label lands; plain
-    // values look the same in either.
-    m_label = engine::Label::create(text, font, fontSize);
+    m_label = makeLabel(text, font, fontSize);
     if (!m_label) return false;
-    m_label->setAnchorPoint({0, 0.5f});
-    m_label->setPosition(kTextInset, size.height / 2);
-    m_label->setColor(engine::colors::kWhite);
     addChild(m_label, 1, kValueLabelTag);
     return true;
 }
 
+GameLabelTTF* GameTTFLabelTextSprite::makeLabel(std::string_view text, std::string_view font,
+                                                float fontSize) const {
+    GameLabelTTF* label = GameLabelTTF::create(text, font, fontSize);
+    if (!label) return nullptr;
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(kTextInset, contentSize().height / 2);
+    label->setColor(engine::colors::kWhite);
+    return label;
+}
+
 void GameTTFLabelTextSprite::setString(std::string_view text) {
-    if (m_label) m_label->setString(text);
+    if (m_label) m_label->setText(text);
 }
 
 void GameTTFLabelTextSprite::setFontSize(float size) {
-    if (m_label) m_label->setFontSize(size);
+    if (!m_label) return;
+    GameLabelTTF* resized = makeLabel(m_label->getText(), m_label->fontName(), size);
+    if (!resized) return;
+    // The new label stands where the old one stood, in its colour and alignment.
+    resized->setAnchorPoint(m_label->anchorPoint());
+    resized->setPosition(m_label->position());
+    resized->setColor(m_label->getColor());
+    removeChild(m_label, true);
+    m_label = resized;
+    addChild(m_label, 1, kValueLabelTag);
 }
 
 void GameTTFLabelTextSprite::setFontAlign(int alignment) {

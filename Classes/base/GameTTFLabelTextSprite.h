@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/text/Label.h"
+#include "base/GameLabelTTF.h"
 #include "engine/widgets/Scale9Sprite.h"
 
 class GameTTFLabelTextSprite : public engine::Scale9Sprite {
@@ -21,6 +21,8 @@ public:
     ENGINE_CREATE_FUNC(GameTTFLabelTextSprite)
 
     virtual void setString(std::string_view text);
+    // The value label's pieces are resized in place, which would leave later texts at the old
+    // size; the box therefore lays its text out anew at the new size, with a new value label.
     virtual void setFontSize(float size);
     // One of `Align`; other values change nothing.
     virtual void setFontAlign(int alignment);
@@ -29,11 +31,14 @@ public:
     // Widens or narrows the box; the text stays where it is.
     void setBackgroundWidth(float width);
 
-    engine::Label* valueLabel() const { return m_label; }
+    // Replaced by `setFontSize`: look it up again after a size change.
+    GameLabelTTF* valueLabel() const { return m_label; }
 
 private:
     bool initWithString(std::string_view text, std::string_view font, float fontSize, engine::Size size);
+    // A value label of the text in the font, white, at the box's left.
+    GameLabelTTF* makeLabel(std::string_view text, std::string_view font, float fontSize) const;
 
     // The value label is a child; this only saves looking it up by tag.
-    engine::Label* m_label = nullptr;
+    GameLabelTTF* m_label = nullptr;
 };

@@ -40,13 +40,14 @@ TEST_F(LabelSprites, AValueBoxIsWideOrNarrowWithItsTextAtTheLeft) {
     EXPECT_EQ(narrow->contentSize(), (engine::Size{130, 27}));
     EXPECT_EQ(sized->contentSize(), (engine::Size{80, 40}));
     for (GameTTFLabelTextSprite* box : {wide, narrow, sized}) {
-        auto* label =
-            dynamic_cast<engine::Label*>(box->getChildByTag(GameTTFLabelTextSprite::kValueLabelTag));
+        auto* label = dynamic_cast<GameLabelTTF*>(box->getChildByTag(GameTTFLabelTextSprite::kValueLabelTag));
         ASSERT_TRUE(label);
+        EXPECT_EQ(label, box->valueLabel());
         EXPECT_EQ(label->zOrder(), 1);
         EXPECT_EQ(label->anchorPoint(), Vec2(0, 0.5f));
         EXPECT_EQ(label->position(), Vec2(6, box->contentSize().height / 2));
-        EXPECT_EQ(label->color(), engine::colors::kWhite);
+        EXPECT_EQ(label->getColor(), engine::colors::kWhite);
+        EXPECT_FLOAT_EQ(label->wrapWidth(), 0) << "one line";
         EXPECT_EQ(label->fontName(), "Helvetica");
         EXPECT_FLOAT_EQ(label->fontSize(), 19.8f);
     }
@@ -54,9 +55,9 @@ TEST_F(LabelSprites, AValueBoxIsWideOrNarrowWithItsTextAtTheLeft) {
     wide->setString("  0/2");
     wide->setColor(engine::colors::kGreen);
     wide->setFontSize(16);
-    engine::Label* label = wide->valueLabel();
-    EXPECT_EQ(label->string(), "  0/2");
-    EXPECT_EQ(label->color(), engine::colors::kGreen);
+    GameLabelTTF* label = wide->valueLabel();
+    EXPECT_EQ(label->getText(), "  0/2");
+    EXPECT_EQ(label->getColor(), engine::colors::kGreen);
     EXPECT_EQ(wide->color(), engine::colors::kWhite) << "the box keeps its own colour";
     EXPECT_FLOAT_EQ(label->fontSize(), 16);
 
@@ -67,7 +68,7 @@ TEST_F(LabelSprites, AValueBoxIsWideOrNarrowWithItsTextAtTheLeft) {
 
 TEST_F(LabelSprites, ValueBoxAlignmentsPlaceTheTextInTheBox) {
     auto* box = GameTTFLabelTextSprite::create("12345", true);
-    engine::Label* label = box->valueLabel();
+    GameLabelTTF* label = box->valueLabel();
     float width = label->contentSize().width;
     struct Case {
         int alignment;
@@ -89,6 +90,33 @@ TEST_F(LabelSprites, ValueBoxAlignmentsPlaceTheTextInTheBox) {
     box->setBackgroundWidth(300);
     EXPECT_EQ(box->contentSize(), (engine::Size{300, 27}));
     EXPECT_NEAR(boxOf(label).maxX(), 183, 0.01f) << "the text stays where it is";
+}
+
+// The value label's own resize keeps its layout size; the box's must carry over to later texts.
+TEST_F(LabelSprites, ANewFontSizeHoldsForLaterTextsAndKeepsColourAndAlignment) {
+    auto* box = GameTTFLabelTextSprite::create("8", true);
+    float normalWidth = GameTTFLabelTextSprite::create("12345", true)->valueLabel()->contentSize().width;
+    box->setColor(engine::colors::kGreen);
+    box->setFontAlign(GameTTFLabelTextSprite::kAlignRight);
+    box->setFontSize(30);
+    box->setString("12345");
+
+    GameLabelTTF* label = box->valueLabel();
+    ASSERT_EQ(box->getChildByTag(GameTTFLabelTextSprite::kValueLabelTag), label);
+    EXPECT_EQ(box->childrenCount(), 1) << "one value label";
+    EXPECT_EQ(label->getText(), "12345");
+    EXPECT_FLOAT_EQ(label->fontSize(), 30);
+    ASSERT_FALSE(label->children().empty());
+    for (const auto& piece : label->children()) {
+        auto* text = dynamic_cast<engine::Label*>(piece.get());
+        ASSERT_TRUE(text);
+        EXPECT_FLOAT_EQ(text->fontSize(), 30);
+        EXPECT_EQ(text->color(), engine::colors::kGreen);
+    }
+    EXPECT_GT(label->contentSize().width, normalWidth) << "laid out at the new size";
+    EXPECT_EQ(label->getColor(), engine::colors::kGreen);
+    EXPECT_NEAR(boxOf(label).maxX(), 189 - 6, 0.01f) << "still right-aligned";
+    EXPECT_NEAR(boxOf(label).midY(), 13.5f, 0.01f);
 }
 
 TEST_F(LabelSprites, TheShadowFollowsEveryText) {

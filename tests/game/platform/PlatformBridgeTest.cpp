@@ -8,6 +8,7 @@
 #include <iterator>
 #include <thread>
 
+#include "base/GamePasteboard.h"
 #include "base/GameScene.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
@@ -76,6 +77,7 @@ TEST_F(PlatformBridge, EachCallReachesItsJavaMethodWithItsSignature) {
     FennicJniHelper* fennic = FennicJniHelper::ShareInstance();
     fennic->SetPayUserInfo("u1", "u2", "u3", "u4");
     int size = 0;
+    GamePasteboard::m_id = 5;
     struct Case {
         std::function<void()> act;
         std::string call;
@@ -109,6 +111,9 @@ TEST_F(PlatformBridge, EachCallReachesItsJavaMethodWithItsSignature) {
         {[&] { fennic->getSID(); }, onClass("fennicSdkSidFetch ()Ljava/lang/String; []")},
         {[&] { fennic->showFloatButton(true); }, onClass("showFloatButton (Z)V [true]")},
         {[&] { fennic->CheckUpdate(); }, onActivity("callLogin ()V []")},
+        {[] { GamePasteboard::setPastebordString("<a href='event:item|7'>剑</a>"); },
+         onClass("setClipboardTest (Ljava/lang/String;)V [[5]]")},
+        {[] { GamePasteboard::getPastebordString(); }, onClass("getClipboardTest ()Ljava/lang/String; []")},
     };
     for (const Case& c : cases) {
         java->calls.clear();
