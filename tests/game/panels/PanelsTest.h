@@ -15,26 +15,11 @@
 #include "engine/resources/StandInArt.h"
 #include "engine/widgets/MenuItem.h"
 #include "support/EngineTest.h"
+#include "support/TouchFloor.h"
 
 namespace panels::test {
 
-// A full-window layer at the back that claims whatever reaches it.
-class Floor : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(Floor)
-    bool init() override {
-        if (!engine::Layer::init()) return false;
-        setTouchPriority(0);
-        setTouchSwallows(true);
-        setTouchEnabled(true);
-        return true;
-    }
-    bool onTouchBegan(engine::Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
+using engine::test::Floor;
 
 // Hears callbacks: who called, in order.
 class Listener : public engine::Ref {

@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "support/GameTest.h"
+#include "support/Screenshots.h"
 #include "support/Tour.h"
 
 namespace game::test {
@@ -64,13 +65,10 @@ protected:
 };
 
 TEST_P(Tour, DrawsEveryPictureItShows) {
-    std::unique_ptr<engine::OffscreenContext> gl;
-    const char* folder = std::getenv("WUXIA_SCREENSHOTS");
-    if (folder) {
-        gl = engine::OffscreenContext::create(960, 640);
-        ASSERT_TRUE(gl) << "no GL context for screenshots";
-        gl->attach();
-    }
+    bool wanted = false;
+    std::unique_ptr<engine::OffscreenContext> gl = screenshotContext(&wanted);
+    ASSERT_TRUE(gl || !wanted) << "no GL context for screenshots";
+    std::string folder = screenshotFolder();
     open();
     for (engine::Sprite* sprite : findAll<engine::Sprite>()) {
         EXPECT_FALSE(sprite->isMissingPicture() && sprite->isVisibleOnScreen())

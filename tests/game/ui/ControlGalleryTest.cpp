@@ -17,6 +17,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/Scale9Sprite.h"
 #include "game/ui/UiTest.h"
+#include "support/Screenshots.h"
 #include "ui/GameAreaPageControl.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UICheckBox.h"
@@ -155,13 +156,10 @@ protected:
 };
 
 TEST_F(ControlGallery, EveryControlDrawsWithItsOwnPictures) {
-    std::unique_ptr<engine::OffscreenContext> gl;
-    const char* folder = std::getenv("WUXIA_SCREENSHOTS");
-    if (folder) {
-        gl = engine::OffscreenContext::create(960, 640);
-        ASSERT_TRUE(gl) << "no GL context for screenshots";
-        gl->attach();
-    }
+    bool wanted = false;
+    std::unique_ptr<engine::OffscreenContext> gl = game::test::screenshotContext(&wanted);
+    ASSERT_TRUE(gl || !wanted) << "no GL context for screenshots";
+    std::string folder = game::test::screenshotFolder();
     build();
     int pictures = 0;
     std::function<void(engine::Node*)> check = [&](engine::Node* node) {

@@ -16,8 +16,11 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/StandInArt.h"
 #include "support/EngineTest.h"
+#include "support/TouchFloor.h"
 
 namespace ui::test {
+
+using engine::test::Floor;
 
 // Hears controls: the events in order, the senders, and pages told.
 class Recorder : public engine::Ref {
@@ -35,24 +38,6 @@ public:
     std::vector<uint32_t> events;
     std::vector<int> pages;
     std::vector<engine::Ref*> senders;
-};
-
-// A full-window layer beneath the controls that claims whatever reaches it.
-class Floor : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(Floor)
-    bool init() override {
-        if (!engine::Layer::init()) return false;
-        setTouchPriority(0);
-        setTouchSwallows(true);
-        setTouchEnabled(true);
-        return true;
-    }
-    bool onTouchBegan(engine::Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
 };
 
 class UiTest : public engine::test::EngineTest {

@@ -1,0 +1,30 @@
+// Screenshots for `./test --screenshots DIR`: when WUXIA_SCREENSHOTS names a folder, a test draws
+// through a real GLES context and writes its frames there as PNG files.
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/render/OffscreenContext.h"
+
+namespace game::test {
+
+// The folder asked for, or empty when no screenshots are wanted.
+inline std::string screenshotFolder() {
+    const char* folder = std::getenv("WUXIA_SCREENSHOTS");
+    return folder ? folder : "";
+}
+
+// A context the director draws into, attached; null when no screenshots are wanted or no GL
+// context can be had (`wanted` then tells the two apart).
+inline std::unique_ptr<engine::OffscreenContext> screenshotContext(bool* wanted = nullptr) {
+    bool want = !screenshotFolder().empty();
+    if (wanted) *wanted = want;
+    if (!want) return nullptr;
+    auto gl = engine::OffscreenContext::create(960, 640);
+    if (gl) gl->attach();
+    return gl;
+}
+
+}  // namespace game::test
