@@ -1,21 +1,21 @@
 #include "base/GameScene.h"
 
+#include "base/JavaPart.h"
+#include "engine/resources/Settings.h"
+#include "engine/scene/Director.h"
+
 namespace {
 constexpr float kTickInterval = 0.1f;
-engine::RefPtr<GameScene> g_scene;
 }  // namespace
 
-GameScene* GameScene::Instance() {
-    if (!g_scene) g_scene = engine::create<GameScene>();
-    return g_scene.get();
-}
+engine::RefPtr<GameScene> GameScene::s_scene;
 
 GameScene* GameScene::current() {
-    return g_scene.get();
+    return s_scene.get();
 }
 
 void GameScene::purgeInstance() {
-    g_scene = nullptr;
+    s_scene = nullptr;
 }
 
 bool GameScene::init() {
@@ -23,10 +23,17 @@ bool GameScene::init() {
     m_session = std::make_unique<GameSession>(this);
     MessageSession::setCurrent(m_session.get());
     schedule(&GameScene::updateMsg, kTickInterval);
+    engine::Director::instance().keypadDispatcher().addDelegate(this, this);
+    storeMacAddressOnce();
     return true;
 }
 
-GameScene::~GameScene() = default;
+void GameScene::storeMacAddressOnce() {
+    engine::Settings& settings = engine::Settings::instance();
+    if (!settings.getString(kMacAddressKey).empty()) return;
+    settings.setString(kMacAddressKey, MACAddress());
+    settings.flush();
+}
 
 void GameScene::connect(std::string_view host, int port, GameSocketCallBack* callback) {
     m_session->connect(host, port, callback);
@@ -55,4 +62,40 @@ void GameScene::lockMsg(int lockId, bool showAtOnce) {
 
 void GameScene::unlockMsg(int lockId) {
     if (GameScene* scene = current()) scene->session().unlockMsg(lockId);
+}
+
+void GameScene::pause() {
+    if (GameScene* scene = current()) scene->session().pause();
+}
+
+void GameScene::resume() {
+    if (GameScene* scene = current()) scene->session().resume();
+}
+
+// ---- Device data ----
+
+std::string GameScene::MACAddress() {
+    std::string address = javapart::text("getMACAddress");
+    std::erase(address, ':');
+    return address;
+}
+
+std::string GameScene::getAPPVersion() {
+    return javapart::text("getAppVersionName");
+}
+
+std::string GameScene::getPhoneNum() {
+    return javapart::text("getPhoneNum");
+}
+
+std::string GameScene::getModel() {
+    return javapart::text("getModel");
+}
+
+std::string GameScene::getRelease() {
+    return javapart::text("getRelease");
+}
+
+void openURL(std::string_view url) {
+    javapart::call("openUrl", "(Ljava/lang/String;)V", {std::string(url)});
 }

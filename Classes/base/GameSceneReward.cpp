@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
 #include "base/InputMessage.h"
 #include "common/CountedList.h"
@@ -14,6 +15,7 @@ struct Resource {
     const char* name;
     const char* key;
 };
+// The nine amounts of a reward block, in wire order.
 constexpr std::array<Resource, 9> kResources{{{"元宝", "yuanbao"},
                                               {"铜钱", "tongqian"},
                                               {"喇叭", "trumpet"},
@@ -23,11 +25,15 @@ constexpr std::array<Resource, 9> kResources{{{"元宝", "yuanbao"},
                                               {"天山雪莲", "tianshanxuelian"},
                                               {"精力", "jingli"},
                                               {"声望", "shengwang"}}};
+constexpr const char* kGained = "获得";
+constexpr const char* kDeducted = "扣除";
+constexpr const char* kNothing = "您运气不佳，什么都没有获得...";
+constexpr float kRewardFontSize = 19.8f;
 
 }  // namespace
 
-// TODO(reward toast): the text goes out through `popMessage` until the toast box that shows a
-// ready rich-text label lands; mixed blocks list gains first, then deductions after "扣除".
+// Gains come first after "获得"; deductions follow after "扣除", each with its minus sign, so a
+// block that both gives and takes still shows every amount.
 std::string GameScene::readRewardMsg(InputMessage* message) {
     if (!message) return {};
     std::string key, gains, deductions;
@@ -45,9 +51,9 @@ std::string GameScene::readRewardMsg(InputMessage* message) {
         key = item.m_icon;
     }
     std::string text;
-    if (!gains.empty()) text = "获得" + gains;
-    if (!deductions.empty()) text += (text.empty() ? "" : " ") + std::string("扣除") + deductions;
-    if (text.empty()) text = "您运气不佳，什么都没有获得...";
-    popMessage(text);
+    if (!gains.empty()) text = kGained + gains;
+    if (!deductions.empty()) text += (text.empty() ? "" : " ") + std::string(kDeducted) + deductions;
+    if (text.empty()) text = kNothing;
+    if (current()) popMessageWithGameLabel(GameLabelTTF::create(text, "Helvetica", kRewardFontSize));
     return key;
 }

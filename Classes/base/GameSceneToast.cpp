@@ -1,22 +1,26 @@
+#include "base/GameFadebox.h"
 #include "base/GameScene.h"
-#include "engine/scene/Director.h"
-#include "engine/text/Label.h"
+#include "engine/actions/Actions.h"
 
 namespace {
-constexpr int kToastZOrder = 99;
-constexpr float kToastSeconds = 4;
+constexpr float kMoveUpSeconds = 0.5f;
+constexpr const char* kToastFont = "Helvetica";
 }  // namespace
 
-// TODO(toasts): this is a plain stand-in until the toast box lands: it shows the text as one
-// label in the middle of the window for 4 s, with no box, fading or moving of older toasts.
 void GameScene::popMessage(std::string_view text, float size) {
     GameScene* scene = current();
     if (!scene) return;
-    engine::Size win = engine::Director::instance().winSize();
-    auto* label = engine::Label::create(text, "Helvetica", size);
-    label->setColor({255, 255, 0});
-    label->setPosition(win.width / 2, win.height / 2);
-    scene->addChild(label, kToastZOrder);
-    label->scheduleOnce(
-        "fade", [label] { label->removeFromParent(); }, kToastSeconds);
+    // Each older toast makes room by its own height, so a tall one never hides a short one.
+    for (const auto& child : scene->children()) {
+        auto* box = dynamic_cast<GameFadebox*>(child.get());
+        if (!box) continue;
+        box->runAction(engine::MoveBy::create(kMoveUpSeconds, {0, box->contentSize().height}));
+    }
+    if (GameFadebox* box = GameFadebox::create(text, kToastFont, size)) scene->addChild(box, kToastZOrder);
+}
+
+void GameScene::popMessageWithGameLabel(GameLabelTTF* label) {
+    GameScene* scene = current();
+    if (!scene || !label) return;
+    if (GameFadebox* box = GameFadebox::create(label)) scene->addChild(box, kToastZOrder);
 }

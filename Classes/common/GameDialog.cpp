@@ -1,41 +1,61 @@
 #include "common/GameDialog.h"
 
-#include "engine/scene/Director.h"
-#include "engine/text/Label.h"
+#include "base/GameLabelTTF.h"
+#include "common/GameLayerManager.h"
+#include "engine/widgets/ScrollView.h"
+#include "ui/UIButtonObject.h"
 
 namespace {
-constexpr int kStandInZOrder = 50;
-}
+constexpr float kGrowAbove = 80;
+constexpr float kGrowPadding = 140;
+constexpr engine::Vec2 kTextCorner{20, 66};  // from the top-left corner
+constexpr engine::Vec2 kOkAt{227, 46};
+}  // namespace
 
 GameDialog* GameDialog::create(std::string_view text, engine::Ref* target, Callback callback, bool autoHeight,
                                std::string_view title, bool scroll) {
-    auto* dialog = new GameDialog();
-    if (!dialog->initDialog(text, target, std::move(callback), autoHeight, title, scroll)) {
-        dialog->release();
+    auto* dialog = engine::create<GameDialog>();
+    if (!dialog || !dialog->initDialog(text, target, std::move(callback), autoHeight, title, scroll))
         return nullptr;
-    }
-    dialog->autorelease();
+    GameLayerManager::addLayer(dialog, false);
     return dialog;
 }
 
-// TODO(dialogs): a stand-in until the dialog frames land. It keeps the text, title and target and
-// shows the two texts as plain labels on the running scene; it has no frame, no buttons, no
-// sizing rules and is not pushed on the screen stack.
-bool GameDialog::initDialog(std::string_view text, engine::Ref* target, Callback callback, bool,
-                            std::string_view title, bool) {
-    if (!GameLayer::init()) return false;
+bool GameDialog::initDialog(std::string_view text, engine::Ref* target, Callback callback, bool autoHeight,
+                            std::string_view title, bool scroll) {
+    auto* label = GameLabelTTF::create(text, "Helvetica", kTextFontSize, kTextWrap);
+    if (!label) return false;
+    float textHeight = label->contentSize().height;
+    float height = kHeight;
+    if (autoHeight && textHeight > kGrowAbove) height = textHeight + kGrowPadding;
+    if (scroll) height += kScrollExtra;
+    if (!initWithConfig(title, kWidth, height, true)) return false;
     m_text = text;
-    m_title = title;
     m_target = target;
     m_callback = std::move(callback);
-    engine::Size win = engine::Director::instance().winSize();
-    auto* titleLabel = engine::Label::create(title, "Helvetica", 23.8f);
-    titleLabel->setPosition(win.width / 2, win.height / 2 + 60);
-    addChild(titleLabel);
-    auto* textLabel = engine::Label::create(text, "Helvetica", 23.8f);
-    textLabel->setPosition(win.width / 2, win.height / 2);
-    addChild(textLabel);
-    if (engine::Scene* scene = engine::Director::instance().runningScene())
-        scene->addChild(this, kStandInZOrder);
+    m_textLabel = label;
+    if (scroll) {
+        engine::ScrollView* view = createTopScrollView(label, {kTextWrap, height - kGrowPadding});
+        view->setPosition(20, 70);
+        addChild(view);
+    } else {
+        label->setAnchorPoint({0, 1});
+        label->setPosition(kTextCorner.x, height - kTextCorner.y);
+        addChild(label);
+    }
+    UIButtonObject* ok = UIButtonObject::createDefault(this, &GameDialog::closeButtonEvent, "确定");
+    ok->setPosition(kOkAt);
+    addChild(ok, 1, kOkTag);
     return true;
+}
+
+void GameDialog::closeButtonEvent(engine::Ref* sender, uint32_t) {
+    // Popping releases the box: it and what the answer needs are kept until the answer is given.
+    engine::RefPtr<GameDialog> self(this);
+    engine::RefPtr<engine::Ref> target = m_target;
+    Callback callback = m_callback;
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    bool ok = node && node->tag() == kOkTag;
+    GameLayerManager::removeLayer(this, false);
+    if (callback) callback(ok);
 }

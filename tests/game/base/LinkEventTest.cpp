@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/GameFadebox.h"
 #include "base/GameLabelTTF.h"
 #include "base/GamePasteboard.h"
 #include "common/GameDetailsInfoLayer.h"
@@ -84,6 +85,8 @@ TEST_F(LinkEvents, OwnKeysSendTheirRequestsWithTheirLocksAndToasts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
+        // A tap dismisses the toasts already shown; count only the one this tap brings.
+        for (GameFadebox* box : findAll<GameFadebox>()) box->removeFromParent();
         int toasts = labelsShowing("消息已发送");
         GameLabelTTF* label = addLink(c.target);
         tapLink(label);

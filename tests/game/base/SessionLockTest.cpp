@@ -23,10 +23,10 @@ protected:
         LockLayer* layer = session().lockLayer();
         return layer && layer->isVisible() && layer->spinner()->isVisibleOnScreen();
     }
-    // Whether a tap reaches the screen beneath the lock.
+    // Whether a tap reaches the screen beneath the lock (beside the toasts, which are centred).
     bool tapPassesThrough() {
         int before = probe->touches;
-        tap({480, 320});
+        tap({100, 100});
         return probe->touches > before;
     }
     TouchProbe* probe = nullptr;
@@ -63,8 +63,8 @@ TEST_F(SessionLock, NoReplyShowsTheSpinnerAfterThreeSecondsAndGivesUpAfterTwenty
     advance(0.5);
     EXPECT_EQ(session().lockId(), -1);
     EXPECT_FALSE(spinnerShown());
-    EXPECT_TRUE(tapPassesThrough());
     EXPECT_TRUE(showsText(kGaveUp));
+    EXPECT_TRUE(tapPassesThrough());
     EXPECT_EQ(server.count(5), 1) << "the request is not repeated";
 
     // The late reply no longer changes anything.

@@ -1,0 +1,28 @@
+#include "entry/guide/GameGuideLayer.h"
+
+#include "entry/guide/GameNewbieGuideManager.h"
+
+// TODO(guide overlay): the overlay itself is not built yet; putting the top guide layer aside
+// and bringing it back work on whatever the guide stack holds.
+
+namespace {
+engine::RefPtr<GameLayer> g_cached;
+}
+
+void GameGuideLayer::removeGuideToCache() {
+    GameLayer* top = GameNewbieGuideManager::getTopLayer();
+    if (!top) return;
+    g_cached = top;
+    GameNewbieGuideManager::removeLayer(top);
+}
+
+void GameGuideLayer::resumeCacheGuide() {
+    if (!g_cached) return;
+    engine::RefPtr<GameLayer> layer = std::move(g_cached);
+    g_cached = nullptr;
+    GameNewbieGuideManager::addLayer(layer.get());
+}
+
+GameLayer* GameGuideLayer::cachedGuide() {
+    return g_cached.get();
+}
