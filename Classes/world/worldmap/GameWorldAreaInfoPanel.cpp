@@ -10,7 +10,7 @@
 
 namespace {
 constexpr const char* kEmblem = "world/dt_sj_sw.png";
-constexpr float kCountdownGap = 6;
+constexpr float kCountdownGap = 3;
 }  // namespace
 
 bool GameWorldAreaInfoPanel::init(const AreaDto& area, long long migrateSeconds, long long donateSeconds,

@@ -43,7 +43,7 @@ bool GameWorldChoiceNactionPanel::init(Callback callback) {
         "选择你喜欢的势力，不但可以招募独一无二的家将，还可以与其他势力的玩家对抗.", place::kFont, kSmallText,
         engine::Size{kWidth - 80, 0}, engine::TextAlign::Left);
     intro->setAnchorPoint({0.5f, 1});
-    intro->setPosition(kWidth / 2, kHeight - titleBarHeight() - 20);
+    intro->setPosition(kWidth / 2, kHeight - titleBarHeight() - 30);
     addChild(intro, 1);
 
     for (int force = 1; force <= 3; ++force) {

@@ -13,7 +13,7 @@ constexpr float kTitleSize = 31.8f;
 constexpr float kBoxLeft[2] = {10, 305};
 constexpr float kRowY[2] = {185, 130};
 constexpr float kCaptionWidth = 130;
-constexpr float kButtonY = 52;
+constexpr float kButtonY = 66;
 }  // namespace
 
 bool WorldInfoPanel::initInfoPanel(std::string_view emblem) {

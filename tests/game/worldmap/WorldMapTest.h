@@ -47,6 +47,41 @@ inline Body areaList(const std::vector<Area>& areas, long long donateMs = 0, lon
     return body.i64(donateMs).i64(migrateMs);
 }
 
+// Holds the map as the main screen holds its body.
+class WorldMapHost : public GameLayer {
+public:
+    ENGINE_CREATE_FUNC(WorldMapHost)
+};
+
+// Shows the map the way the main screen does and lets its first reply and its move finish.
+inline GameWorldLayer* showWorldMap(GameTest& t) {
+    auto* host = WorldMapHost::create();
+    GameLayerManager::addLayer(host, false);
+    GameWorldLayer* map = GameWorldLayer::create();
+    host->addChild(map);
+    t.advance(1.0);
+    return map;
+}
+
+// Closes whatever the map opened, and the map.
+inline void closeWorldMap(GameTest& t) {
+    while (!t.findAll<WorldMapHost>().empty() && GameLayerManager::getTopLayer()) {
+        GameLayerManager::removeToplayer(false);
+        t.advance(0.2);
+    }
+}
+
+// A tap on the middle of a node (a building, a picture that carries its own caption).
+inline void tapNode(GameTest& t, engine::Node* node) {
+    if (!node) {
+        ADD_FAILURE() << "nothing to tap";
+        return;
+    }
+    engine::Size size = node->contentSize();
+    t.tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    t.advance(0.3);
+}
+
 class WorldMapTest : public GameTest {
 protected:
     void SetUp() override {
@@ -67,11 +102,9 @@ protected:
     // Shows the map under a full-screen layer of its own, as the main screen holds its body, and
     // lets its first reply and its move finish.
     GameWorldLayer* openMap() {
-        host = GameLayer::create();
-        GameLayerManager::addLayer(host.get(), false);
-        map = GameWorldLayer::create();
-        host->addChild(map);
-        advance(1.0);
+        map = showWorldMap(*this);
+        host = GameLayerManager::getTopLayer();
+        if (dynamic_cast<WorldMapHost*>(host.get()) == nullptr) host = findAll<WorldMapHost>().front();
         return map;
     }
     // Covers the map with another full-screen layer and takes it away again.
@@ -84,13 +117,7 @@ protected:
     }
     GameWorldAreaMenuItem* building(int id) const { return map->areaItem(id); }
     // A tap on the middle of a building, wherever the map has been dragged to.
-    void tapBuilding(int id) {
-        GameWorldAreaMenuItem* item = building(id);
-        ASSERT_NE(item, nullptr);
-        engine::Size size = item->contentSize();
-        tap(item->convertToWorldSpace({size.width / 2, size.height / 2}));
-        advance(0.3);
-    }
+    void tapBuilding(int id) { tapNode(*this, building(id)); }
     // Down at `from`, ten even moves by `by`, then up.
     void drag(engine::Vec2 from, engine::Vec2 by) {
         engine::Touch touch(1, from);
