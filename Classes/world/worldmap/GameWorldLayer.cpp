@@ -112,6 +112,13 @@ void GameWorldLayer::applyAreaList() {
     engine::Vec2 focus = kDefaultFocus;
     removeAllChildrenByTag(kMarkerTag);
     m_marker = nullptr;
+    // A list pushed while the map shows replaces the state of the one before.
+    for (const auto& child : m_areaMenu->children()) {
+        if (auto* item = dynamic_cast<GameWorldAreaMenuItem*>(child.get())) {
+            item->setEnabled(false);
+            item->setColor(engine::colors::kWhite);
+        }
+    }
     for (const AreaDto& area : m_areas) {
         GameWorldAreaMenuItem* item = areaItem(area.id);
         if (!item) continue;

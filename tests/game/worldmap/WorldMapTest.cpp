@@ -44,6 +44,12 @@ TEST_F(WorldMapTest, AsksForTheAreasOnceAndDrawsThemAfterEveryShowing) {
     int markers = 0;
     for (const auto& child : map->children()) markers += child->tag() == GameWorldLayer::kMarkerTag;
     EXPECT_EQ(markers, 1) << "one marker, not one for each showing";
+
+    server.push(msg::kWorldAreas, areaList({{.id = 2, .enter = false}}));
+    advance(1.0);
+    EXPECT_EQ(building(2)->normalImage()->color(), engine::colors::kWhite) << "a new list replaces the old";
+    EXPECT_FALSE(building(22)->isEnabled());
+    EXPECT_EQ(map->homeMarker(), nullptr);
 }
 
 TEST_F(WorldMapTest, WithNoAreasEveryBuildingIsGreyAndTheMapLooksAtTheCapital) {
