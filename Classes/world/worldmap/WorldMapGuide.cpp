@@ -5,6 +5,7 @@
 
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
+#include "entry/guide/GameNewbieGuideManager.h"
 
 namespace {
 constexpr int kGuideStepUpdate = 1100001;
@@ -21,9 +22,8 @@ int step() {
     return error == std::errc() ? value : 0;
 }
 
-// TODO(guide overlay): answer from the guide stack once the guide overlay and its data land.
 bool showing() {
-    return false;
+    return GameNewbieGuideManager::hasTopLayer();
 }
 
 // TODO(guide overlay): move the shared guide overlay on.

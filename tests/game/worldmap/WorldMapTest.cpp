@@ -56,6 +56,9 @@ TEST_F(WorldMapTest, WithNoAreasEveryBuildingIsGreyAndTheMapLooksAtTheCapital) {
     server.reply(msg::kWorldAreas, areaList({}));
     openMap();
     for (int id : {2, 3, 22, 33}) EXPECT_FALSE(building(id)->isEnabled()) << id;
+    ASSERT_NE(building(3)->disabledImage(), nullptr) << "a grey copy of the building";
+    EXPECT_TRUE(building(3)->disabledImage()->isVisible());
+    EXPECT_FALSE(building(3)->normalImage()->isVisible());
     EXPECT_EQ(map->homeMarker(), nullptr);
     // (480, 320) - 1.5 x (328.5, 119.5), then kept from showing the window's background.
     EXPECT_EQ(map->position(), Vec2(-12.75f, 0));
