@@ -6,6 +6,7 @@
 #include "DemoApplication.h"
 #include "DesktopHost.h"
 #include "HostOptions.h"
+#include "JavaStandIn.h"
 #include "base/AppEntry.h"
 #include "base/GameConfig.h"
 #include "engine/core/Application.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
         config.homePort = port;
     }
     config.account = options->account;
+    host::JavaStandIn::Options javaPart;
+    javaPart.account = options->account;
+    host::JavaStandIn::install(std::move(javaPart));
 
     host::DesktopHost window;
     std::string error;

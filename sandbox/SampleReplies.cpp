@@ -121,12 +121,29 @@ bool value(Cursor& cursor, Body& body) {
 }  // namespace
 
 bool parseSampleLine(std::string_view line, int& requestId, Frame& reply) {
+    Bytes ignored;
+    return parseSampleLine(line, requestId, reply, ignored);
+}
+
+bool parseSampleLine(std::string_view line, int& requestId, Frame& reply, Bytes& when) {
     Cursor cursor(line);
     if (!number(cursor.word(), requestId)) return false;
     reply = Frame{requestId, Body(), 0};
+    when.clear();
     if (cursor.take('>') && !number(cursor.word(), reply.id)) return false;
-    if (!cursor.peek(':')) {
-        if (cursor.word() != "error") return false;
+    std::string_view next = cursor.word();
+    if (next == "when") {
+        Body prefix;
+        while (!cursor.peek(':')) {
+            Cursor probe = cursor;
+            if (probe.word() == "error") break;
+            if (cursor.atEnd() || !value(cursor, prefix)) return false;
+        }
+        when = prefix.bytes();
+        next = cursor.word();
+    }
+    if (!next.empty()) {
+        if (next != "error") return false;
         int code = 0;
         if (!number(cursor.word(), code) || code < 1 || code > 255) return false;
         reply.code = static_cast<uint8_t>(code);
@@ -152,8 +169,9 @@ int SampleReplies::loadText(std::string_view text, std::string_view name) {
         if (first == std::string_view::npos || line[first] == '#') continue;
         int requestId = 0;
         Frame reply;
-        if (parseSampleLine(line, requestId, reply)) {
-            add(requestId, std::move(reply));
+        Bytes when;
+        if (parseSampleLine(line, requestId, reply, when)) {
+            add(requestId, std::move(reply), std::move(when));
         } else {
             ++bad;
             std::fprintf(stderr, "sandbox: %.*s:%d: unreadable sample reply\n", static_cast<int>(name.size()),
@@ -181,10 +199,32 @@ int SampleReplies::loadFolder(const std::string& folder) {
     return bad;
 }
 
+void SampleReplies::add(int requestId, Frame reply, Bytes when) {
+    m_replies[requestId].push_back(std::move(reply));
+    m_when[requestId].push_back(std::move(when));
+}
+
 const std::vector<Frame>& SampleReplies::repliesTo(int requestId) const {
     static const std::vector<Frame> kNone;
     auto found = m_replies.find(requestId);
     return found == m_replies.end() ? kNone : found->second;
+}
+
+std::vector<Frame> SampleReplies::repliesTo(int requestId, const Bytes& requestBody) const {
+    std::vector<Frame> matching, general;
+    auto found = m_replies.find(requestId);
+    if (found == m_replies.end()) return matching;
+    const std::vector<Bytes>& whens = m_when.at(requestId);
+    for (std::size_t i = 0; i < found->second.size(); ++i) {
+        const Bytes& when = whens[i];
+        if (when.empty()) {
+            general.push_back(found->second[i]);
+        } else if (requestBody.size() >= when.size() &&
+                   std::equal(when.begin(), when.end(), requestBody.begin())) {
+            matching.push_back(found->second[i]);
+        }
+    }
+    return matching.empty() ? general : matching;
 }
 
 }  // namespace sandbox

@@ -7,7 +7,9 @@
 //
 // types: bool, i8, i16, i32, i64, f32, str ("text", with \" \\ \n escapes), hex (raw bytes).
 // Without "> <reply id>" the reply carries the request's id; several lines for one request id are
-// all sent, in order. "#" starts a comment line.
+// all sent, in order. "#" starts a comment line. A line may answer only requests whose body
+// starts with given values: `820000 when i32 12 : ...` answers the request for category 12;
+// lines with a matching "when" win over lines without one.
 //
 //     81011 : i8 1
 //     11052 > 11052 : i32 1 str "一区" str "127.0.0.1" i32 8000
@@ -30,18 +32,27 @@ public:
     int loadFolder(const std::string& folder);
     // Reads one file's text; `name` is used in error reports. Returns the bad line count.
     int loadText(std::string_view text, std::string_view name = "text");
-    void add(int requestId, Frame reply) { m_replies[requestId].push_back(std::move(reply)); }
-    void clear() { m_replies.clear(); }
+    void add(int requestId, Frame reply, Bytes when = {});
+    void clear() {
+        m_replies.clear();
+        m_when.clear();
+    }
 
-    // The replies to a request, empty when there is none.
+    // Every sample reply of a request id, whatever its body.
     const std::vector<Frame>& repliesTo(int requestId) const;
+    // The replies to one request: the lines whose "when" its body starts with, else the lines
+    // without a "when".
+    std::vector<Frame> repliesTo(int requestId, const Bytes& requestBody) const;
     std::size_t size() const { return m_replies.size(); }
 
 private:
     std::map<int, std::vector<Frame>> m_replies;
+    std::map<int, std::vector<Bytes>> m_when;
 };
 
 // Parses one sample line; false when it is malformed.
 bool parseSampleLine(std::string_view line, int& requestId, Frame& reply);
+// The same, also giving the values a request's body must start with (empty: any request).
+bool parseSampleLine(std::string_view line, int& requestId, Frame& reply, Bytes& when);
 
 }  // namespace sandbox

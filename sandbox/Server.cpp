@@ -341,7 +341,8 @@ void Server::answer(const Request& request) {
         schedule(always->second.bytes(), 0);
         return;
     }
-    for (const Frame& sample : m_samples.repliesTo(request.id)) schedule(sample.bytes(), 0);
+    for (const Frame& sample : m_samples.repliesTo(request.id, request.body.bytes()))
+        schedule(sample.bytes(), 0);
 }
 
 void Server::flushDue() {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/TextTrim.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -10,16 +11,6 @@
 #include "engine/resources/SaxParser.h"
 
 namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // Seconds a frame; text that is not a usable number gives 0.
 float seconds(std::string_view text) {

@@ -1,6 +1,5 @@
 #include "base/GameScene.h"
 
-#include "base/JavaPart.h"
 #include "engine/resources/Settings.h"
 #include "engine/scene/Director.h"
 
@@ -70,32 +69,4 @@ void GameScene::pause() {
 
 void GameScene::resume() {
     if (GameScene* scene = current()) scene->session().resume();
-}
-
-// ---- Device data ----
-
-std::string GameScene::MACAddress() {
-    std::string address = javapart::text("getMACAddress");
-    std::erase(address, ':');
-    return address;
-}
-
-std::string GameScene::getAPPVersion() {
-    return javapart::text("getAppVersionName");
-}
-
-std::string GameScene::getPhoneNum() {
-    return javapart::text("getPhoneNum");
-}
-
-std::string GameScene::getModel() {
-    return javapart::text("getModel");
-}
-
-std::string GameScene::getRelease() {
-    return javapart::text("getRelease");
-}
-
-void openURL(std::string_view url) {
-    javapart::call("openUrl", "(Ljava/lang/String;)V", {std::string(url)});
 }

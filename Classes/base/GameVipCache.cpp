@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "base/TextTrim.h"
 #include "engine/resources/SaxParser.h"
 
 namespace {
@@ -11,16 +12,6 @@ namespace {
 engine::RefPtr<GameVipCache>& sharedTable() {
     static engine::RefPtr<GameVipCache> table;
     return table;
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 // Leading blanks, a sign and digits, as data files write numbers; anything after the digits is

@@ -3,9 +3,9 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameDialogBase.h"
 #include "engine/scene/Director.h"
-#include "engine/widgets/Scale9Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/UIButtonObject.h"
+#include "ui/UIPanelBox.h"
 
 namespace {
 constexpr float kTextInset = 12;
@@ -90,11 +90,7 @@ bool GameDetailsInfoLayer::init(CloseHandler onClose, engine::Vec2 point, std::s
 
 void GameDetailsInfoLayer::addPanel(engine::Size size) {
     setContentSize(size);
-    engine::Scale9Sprite* panel = engine::Scale9Sprite::create(kPanelPicture);
-    panel->setPreferredSize(size);
-    panel->setAnchorPoint({0, 0});
-    panel->setPosition(0, 0);
-    addChild(panel);
+    addChild(UIPanelBox::create(size, kPanelPicture));
 }
 
 void GameDetailsInfoLayer::addCloseButton(engine::Vec2 at, float scale) {

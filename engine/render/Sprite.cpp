@@ -154,6 +154,11 @@ void Sprite::draw(Renderer& renderer, const Affine& transform) {
     if (!m_texture || m_opacity == 0) return;
     Vec2 corners[4], uvs[4];
     quadCorners(corners, uvs);
+    addTexturedQuad(renderer, transform, corners, uvs);
+}
+
+void Sprite::addTexturedQuad(Renderer& renderer, const Affine& transform, const Vec2 (&corners)[4],
+                             const Vec2 (&uvs)[4]) const {
     // Premultiplied colour: tint and opacity scale every channel.
     uint8_t a = m_opacity;
     Color4B color{static_cast<uint8_t>(m_color.r * a / 255), static_cast<uint8_t>(m_color.g * a / 255),

@@ -54,6 +54,9 @@ public:
 protected:
     // Fills the four corners of the quad in node space (subclasses that draw differently override).
     void quadCorners(Vec2 (&corners)[4], Vec2 (&uvs)[4]) const;
+    // Adds one quad of this sprite's texture, colour, shader and blend.
+    void addTexturedQuad(Renderer& renderer, const Affine& transform, const Vec2 (&corners)[4],
+                         const Vec2 (&uvs)[4]) const;
     void markMissing();
 
     RefPtr<Texture2D> m_texture;

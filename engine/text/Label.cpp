@@ -92,19 +92,7 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
     const Vec2 corners[4] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
     // Rows of the picture run from the top, so v grows downwards.
     const Vec2 uvs[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    uint8_t a = m_opacity;
-    Color4B color{static_cast<uint8_t>(m_color.r * a / 255), static_cast<uint8_t>(m_color.g * a / 255),
-                  static_cast<uint8_t>(m_color.b * a / 255), a};
-    Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = transform.apply(corners[i]);
-        v[i] = Vertex{p.x, p.y, uvs[i].x, uvs[i].y, color};
-    }
-    DrawState state;
-    state.texture = m_texture.get();
-    state.shader = m_shader;
-    state.blend = m_blend;
-    renderer.addQuad(state, v);
+    addTexturedQuad(renderer, transform, corners, uvs);
 }
 
 }  // namespace engine

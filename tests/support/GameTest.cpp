@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "base/GameLabelTTF.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
@@ -161,7 +162,19 @@ bool GameTest::showsText(std::string_view text) const {
     for (engine::Label* label : findAll<engine::Label>()) {
         if (label->string() == text && label->isVisibleOnScreen()) return true;
     }
+    // Rich text wraps into several pieces: compare the whole text it was given.
+    for (GameLabelTTF* label : findAll<GameLabelTTF>()) {
+        if (label->getText() == text && label->isVisibleOnScreen()) return true;
+    }
     return false;
+}
+
+std::vector<std::string> GameTest::textsShown() const {
+    std::vector<std::string> texts;
+    for (engine::Label* label : findAll<engine::Label>()) {
+        if (label->isVisibleOnScreen()) texts.push_back(label->string());
+    }
+    return texts;
 }
 
 }  // namespace game::test

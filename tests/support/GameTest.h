@@ -61,8 +61,10 @@ public:
 
     GameScene* scene() const { return GameScene::current(); }
     GameSession& session() const { return GameScene::current()->session(); }
-    // Whether some label on the scene shows exactly this text.
+    // Whether some label on the scene shows exactly this text (a rich-text label: its whole text).
     bool showsText(std::string_view text) const;
+    // Every visible plain text, for failure messages.
+    std::vector<std::string> textsShown() const;
     // Every node of type T on the scene, in drawing order of the tree walk.
     template <class T>
     std::vector<T*> findAll() const {

@@ -56,6 +56,7 @@ TEST_F(Sandbox, SampleFilesOfAFolderAnswerAfterScriptsAreUsedUp) {
         << "# two replies to one request\n820001 : i32 1\n820001 > 820002 : str \"二\"\n";
     std::ofstream(folder / "b.txt") << "820003 : i8 3\nbroken line\n";
     std::ofstream(folder / "c.dat") << "820004 : i8 4\n";
+    server.clearSamples();  // only this folder's samples
     EXPECT_EQ(server.loadSamples(folder.string()), 1);
     connect();
     ProbeScreen* screen = ProbeScreen::create();
@@ -78,6 +79,30 @@ TEST_F(Sandbox, SampleFilesOfAFolderAnswerAfterScriptsAreUsedUp) {
     EXPECT_EQ(screen->ids, (std::vector<int>{820001, 820001, 820002, 820003}));
     EXPECT_EQ(texts, (std::vector<std::string>{"8", "4", "二", "1"}));
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(SampleLines, AWhenClauseAnswersOnlyTheRequestsItNames) {
+    sandbox::SampleReplies samples;
+    EXPECT_EQ(samples.loadText("820000 when i32 12 : i32 2\n"
+                               "820000 : i32 1\n"
+                               "820000 when i32 14 str \"x\" : i32 3\n"),
+              0);
+    auto first = [&](sandbox::Body request) {
+        auto replies = samples.repliesTo(820000, request.bytes());
+        return replies.empty() ? -1 : sandbox::BodyReader(replies[0].body).i32();
+    };
+    EXPECT_EQ(first(sandbox::Body().i32(12).i32(0)), 2);
+    EXPECT_EQ(first(sandbox::Body().i32(1).i32(0)), 1);
+    EXPECT_EQ(first(sandbox::Body().i32(14).str("x")), 3);
+    EXPECT_EQ(first(sandbox::Body().i32(14).str("y")), 1);
+    EXPECT_EQ(samples.repliesTo(820000).size(), 3u);
+    EXPECT_EQ(samples.loadText("820000 when : i32 1\n820000 when i32 : i32 1\n"), 1);
 }
 
 }  // namespace

@@ -9,9 +9,28 @@
 #include "base/JavaPart.h"
 #include "engine/java/DesktopJavaBridge.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "support/GameTest.h"
 
 namespace game::test {
+
+// A window-sized layer beneath the screens that counts the touches reaching it.
+class TapCounter : public engine::Layer {
+public:
+    bool init(int priority) {
+        if (!Layer::init()) return false;
+        setTouchPriority(priority);
+        setTouchSwallows(true);
+        setTouchEnabled(true);
+        return true;
+    }
+    ENGINE_CREATE_FUNC(TapCounter)
+    bool onTouchBegan(engine::Touch*) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
 
 class ShellTest : public GameTest {
 protected:
