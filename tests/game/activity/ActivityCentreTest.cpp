@@ -149,6 +149,27 @@ TEST_F(ActivityCentre, ALongNameSlidesWhileSelectedAndStopsWhereItIs) {
     EXPECT_EQ(shortName->position(), engine::Vec2(85, 30)) << "a name that fits stays centred";
 }
 
+TEST_F(ActivityCentre, ANameSlidesOnlyWhenItOverhangsByMoreThanFivePoints) {
+    struct Case {
+        float width;
+        bool slides;
+    };
+    for (Case c : {Case{175.0f, false}, Case{175.1f, true}}) {
+        ASSERT_NE(open(kSix), nullptr);
+        auto* name = dynamic_cast<engine::Label*>(cellPart(2, GameHotActivityLayer::kCellNameTag));
+        name->setContentSize({c.width, name->contentSize().height});
+        tap("七日登录");
+        advance(2.0);
+        if (c.slides) {
+            EXPECT_NEAR(name->positionX(), -(c.width - 170), 0.2f) << c.width;
+        } else {
+            EXPECT_EQ(name->position(), engine::Vec2(85, 30)) << c.width;
+        }
+        GameLayerManager::removeLayer(centre, false);
+        advance(0.2);
+    }
+}
+
 TEST_F(ActivityCentre, AnotherListKeepsTheSelectionAndTheShownEvent) {
     ASSERT_NE(open(kSix), nullptr);
     tap("充值达人");
