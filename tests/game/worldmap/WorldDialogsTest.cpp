@@ -145,6 +145,7 @@ TEST_F(WorldForce, AGuidedPlayerChoosesAForceAndMovesToTheAreaTheServerGives) {
     EXPECT_EQ(server.lastRequest(msg::kWorldMigrate), Body().i32(7)) << "the move follows at once";
     EXPECT_EQ(map->selectedArea(), 7);
     EXPECT_EQ(player().m_guideStep, "23") << "the guide goes on to the town";
+    EXPECT_EQ(server.lastRequest(1100001), Body().str("23"));
     EXPECT_EQ(GameLayerManager::getTopLayer(), host.get());
 }
 
