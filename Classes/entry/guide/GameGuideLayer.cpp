@@ -35,8 +35,8 @@ GameGuideLayer* GameGuideLayer::create(std::string_view) {
 
 void GameGuideLayer::toShowNextGuide(int) {}
 
+void GameGuideLayer::setRectBoxEventTouchOver() {}
+
 void GameGuideLayer::setNextGuideInStep(int step, int n) {
     if (GameNewbieGuideManager::getCGuideStep() == step) toShowNextGuide(n);
 }
-
-void GameGuideLayer::setRectBoxEventTouchOver() {}

@@ -22,6 +22,9 @@ public:
     static void resumeCacheGuide();
     // The overlay put aside, or null.
     static GameLayer* cachedGuide();
+    // At guide step `step`, reports the current entry's step to the server before the player
+    // moves on; nothing at another step or without an overlay.
+    static void postEventFristly(int step);
     // `toShowNextGuide(n)` only while the guide stands at `step`.
     static void setNextGuideInStep(int step, int n);
 };
