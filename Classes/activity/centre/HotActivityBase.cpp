@@ -30,6 +30,7 @@ void HotActivityBase::onEnter() {
 void HotActivityBase::onExit() {
     GameLayer::onExit();
     removeAllChildren(true);
+    m_closeButton = nullptr;
 }
 
 engine::Sprite* HotActivityBase::ornament(const char* picture, engine::Vec2 anchor, engine::Vec2 at,
@@ -63,10 +64,10 @@ void HotActivityBase::drawFrame() {
     ornament("activity/base/ac_09.png", {0.5f, 0.5f}, {w - 5, h / 2 - 10}, true);
     ornament("activity/base/ac_06.png", {0.5f, 1}, {w / 2, 12}, false);
 
-    UIButtonObject* close =
+    m_closeButton =
         UIButtonObject::create(kClosePicture, kClosePicture, this, &HotActivityBase::closeButtonEvent);
-    close->setPosition(right->positionX(), right->positionY() + kCloseRaise);
-    addChild(close, 2);
+    m_closeButton->setPosition(right->positionX(), right->positionY() + kCloseRaise);
+    addChild(m_closeButton, 2);
 }
 
 void HotActivityBase::closeButtonEvent(engine::Ref*, uint32_t) {

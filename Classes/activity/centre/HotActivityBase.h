@@ -6,6 +6,8 @@
 #include "common/GameLayer.h"
 #include "engine/render/Sprite.h"
 
+class UIButtonObject;
+
 class HotActivityBase : public GameLayer {
 public:
     static constexpr engine::Color4B kDimming{0, 0, 0, 100};
@@ -15,6 +17,8 @@ public:
     bool initWithConfig(engine::Size size);
     bool isFull() override { return false; }
     virtual void closeButtonEvent(engine::Ref* sender, uint32_t controlEvent);
+    // The close button while the frame is shown, else null.
+    UIButtonObject* closeButton() const { return m_closeButton; }
 
 protected:
     void onEnter() override;
@@ -22,5 +26,6 @@ protected:
 
 private:
     void drawFrame();
+    UIButtonObject* m_closeButton = nullptr;  // child while shown
     engine::Sprite* ornament(const char* picture, engine::Vec2 anchor, engine::Vec2 at, bool flipped);
 };

@@ -5,44 +5,36 @@
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
 #include "game/worldmap/WorldMapTest.h"
+#include "support/Road.h"
 #include "support/Tour.h"
 
 namespace game::test {
 namespace {
 
-// A player of some standing on the main screen, with the "世界" entry pressed.
+// The "世界" entry of the main screen's 江湖 strip, at a guide step and with a force.
 void openFromMainScreen(GameTest& t, std::string_view guideStep = "100", int forceId = 1) {
-    GameLayerManager* manager = GameLayerManager::instance();
-    LoginUserData& player = manager->m_userData;
+    LoginUserData& player = GameLayerManager::instance()->m_userData;
     player.m_guideStep = guideStep;
     player.m_forceId = forceId;
-    player.m_nickName = "萧萧";
-    player.m_level = 32;
-    player.m_gold = 880;
-    player.m_coin = 3000;
-    player.m_energy = 80;
-    player.m_energyMax = 100;
-    player.m_headImage = "1325";
-    manager->m_funOpen.fill(1);
-    GameMainLayer::clean();
-    GameLayerManager::addLayer(GameMainLayer::getInstance(), false);
-    t.advance(1.0);
     GameMenuLayer* hud = GameMainLayer::existing() ? GameMainLayer::existing()->menuLayer() : nullptr;
-    if (hud) tapNode(t, hud->mainButton(hud::kJiangHuButton));
+    if (!t.labelShowing("世界") && hud) tapNode(t, hud->mainButton(hud::kJiangHuButton));
     t.advance(0.6);
     t.tap("世界");
     t.advance(1.0);
 }
 
-void closeMainScreen(GameTest& t) {
+// Closes what the map opened and leaves the main screen as the road left it.
+void closeWorld(GameTest& t) {
     while (GameLayerManager::getTopLayer() && GameMainLayer::existing() &&
            GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
         GameLayerManager::removeToplayer(false);
         t.advance(0.2);
     }
-    if (GameMainLayer* main = GameMainLayer::existing()) GameLayerManager::removeLayer(main, false);
-    GameMainLayer::clean();
-    t.advance(0.2);
+    // The town the map would hand over to is not built yet; the body is simply taken away.
+    if (GameMainLayer* main = GameMainLayer::existing()) {
+        if (engine::Node* body = main->bodyLayer()) body->removeFromParent(true);
+    }
+    t.advance(0.5);
 }
 
 void openAreaPanel(GameTest& t) {
@@ -50,14 +42,15 @@ void openAreaPanel(GameTest& t) {
     if (!maps.empty()) tapNode(t, maps.front()->areaItem(4));
 }
 
-const TourRow worldMap{{"world map", [](GameTest& t) { openFromMainScreen(t); }, closeMainScreen}};
+const TourRow worldMap{
+    {"world map", [](GameTest& t) { openFromMainScreen(t); }, closeWorld, enterMainScreen}};
 
 const TourRow areaPanel{{"world area panel",
                          [](GameTest& t) {
                              openFromMainScreen(t);
                              openAreaPanel(t);
                          },
-                         closeMainScreen}};
+                         closeWorld, enterMainScreen}};
 
 const TourRow donation{{"world donation",
                         [](GameTest& t) {
@@ -66,10 +59,10 @@ const TourRow donation{{"world donation",
                             if (t.showsText("捐赠")) t.tap("捐赠");
                             t.advance(0.5);
                         },
-                        closeMainScreen}};
+                        closeWorld, enterMainScreen}};
 
 const TourRow forceChoice{
-    {"world force choice", [](GameTest& t) { openFromMainScreen(t, "21", 0); }, closeMainScreen}};
+    {"world force choice", [](GameTest& t) { openFromMainScreen(t, "21", 0); }, closeWorld, enterMainScreen}};
 
 }  // namespace
 }  // namespace game::test
