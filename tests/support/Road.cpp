@@ -1,5 +1,7 @@
 #include "support/Road.h"
 
+#include "activity/centre/GameHotActivityLayer.h"
+#include "common/GameLayerManager.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMainMenuButton.h"
 #include "entry/menu/GameMenuLayer.h"
@@ -15,6 +17,18 @@ void enterMainScreen(GameTest& t) {
     t.tap(engine::Vec2(480, 320));
     t.advance(1.0);
     EXPECT_NE(GameMainLayer::existing(), nullptr) << "the road did not reach the main screen";
+    closeActivityCentre(t);
+}
+
+void closeActivityCentre(GameTest& t) {
+    // The centre waits for its list under the reply lock, which takes every touch meanwhile.
+    t.advance(0.5);
+    auto* centre = dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer());
+    if (!centre || !centre->closeButton()) return;
+    engine::Node* close = centre->closeButton();
+    engine::Size size = close->contentSize();
+    t.tap(close->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    t.advance(0.2);
 }
 
 void openMainMenu(GameTest& t) {

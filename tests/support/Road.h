@@ -6,9 +6,11 @@ namespace game::test {
 
 class GameTest;
 
-// From the cover to the main screen: "登 录", then a tap to enter. Nothing when the main screen
-// is up already.
+// From the cover to the main screen: "登 录", then a tap to enter, then the activity centre
+// that greets a returning player is closed. Nothing when the main screen is up already.
 void enterMainScreen(GameTest& t);
+// Taps the close button of the activity centre when it is on top.
+void closeActivityCentre(GameTest& t);
 // Opens the main menu's strip of the main screen (系统, 帮派, 社交, 天赋, 背包, 家将), unless it
 // is open.
 void openMainMenu(GameTest& t);

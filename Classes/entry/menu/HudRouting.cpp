@@ -1,6 +1,6 @@
 // Where each HUD entry leads: the screens it pushes, the body it puts under the HUD, or the
 // feature it asks the server to open.
-#include "activity/hot/GameHotActivityLayer.h"
+#include "activity/centre/GameHotActivityLayer.h"
 #include "activity/liveness/GameLivenessLayer.h"
 #include "activity/task/GameTaskLayer.h"
 #include "base/GameScene.h"

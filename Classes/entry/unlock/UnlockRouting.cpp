@@ -1,6 +1,6 @@
 // What an open answer shows: the feature's screen pushed, or the main screen's body changed.
 #include "entry/unlock/UnlockRouting.h"
-#include "activity/hot/GameHotActivityLayer.h"
+#include "activity/centre/GameHotActivityLayer.h"
 #include "battle/arena/GameArenaLayer.h"
 #include "battle/tower/GameTowerLayer.h"
 #include "common/GameLayerManager.h"

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "activity/centre/GameHotActivityLayer.h"
 #include "base/GameConfig.h"
 #include "base/GameFadebox.h"
 #include "base/GameLabelTTF.h"
@@ -91,6 +92,12 @@ protected:
     void tapToEnter() {
         tap(engine::Vec2(480, 420));
         advance(1.0);
+    }
+    // Puts away the activity centre that the first feature list opens over the main screen, as
+    // the player closes it.
+    void closeActivityCentre() {
+        if (auto* centre = dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer()))
+            centre->closeButtonEvent(nullptr, 0);
     }
     // A swipe through the touch dispatcher.
     void swipe(engine::Vec2 from, engine::Vec2 to) {

@@ -36,10 +36,11 @@ TEST_F(LoginTest, DirectEditionLogsInFromTheButtonToThePlayerRecord) {
     EXPECT_EQ(server.lastRequest(msg::kVipData), Body().str("")) << "no digest stored yet";
     EXPECT_EQ(server.lastRequest(msg::kPlayerRecord), Body());
     EXPECT_EQ(server.count(msg::kAfterRecord), 1);
-    // The feature list puts up the main screen, whose menus ask for the online reward.
+    // The feature list puts up the main screen, whose menus ask for the online reward, and the
+    // activity centre, which asks for the running events.
     EXPECT_EQ(requestIds(),
               (std::vector<int>{msg::kServerList, msg::kLogin, msg::kVipData, msg::kPlayerRecord,
-                                msg::kAfterRecord, msg::kFeatureList, 100501}))
+                                msg::kAfterRecord, msg::kFeatureList, 100501, 681001}))
         << "the direct edition sends no preamble";
     EXPECT_EQ(server.connections(), 2) << "home server, then game server";
 
@@ -135,6 +136,8 @@ TEST_F(LoginTest, NoRoleOpensRoleCreationAboveTheCover) {
 TEST_F(LoginTest, ChangingServerFromTheGameServerGoesBackToTheHomeServerAndShowsTheList) {
     logInToHome();
     tapToEnter();
+    closeActivityCentre();
+    advance(0.2);
     ASSERT_EQ(GameCover::connectSeverType, GameCover::kGameServer);
     // From the main screen: the main menu, its system dialog, then the change of server.
     tap(engine::Vec2(960 - 64, 60));

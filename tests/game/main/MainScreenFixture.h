@@ -89,6 +89,7 @@ protected:
         server.reply(msg::kFeatureList, featureList(features));
         logInToHome();
         tapToEnter();
+        closeActivityCentre();
         advance(0.5);
     }
 
