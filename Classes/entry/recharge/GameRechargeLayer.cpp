@@ -34,16 +34,21 @@ GameLayerManager* manager() {
     return GameLayerManager::instance();
 }
 
-// A caption in the small font and its value in a box just to its right; `at` and `anchor` place
-// the caption.
+// A caption in the small font and its value just to its right, in a box or as plain text; `at`
+// and `anchor` place the caption.
 void captionWithValue(engine::Node* parent, std::string_view caption, int value, engine::Vec2 at,
-                      engine::Vec2 anchor) {
+                      engine::Vec2 anchor, bool boxed) {
     engine::Label* label = place::label(parent, caption, kCaptionSize, {.position = at, .anchor = anchor});
+    engine::Size size = label->contentSize();
+    engine::Vec2 right{at.x + size.width * (1 - anchor.x), at.y + size.height * (0.5f - anchor.y)};
+    if (!boxed) {
+        place::label(parent, std::to_string(value), kCaptionSize, {.position = right, .anchor = {0, 0.5f}});
+        return;
+    }
     auto* box = engine::create<GameTTFLabelTextSprite>(std::to_string(value), true);
     if (!box) return;
-    engine::Size size = label->contentSize();
     box->setAnchorPoint({0, 0.5f});
-    box->setPosition(at.x + size.width * (1 - anchor.x) + 5, at.y + size.height * (0.5f - anchor.y));
+    box->setPosition(right.x + 5, right.y);
     parent->addChild(box);
 }
 
@@ -156,7 +161,7 @@ void GameRechargeLayer::drawLeft(engine::Node* content) {
     content->removeAllChildren();
     engine::Size size = content->contentSize();
     int gold = manager() ? manager()->m_userData.m_gold : 0;
-    captionWithValue(content, "拥有元宝:", gold, {40, size.height - 20}, {0, 1});
+    captionWithValue(content, "拥有元宝:", gold, {40, size.height - 20}, {0, 1}, true);
     for (std::size_t i = 0; i < m_goods.size(); ++i) drawGoods(content, static_cast<int>(i), m_goods[i]);
 }
 
@@ -190,10 +195,11 @@ void GameRechargeLayer::drawRight(engine::Node* content) {
     m_giftCodeButton = nullptr;
     engine::Size size = content->contentSize();
     const LoginUserData* player = manager() ? &manager()->m_userData : nullptr;
+    // Plain values here: the gift-code button sits to their right.
     captionWithValue(content, "当前VIP等级: ", player ? player->m_vipLevel : 0, {10, size.height - 40},
-                     {0, 0});
+                     {0, 0}, false);
     captionWithValue(content, "累计购买元宝:", player ? player->m_rechargeTotal : 0, {10, size.height - 50},
-                     {0, 1});
+                     {0, 1}, false);
 
     engine::Size view{size.width - 20, size.height - 160};
     std::string rules = engine::Settings::instance().getString(kVipRulesKey);

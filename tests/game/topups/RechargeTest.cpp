@@ -24,12 +24,18 @@
 namespace game::test {
 namespace {
 
-const TourRow rechargeRow{{"recharge",
-                           [](GameTest&) {
-                               PlatformHelper::SharedInstance();
-                               GameLayerManager::addLayer(GameRechargeLayer::create(), false);
-                           },
-                           nullptr}};
+const TourRow rechargeRow{
+    {"recharge",
+     [](GameTest&) {
+         PlatformHelper::SharedInstance();
+         engine::Settings::instance().setString(
+             GameRechargeLayer::kVipRulesKey,
+             "<font color='#ffff00'>VIP1</font>：累计购买60元宝，每日多买1次精力。<br>"
+             "<font color='#ffff00'>VIP2</font>：累计购买300元宝，免费补血冷却减半。<br>"
+             "<font color='#ffff00'>VIP3</font>：累计购买980元宝，在线奖励多领一次。");
+         GameLayerManager::addLayer(GameRechargeLayer::create(), false);
+     },
+     nullptr}};
 
 struct Goods {
     int id, price, gold, gift;
@@ -69,16 +75,16 @@ protected:
         advance(0.5);
         return GameRechargeLayer::SharedInstance();
     }
-    // The value box shown right of a caption of the content.
+    // The value shown right of a caption of the content, in a box or plain.
     static std::string valueBeside(engine::Node* content, std::string_view caption) {
         const auto& children = content->children();
         for (std::size_t i = 0; i + 1 < children.size(); ++i) {
             auto* label = dynamic_cast<engine::Label*>(children[i].get());
-            auto* box = dynamic_cast<GameTTFLabelTextSprite*>(children[i + 1].get());
-            if (label && box && label->string() == caption)
-                return dynamic_cast<engine::Label*>(
-                           box->getChildByTag(GameTTFLabelTextSprite::kValueLabelTag))
-                    ->string();
+            if (!label || label->string() != caption) continue;
+            engine::Node* value = children[i + 1].get();
+            if (auto* box = dynamic_cast<GameTTFLabelTextSprite*>(value))
+                value = box->getChildByTag(GameTTFLabelTextSprite::kValueLabelTag);
+            if (auto* text = dynamic_cast<engine::Label*>(value)) return text->string();
         }
         return "(none)";
     }

@@ -16,8 +16,12 @@
 namespace game::test {
 namespace {
 
-const TourRow hpRow{
-    {"restore HP", [](GameTest&) { GameLayerManager::addLayer(GameAddHpLayer::create(), false); }, nullptr}};
+const TourRow hpRow{{"restore HP",
+                     [](GameTest&) {
+                         GameLayerManager::instance()->m_userData.m_coin = 3000;
+                         GameLayerManager::addLayer(GameAddHpLayer::create(), false);
+                     },
+                     nullptr}};
 const TourRow energyRow{
     {"buy energy", [](GameTest&) { GameLayerManager::addLayer(GameEnergyLayer::create(), false); }, nullptr}};
 
