@@ -164,6 +164,24 @@ TEST_F(Recharge, AnEmptyListLeavesOnlyTheYuanbaoLine) {
     EXPECT_EQ(window->leftContent()->children().size(), 2u);  // the caption and its value
 }
 
+TEST_F(Recharge, AnIconNameFromTheServerNeverLeavesThePackage) {
+    Body reply;
+    reply.i32(2).i32(1).str("").i32(6).i32(60).i32(0).str("../../../../etc/passwd");
+    reply.i32(2).str("").i32(30).i32(300).i32(0).str("/etc/hostname\0");
+    reply.i32(0).str("").boolean(true).boolean(false);
+    server.reply(msg::kRechargeGoods, reply);
+    GameRechargeLayer* window = open();
+    int icons = 0;
+    for (const auto& child : window->leftContent()->children()) {
+        if (auto* icon = dynamic_cast<engine::Sprite*>(child.get());
+            icon && !dynamic_cast<engine::Label*>(icon)) {
+            EXPECT_TRUE(icon->isMissingPicture());
+            ++icons;
+        }
+    }
+    EXPECT_EQ(icons, 2);
+}
+
 TEST_F(Recharge, BuyingSendsTheGoodsIdAndThePaidOrderRedrawsTheWindowUnderItsDialog) {
     GameRechargeLayer* window = open();  // the sample offers
     ASSERT_EQ(window->goods().size(), 6u);
