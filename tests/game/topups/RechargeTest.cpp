@@ -167,7 +167,7 @@ TEST_F(Recharge, AnEmptyListLeavesOnlyTheYuanbaoLine) {
 TEST_F(Recharge, AnIconNameFromTheServerNeverLeavesThePackage) {
     Body reply;
     reply.i32(2).i32(1).str("").i32(6).i32(60).i32(0).str("../../../../etc/passwd");
-    reply.i32(2).str("").i32(30).i32(300).i32(0).str("/etc/hostname\0");
+    reply.i32(2).str("").i32(30).i32(300).i32(0).str("/etc/hostname");
     reply.i32(0).str("").boolean(true).boolean(false);
     server.reply(msg::kRechargeGoods, reply);
     GameRechargeLayer* window = open();
