@@ -77,6 +77,9 @@ bool hexBytes(std::string_view word, Bytes& out) {
     return true;
 }
 
+// The value of "i32 port" while a file of samples is read.
+thread_local int t_ownPort = 0;
+
 bool value(Cursor& cursor, Body& body) {
     std::string_view type = cursor.word();
     if (type == "str") {
@@ -101,7 +104,11 @@ bool value(Cursor& cursor, Body& body) {
         return true;
     }
     int64_t n = 0;
-    if (!number(word, n)) return false;
+    if (type == "i32" && word == "port") {
+        n = t_ownPort;
+    } else if (!number(word, n)) {
+        return false;
+    }
     if (type == "bool") {
         body.boolean(n != 0);
     } else if (type == "i8") {
@@ -156,6 +163,7 @@ bool parseSampleLine(std::string_view line, int& requestId, Frame& reply, Bytes&
 }
 
 int SampleReplies::loadText(std::string_view text, std::string_view name) {
+    t_ownPort = m_ownPort;
     int bad = 0;
     int lineNumber = 0;
     std::size_t at = 0;

@@ -6,6 +6,8 @@
 //     <request id> [> <reply id>] [error <code>] : <type> <value> <type> <value> ...
 //
 // types: bool, i8, i16, i32, i64, f32, str ("text", with \" \\ \n escapes), hex (raw bytes).
+// "i32 port" is the port of the server that loads the samples (a list of servers can then name
+// this same server).
 // Without "> <reply id>" the reply carries the request's id; several lines for one request id are
 // all sent, in order. "#" starts a comment line. A line may answer only requests whose body
 // starts with given values: `820000 when i32 12 : ...` answers the request for category 12;
@@ -37,6 +39,8 @@ public:
         m_replies.clear();
         m_when.clear();
     }
+    // The value of "i32 port" in lines read from now on.
+    void setOwnPort(int port) { m_ownPort = port; }
 
     // Every sample reply of a request id, whatever its body.
     const std::vector<Frame>& repliesTo(int requestId) const;
@@ -48,6 +52,7 @@ public:
 private:
     std::map<int, std::vector<Frame>> m_replies;
     std::map<int, std::vector<Bytes>> m_when;
+    int m_ownPort = 0;
 };
 
 // Parses one sample line; false when it is malformed.

@@ -17,8 +17,9 @@ std::string samplesFolder() {
 uint16_t startSandbox(uint16_t port) {
     if (g_server) return g_server->port();
     auto server = std::make_unique<Server>(Server::Time::Real);
-    server->loadSamples(samplesFolder());
+    // Started first, so that the samples know the port they may name.
     if (!server->start(port)) return 0;
+    server->loadSamples(samplesFolder());
     g_server = std::move(server);
     return g_server->port();
 }

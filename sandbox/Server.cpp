@@ -37,6 +37,7 @@ bool Server::start(uint16_t port) {
         return false;
     }
     m_port = ntohs(at.sin_port);
+    m_samples.setOwnPort(m_port);
     m_stopping = false;
     m_thread = std::thread([this] { run(); });
     return true;

@@ -230,6 +230,7 @@ void GameSession::complete(engine::RefPtr<InputMessage> message) {
     message->resetPoInt32();
     if (message->isCode() != 0) {
         onErrMessage(message.get());
+        if (m_lockStandsFor >= 0 && message->getMsgId() == m_lockStandsFor) unlockMsg(m_lockId);
     } else {
         onIntputMssage(message.get());
     }
@@ -299,6 +300,7 @@ void GameSession::Send(OutputMessage* message) {
 
 void GameSession::lockMsg(int lockId, bool showAtOnce) {
     m_lockId = lockId;
+    m_lockStandsFor = -1;
     m_lockTimeLeft = kLockTimeout;
     LockLayer* layer = ensureLockLayer();
     if (!layer) return;
@@ -309,6 +311,7 @@ void GameSession::lockMsg(int lockId, bool showAtOnce) {
 void GameSession::unlockMsg(int lockId) {
     if (lockId != msg::kAnyLock && lockId != m_lockId) return;
     m_lockId = -1;
+    m_lockStandsFor = -1;
     m_lockTimeLeft = 0;
     hideLock();
 }
@@ -339,6 +342,11 @@ void GameSession::hideLock() {
 }
 
 // ---- Handlers ----
+
+void GameSession::lockMsgStandingFor(int lockId, bool showAtOnce, int requestId) {
+    lockMsg(lockId, showAtOnce);
+    m_lockStandsFor = requestId;
+}
 
 uint64_t GameSession::registerHandler(int msgId, engine::Ref* target, Handler handler) {
     if (!target || !handler) return 0;

@@ -56,6 +56,9 @@ public:
     void Send(OutputMessage* message) override;
     const std::string& preambleText() const override { return m_preamble; }
 
+    // Arms the wait `lockId` in place of the reply lock of `requestId`: an error frame answering
+    // that request ends this wait too, as it would have ended the request's own.
+    void lockMsgStandingFor(int lockId, bool showAtOnce, int requestId);
     // Ends the wait for `lockId`, or any wait with -1.
     void unlockMsg(int lockId);
 
@@ -129,6 +132,7 @@ private:
     float m_connectTimeLeft = 0;
     float m_keepAlive = 0;
     int m_lockId = -1;
+    int m_lockStandsFor = -1;  // the request whose error frame also ends the wait
     float m_lockTimeLeft = 0;
     std::deque<engine::RefPtr<OutputMessage>> m_queue;
     std::unordered_map<int, Entry> m_handlers;

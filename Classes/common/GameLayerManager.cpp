@@ -2,6 +2,9 @@
 
 #include "battle/fight/GameFight.h"
 #include "battle/teamfight/GameTeamFight.h"
+#include "common/GameDefDialog_EnterDialog.h"
+#include "common/GameDefDialog_ListDialog.h"
+#include "common/GameDefDialog_TextDialog.h"
 #include "common/GameDialog.h"
 #include "common/StackMessages.h"
 #include "engine/audio/AudioEngine.h"
@@ -128,6 +131,29 @@ void GameLayerManager::onServicerPushMsg(InputMessage* message) {
         default:
             break;
     }
+}
+
+// ---- Server-described windows ----
+
+void GameLayerManager::onDefDialogMsg(InputMessage* message) {
+    // A window cut short would show made-up buttons and answer with made-up ids.
+    auto whole = [message] { return !message->overrun(); };
+    GameDefDialog* dialog = nullptr;
+    switch (message->getByte()) {
+        case defdialog::kText:
+            if (TestDialog d = readTestDialog(message); whole()) dialog = GameDefDialog_TextDialog::create(d);
+            break;
+        case defdialog::kList:
+            if (ListDialog d = readListDialog(message); whole()) dialog = GameDefDialog_ListDialog::create(d);
+            break;
+        case defdialog::kEnter:
+            if (EnterDialog d = readEnterDialog(message); whole())
+                dialog = GameDefDialog_EnterDialog::create(d);
+            break;
+        default:
+            break;
+    }
+    if (dialog) addLayer(dialog, false);
 }
 
 // ---- Currencies ----

@@ -35,7 +35,7 @@ void ScreenStack::push(GameLayer* layer, bool hideBelow) {
             l->setGameLayerTouch(false);
             if (hideBelow) l->exit();
         }
-        m_currentFull = layer;
+        m_currentFullLayer = layer;
     } else if (GameLayer* t = top()) {
         t->setGameLayerTouch(false);
     }
@@ -45,7 +45,7 @@ void ScreenStack::push(GameLayer* layer, bool hideBelow) {
 void ScreenStack::pop(GameLayer* layer, bool showBelow) {
     if (!layer || !m_root) return;
     bool wasTop = top() == layer;
-    bool wasCurrent = m_currentFull.get() == layer;
+    bool wasCurrent = m_currentFullLayer.get() == layer;
     bool full = layer->isFull();
     engine::RefPtr<GameLayer> keep(layer);
     layer->removeFromParent(true);
@@ -53,12 +53,12 @@ void ScreenStack::pop(GameLayer* layer, bool showBelow) {
 
     std::vector<GameLayer*> below = layers();
     if (full) {
-        if (wasCurrent) m_currentFull = nullptr;
+        if (wasCurrent) m_currentFullLayer = nullptr;
         for (auto it = below.rbegin(); it != below.rend(); ++it) {
             GameLayer* l = *it;
             if (l->isFull()) {
                 l->enter();
-                m_currentFull = l;
+                m_currentFullLayer = l;
                 break;
             }
             if (showBelow) l->enter();

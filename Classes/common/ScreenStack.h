@@ -18,11 +18,11 @@ public:
     // The top `GameLayer`, or null when the stack is empty or the top child is something else.
     GameLayer* top() const;
     bool contains(const GameLayer* layer) const;
-    GameLayer* currentFull() const { return m_currentFull.get(); }
+    GameLayer* currentFull() const { return m_currentFullLayer.get(); }
     // The stack's layers, bottom first.
     std::vector<GameLayer*> layers() const;
 
 private:
     engine::WeakRef<engine::Layer> m_root;
-    engine::WeakRef<GameLayer> m_currentFull;
+    engine::WeakRef<GameLayer> m_currentFullLayer;
 };

@@ -51,18 +51,19 @@ std::string assetFolder() {
 }  // namespace
 
 void GameTest::SetUp() {
-    engine::setLogToStderr(false);
+    // WUXIA_TEST_LOG=1 shows the game's log lines while a test runs.
+    engine::setLogToStderr(std::getenv("WUXIA_TEST_LOG") != nullptr);
     // A settings folder of this case's own, so no case sees another's saved settings.
     std::string pattern = (std::filesystem::temp_directory_path() / "wuxia-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     m_dataFolder = pattern;
     auto& files = engine::FileUtils::instance();
     files.setWritablePath(m_dataFolder + "/");
-    static bool artLoaded = false;
-    if (!artLoaded) {
-        files.setSearchRoots({assetFolder()});
+    // Every case starts from the project's assets, whatever an earlier case pointed them at.
+    std::vector<std::string> roots{assetFolder()};
+    if (files.searchRoots() != roots) {
+        files.setSearchRoots(roots);
         engine::StandInArt::instance().load();
-        artLoaded = true;
     }
     engine::Clock::instance().setManual(true);
     engine::Director& director = engine::Director::instance();

@@ -43,6 +43,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+public:
+    // What a player does and sees; tour rows play through these too.
     // Connects the session to the sandbox and runs frames until the connection is up.
     void connect(std::string_view host = "127.0.0.1");
     // Runs frames of 1/60 s covering `seconds`, settling the server after each.

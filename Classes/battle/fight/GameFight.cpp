@@ -1,7 +1,368 @@
 #include "battle/fight/GameFight.h"
 
-// TODO(GameFight): the screen is not built yet; nothing opens.
-GameFight* GameFight::create() {
-    return nullptr;
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "base/AnimatePacker.h"
+#include "base/GameLabelTTF.h"
+#include "base/GameScene.h"
+#include "battle/fight/FightMessages.h"
+#include "battle/result/GameFightResult.h"
+#include "common/GameLayerManager.h"
+#include "common/Request.h"
+#include "common/util/GrayscaleSprite.h"
+#include "common/util/QualityColor.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Menu.h"
+#include "ui/UIButtonObject.h"
+
+namespace {
+
+AnimatePacker& packer() {
+    return *Singleton<AnimatePacker>::getInstance();
 }
-void GameFight::onFightInitMsg(InputMessage*, bool) {}
+
+// Slot positions in the 960 x 640 layout: front column (slots 1 to 3), middle, back.
+constexpr engine::Vec2 kSideAPositions[fight::kSlots] = {{379, 491}, {372, 405}, {367, 325},
+                                                         {270, 490}, {264, 407}, {259, 324},
+                                                         {156, 489}, {150, 405}, {143, 320}};
+constexpr engine::Vec2 kSideBPositions[fight::kSlots] = {{573, 492}, {566, 407}, {559, 321},
+                                                         {684, 492}, {677, 407}, {670, 322},
+                                                         {795, 495}, {789, 410}, {782, 325}};
+constexpr engine::Vec2 kSideAFormationAt{275, 294};
+constexpr engine::Vec2 kSideBFormationAt{690, 296};
+constexpr engine::Size kResultSize{354, 518};
+constexpr int kGuideStepFreeSkip = 14;
+
+struct EndCallBack {
+    engine::WeakRef<engine::Ref> target;
+    std::function<void(char)> callback;
+};
+EndCallBack& endCallBack() {
+    static EndCallBack instance;
+    return instance;
+}
+
+// The player's newbie-guide step; text that is not a number counts as step 0.
+int guideStep() {
+    GameLayerManager* manager = GameLayerManager::instance();
+    if (!manager) return 0;
+    const std::string& text = manager->m_userData.m_guideStep;
+    int step = 0;
+    std::from_chars(text.data(), text.data() + text.size(), step);
+    return step;
+}
+
+}  // namespace
+
+// ---- Creation and the end-of-battle callback ----
+
+GameFight* GameFight::create() {
+    return engine::create<GameFight>();
+}
+
+bool GameFight::init() {
+    if (!GameLayer::init()) return false;
+    for (auto* side : {&m_sideA, &m_sideB}) {
+        for (auto& role : *side) role = FightRole::create();
+    }
+    return true;
+}
+
+GameFight::~GameFight() {
+    EndCallBack& end = endCallBack();
+    if (end.callback && end.target) end.callback(static_cast<char>(m_record.m_result));
+}
+
+void GameFight::setCallBackFunction(engine::Ref* target, std::function<void(char)> callback) {
+    endCallBack() = {target, target ? std::move(callback) : nullptr};
+}
+
+bool GameFight::hasCallBack() {
+    return endCallBack().callback && endCallBack().target;
+}
+
+void GameFight::callFight(int id, bool flag) {
+    sendLocked(msg::kFightRequest, id, flag ? 1 : 0, 0, 0, 0);
+}
+
+// ---- Entering and leaving ----
+
+void GameFight::onEnter() {
+    GameLayer::onEnter();
+    GameLayerManager::playFightMusic();
+    addChild(engine::Node::create(), 0, kBackgroundTag);
+}
+
+void GameFight::onExit() {
+    GameLayerManager::playBackgroundMusic();
+    removeAllChildren(true);
+    m_effectFiles.freeAll();
+    if (m_ready) {
+        for (auto* side : {&m_sideA, &m_sideB}) {
+            for (auto& role : *side) {
+                role->removeAllChildren(true);
+                if (!role->modelKey().empty())
+                    packer().freeAnimations(FightRole::modelFile(role->modelKey()));
+            }
+        }
+    }
+    GameLayer::onExit();
+}
+
+// ---- Reading ----
+
+FightRole* GameFight::roleAt(int side, int slot) const {
+    if (!fight::isSlot(slot)) return nullptr;
+    return (fight::isSideA(side) ? m_sideA : m_sideB)[slot].get();
+}
+
+engine::Vec2 GameFight::slotPosition(bool sideA, int slot) {
+    if (!fight::isSlot(slot)) return {};
+    return sideA ? kSideAPositions[slot] : kSideBPositions[slot];
+}
+
+void GameFight::fillSide(const FightSide& side, bool sideA) {
+    auto& roles = sideA ? m_sideA : m_sideB;
+    for (int i = 0; i < fight::kSlots; ++i) {
+        const FightSlot& slot = side.m_slots[i];
+        FightRole* role = roles[i].get();
+        role->setVisible(slot.m_present);
+        if (!slot.m_present) continue;
+        role->setName(slot.m_name);
+        role->setPath(slot.m_modelKey);
+        role->setLevel(slot.m_level);
+        role->setHpMax(slot.m_hpMax);
+        role->setHp(static_cast<float>(slot.m_hp));
+        role->setNameColor(getQualityColor(slot.m_quality));
+        role->setStar(slot.m_star);
+        role->setAttType(slot.m_attType);
+        role->setJob(slot.m_job);
+        role->init(this);
+    }
+}
+
+void GameFight::onFightInitMsg(InputMessage* message, bool isReport) {
+    if (!message) return;
+    m_message = message;
+    m_isReport = isReport;
+    m_ready = false;
+    m_record = readFightRecord(*message, isReport);
+    fillSide(m_record.m_sideA, true);
+    fillSide(m_record.m_sideB, false);
+    m_operations.assign(m_record.m_operations.begin(), m_record.m_operations.end());
+    if (m_record.m_skipAllowed || isReport) m_quickResult = true;
+
+    removeChildByTag(kResultTag);
+    if (GameFightResult* panel =
+            GameFightResult::create(m_record.m_resultData, kResultSize, this, &GameFight::replayEvent)) {
+        panel->setVisible(false);
+        addChild(panel, kResultTag, kResultTag);
+    }
+    m_ready = true;
+    start();
+}
+
+// ---- Layout ----
+
+void GameFight::start() {
+    engine::Size win = engine::Director::instance().winSize();
+    float sx = win.width / 960, sy = win.height / 640;
+
+    if (engine::Node* holder = getChildByTag(kBackgroundTag)) {
+        holder->removeAllChildren(true);
+        engine::Sprite* background =
+            engine::Sprite::create(fmt::format("fight/{}.jpg", m_record.m_resultData.m_background));
+        engine::Size size = background->contentSize();
+        background->setPosition(win.width / 2, win.height / 2);
+        if (size.width > 0 && size.height > 0) {
+            background->setScaleX(win.width / size.width);
+            background->setScaleY(win.height / size.height);
+        }
+        holder->addChild(background);
+    }
+    if (m_isReport && !getChildByTag(kReportCloseTag)) {
+        addChild(makeCloseButton(), kReportCloseZOrder, kReportCloseTag);
+    }
+    if (!m_ready) return;
+
+    layOutHeaders(win);
+    layOutFormations(sx, sy);
+    for (int i = 0; i < fight::kSlots; ++i) {
+        FightRole* a = m_sideA[i].get();
+        a->setPosition(kSideAPositions[i].x * sx, kSideAPositions[i].y * sy);
+        addChild(a, kRoleZOrder, kSideATagBase + i);
+        FightRole* b = m_sideB[i].get();
+        b->setFlipX(true);
+        b->setPosition(kSideBPositions[i].x * sx, kSideBPositions[i].y * sy);
+        addChild(b, kRoleZOrder, kSideBTagBase + i);
+    }
+    m_current = FightOperation{};
+    if (!m_noAutoPlay)
+        runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
+                                           engine::CallFunc::create(this, &GameFight::play)));
+    addSkipOrCloseButton(win);
+
+    static const char* const buffs[] = {"buff_fight.png", "buff_defense.png", "buff_error.png"};
+    if (m_record.m_buff >= 1 && m_record.m_buff <= 3) {
+        engine::Sprite* buff =
+            engine::Sprite::create(fmt::format("fight/buff/{}", buffs[m_record.m_buff - 1]));
+        buff->setAnchorPoint({0, 0});
+        buff->setPosition(50, 50);
+        addChild(buff, 0);
+    }
+}
+
+void GameFight::layOutHeaders(engine::Size win) {
+    struct Header {
+        const FightSide& side;
+        float x;
+        bool left;
+    };
+    for (const Header& h : {Header{m_record.m_sideA, win.width / 2 - 100, true},
+                            Header{m_record.m_sideB, win.width / 2 + 100, false}}) {
+        engine::Sprite* head = engine::Sprite::create(fmt::format("head/{}.png", h.side.m_headKey));
+        head->setPosition(h.x, win.height - 52);
+        addChild(head, kHeaderZOrder);
+        engine::Size size = head->contentSize();
+        std::string level = fmt::format("<font color=\"#ffff00\">LV {}</font>", h.side.m_level);
+        GameLabelTTF* label = GameLabelTTF::create(
+            h.left ? level + " " + h.side.m_name : h.side.m_name + " " + level, "Helvetica-Bold", 35.8f);
+        label->setAnchorPoint({h.left ? 1.f : 0.f, 0.5f});
+        label->setPosition(h.left ? -10 : size.width + 10, size.height / 2);
+        head->addChild(label);
+        if (!h.side.m_buffKey.empty()) {
+            engine::Sprite* buff = engine::Sprite::create(
+                fmt::format("fight/buff/{}{}.png", h.side.m_buffKey, h.left ? "a" : "b"));
+            buff->setAnchorPoint({h.left ? 0.f : 1.f, 1});
+            buff->setPosition(h.left ? 0 : win.width, win.height - 55);
+            addChild(buff, 0);
+        }
+    }
+}
+
+void GameFight::layOutFormations(float sx, float sy) {
+    struct Formation {
+        int index;
+        engine::Vec2 at;
+    };
+    for (const Formation& f : {Formation{m_record.m_sideA.m_formation, kSideAFormationAt},
+                               Formation{m_record.m_sideB.m_formation, kSideBFormationAt}}) {
+        std::string file = matrixPicture(f.index);
+        if (file.empty()) continue;
+        engine::Sprite* matrix = engine::Sprite::create(file);
+        matrix->setPosition(f.at.x * sx, f.at.y * sy);
+        matrix->setOpacity(200);
+        matrix->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::FadeTo::create(1.5f, 100), engine::FadeTo::create(1.5f, 200))));
+        addChild(matrix, 1);
+    }
+}
+
+void GameFight::addSkipOrCloseButton(engine::Size win) {
+    if (m_replayMode) {
+        addChild(makeCloseButton(), kSkipZOrder, kSkipMenuTag);
+        return;
+    }
+    constexpr const char* picture = "fight/zd_l_r.png";
+    auto* item =
+        engine::MenuItemSprite::create(engine::Sprite::create(picture), engine::Sprite::create(picture),
+                                       createGrayscaleSprite(picture, true), this, &GameFight::onSkipItem);
+    item->setAnchorPoint({1, 0});
+    item->setPosition(win.width, 20);
+    engine::Menu* menu = engine::Menu::createWithItem(item);
+    menu->setPosition(0, 0);
+    addChild(menu, kSkipZOrder, kSkipMenuTag);
+}
+
+engine::Node* GameFight::makeCloseButton() {
+    engine::Size win = engine::Director::instance().winSize();
+    UIButtonObject* button = UIButtonObject::createCloseButton(this, &GameFight::onCloseButton);
+    button->setAnchorPoint({1, 1});
+    button->setPosition(win.width, win.height);
+    return button;
+}
+
+// ---- Result, skip, replay, close ----
+
+void GameFight::showResult() {
+    m_quickResult = true;
+    if (engine::Node* panel = getChildByTag(kResultTag)) panel->setVisible(true);
+}
+
+void GameFight::fastShowResult() {
+    engine::Node* panel = getChildByTag(kResultTag);
+    if (panel && panel->isVisible()) return;
+    GameLayerManager* manager = GameLayerManager::instance();
+    if (!m_quickResult && guideStep() > kGuideStepFreeSkip && manager &&
+        manager->m_userData.m_vipLevel < manager->m_userData.m_skipFightVip) {
+        GameScene::popMessage("VIP3可快速查看战斗结果", 19.8f);
+        return;
+    }
+    engine::RefPtr<GameFight> keep(this);
+    engine::RefPtr<InputMessage> message = m_message;
+    if (!message) return;
+    message->resetPoInt32();
+    exit();
+    m_ready = false;
+    m_noAutoPlay = true;
+    enter();
+    onFightInitMsg(message.get(), false);
+    applyHpSums();
+    for (auto* side : {&m_sideA, &m_sideB}) {
+        bool sideB = side == &m_sideB;
+        for (auto& role : *side) {
+            if (!role->isVisible()) continue;
+            if (role->getHp() <= 0) {
+                role->checkIsDie();
+            } else {
+                role->init(this);
+                if (sideB) role->setFlipX(true);
+            }
+        }
+    }
+    stopAllActions();
+    play();
+    removeChildByTag(kSkipMenuTag);
+}
+
+// Only HP counts when skipping: MP, auras and pop-ups are not shown.
+void GameFight::applyHpSums() {
+    auto apply = [](FightRole* role, int code, int value) {
+        if (!role) return;
+        if (code == fight::kHpLoss) role->setHp(role->getHp() - static_cast<float>(value));
+        if (code == fight::kHpGain) role->setHp(role->getHp() + static_cast<float>(value));
+    };
+    while (!m_operations.empty()) {
+        m_current = std::move(m_operations.front());
+        m_operations.pop_front();
+        if (m_current.m_type == fight::kStateChange) {
+            apply(roleAt(m_current.m_actorSide, m_current.m_actorSlot), m_current.m_stateCode,
+                  m_current.m_stateValue);
+            continue;
+        }
+        for (const FightState& s : m_current.m_states)
+            apply(roleAt(s.m_side, s.m_slot), s.m_stateCode, s.m_value);
+    }
+}
+
+void GameFight::replayEvent(engine::Ref*, unsigned int) {
+    engine::RefPtr<GameFight> keep(this);
+    engine::RefPtr<InputMessage> message = m_message;
+    if (!message) return;
+    message->resetPoInt32();
+    exit();
+    m_ready = false;
+    m_noAutoPlay = false;
+    m_replayMode = true;
+    enter();
+    onFightInitMsg(message.get(), false);
+}
+
+// The screen beneath comes back to life too: a dialog under the battle must re-enter the scene.
+void GameFight::close() {
+    GameLayerManager::removeLayer(this, true);
+}

@@ -1,12 +1,115 @@
-// The replay of one battle the server computed.
+// The replay of one battle the server computed: background, both sides' headers and formations,
+// eighteen combatants at their slots, then the operations one after another (an attack or skill,
+// then the hurt in which the state changes show), and at the end the result panel. The player
+// may skip to the result, close the replay, or watch it again.
 #pragma once
 
+#include <array>
+#include <deque>
+#include <functional>
+
 #include "base/InputMessage.h"
+#include "battle/fight/FightEffectFiles.h"
+#include "battle/record/FightRecord.h"
+#include "battle/role/FightRole.h"
+#include "common/BindWeak.h"
 #include "common/GameLayer.h"
+#include "engine/widgets/MenuItem.h"
 
 class GameFight : public GameLayer {
 public:
+    // Children of the layer.
+    static constexpr int kBackgroundTag = -1980;
+    static constexpr int kSideATagBase = 10;
+    static constexpr int kSideBTagBase = 20;
+    static constexpr int kReportCloseTag = 6666;
+    static constexpr int kSkipMenuTag = 9189;
+    static constexpr int kResultTag = 110;
+    static constexpr int kRoleZOrder = 2;
+    static constexpr int kHeaderZOrder = 8;
+    static constexpr int kSkipZOrder = 100;
+    static constexpr int kReportCloseZOrder = 99;
+    static constexpr float kStartDelay = 2.0f;
+    static constexpr float kMissingEffectDelay = 1.0f;
+
     static GameFight* create();
-    // Starts the replay of a battle record; `isReport` for a stored report.
+    bool init() override;
+    ~GameFight() override;
+
+    // Asks the server for a battle; the answer arrives as the battle push.
+    static void callFight(int id, bool flag);
+    // The end-of-battle callback, told the result byte when a battle layer is destroyed; a null
+    // target removes it.
+    template <class T>
+    static void setCallBack(T* target, void (T::*member)(char)) {
+        if (!target || !member) {
+            setCallBack(nullptr);
+            return;
+        }
+        setCallBackFunction(target, bindWeak(target, member));
+    }
+    static void setCallBack(std::nullptr_t) { setCallBackFunction(nullptr, {}); }
+    static bool hasCallBack();
+
+    // Reads the battle record from the message's read position and lays the battle out.
     void onFightInitMsg(InputMessage* message, bool isReport);
+    void start();
+    void play();
+    void onFlyEffect();
+    void onHurtEffect();
+    void showResult();
+    void fastShowResult();
+    void replayEvent(engine::Ref* sender, unsigned int controlEvent);
+    void close();
+
+    FightEffectFiles& effectFiles() { return m_effectFiles; }
+    // The combatant of a side code and 0-based slot, or null for a slot outside the side.
+    FightRole* roleAt(int side, int slot) const;
+    const FightRecord& record() const { return m_record; }
+    std::size_t operationsLeft() const { return m_operations.size(); }
+    int result() const { return m_record.m_result; }
+    bool isReady() const { return m_ready; }
+    bool quickResultAllowed() const { return m_quickResult; }
+    // Design positions of the slots (960 x 640), 0-based.
+    static engine::Vec2 slotPosition(bool sideA, int slot);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    static void setCallBackFunction(engine::Ref* target, std::function<void(char)> callback);
+    void fillSide(const FightSide& side, bool sideA);
+    void layOutHeaders(engine::Size win);
+    void layOutFormations(float sx, float sy);
+    void addSkipOrCloseButton(engine::Size win);
+    // A close button anchored at its top-right corner.
+    engine::Node* makeCloseButton();
+    void onSkipItem(engine::MenuItem*) { fastShowResult(); }
+    void onCloseButton(engine::Ref*, uint32_t) { close(); }
+    void continueAfter(float seconds);
+    void endOfBattle();
+    bool playOperation();
+    void playAttack(FightRole* actor);
+    void showCaption(FightRole* actor);
+    // The animated sprite of an effect, mirrored for side code 2, scaled 2; or null.
+    engine::Sprite* effectSprite(std::string_view name) const;
+    void hurtOnHost();
+    void hurtEachEntry();
+    void applyHpSums();
+
+    bool m_isReport = false;
+    bool m_noAutoPlay = false;
+    bool m_quickResult = false;
+    bool m_replayMode = false;
+    bool m_ready = false;
+    FightRecord m_record;
+    std::array<engine::RefPtr<FightRole>, fight::kSlots> m_sideA, m_sideB;
+    std::deque<FightOperation> m_operations;
+    engine::RefPtr<InputMessage> m_message;
+    FightEffectFiles m_effectFiles;
+
+    // The operation being played, its actor and its target.
+    FightOperation m_current;
+    engine::WeakRef<FightRole> m_actor, m_target;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
+#include "ui/UIPanelColor.h"
 
 namespace {
 constexpr float kPreviewSize = 120;
@@ -18,17 +19,10 @@ std::string pictureOf(int32_t number) {
 }
 
 // The dark framed square the preview sits on.
-// TODO: build it with UIPanelColor once the colour panel control is in the tree.
 engine::Layer* makePreviewPanel() {
-    auto* panel = engine::Layer::create();
-    panel->setContentSize({kPreviewSize, kPreviewSize});
+    UIPanelColor* panel =
+        UIPanelColor::create(kBodyColor, kPreviewSize, kPreviewSize, kBorderColor, kBorderWidth);
     panel->setIgnoreAnchorPointForPosition(false);
-    auto* border = engine::LayerColor::create(kBorderColor, kPreviewSize, kPreviewSize);
-    panel->addChild(border, -2);
-    float inner = kPreviewSize - 2 * kBorderWidth;
-    auto* body = engine::LayerColor::create(kBodyColor, inner, inner);
-    body->setPosition(kBorderWidth, kBorderWidth);
-    panel->addChild(body, -1);
     return panel;
 }
 }  // namespace

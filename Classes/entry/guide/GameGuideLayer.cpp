@@ -26,3 +26,17 @@ void GameGuideLayer::resumeCacheGuide() {
 GameLayer* GameGuideLayer::cachedGuide() {
     return g_cached.get();
 }
+
+// TODO(guide overlay): the overlay's entries, holes and fade-in are not built yet; no overlay is
+// made, so the guide stack stays empty and the hooks have nothing to move on.
+GameGuideLayer* GameGuideLayer::create(std::string_view) {
+    return nullptr;
+}
+
+void GameGuideLayer::toShowNextGuide(int) {}
+
+void GameGuideLayer::setRectBoxEventTouchOver() {}
+
+void GameGuideLayer::setNextGuideInStep(int step, int n) {
+    if (GameNewbieGuideManager::getCGuideStep() == step) toShowNextGuide(n);
+}

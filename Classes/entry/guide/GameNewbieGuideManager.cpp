@@ -1,17 +1,25 @@
 #include "entry/guide/GameNewbieGuideManager.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "common/GameLayerManager.h"
+#include "common/Request.h"
+#include "engine/core/Log.h"
+#include "entry/guide/GameGuideLayer.h"
+
 GameNewbieGuideManager* GameNewbieGuideManager::m_instance = nullptr;
 
 GameNewbieGuideManager* GameNewbieGuideManager::create(engine::Layer* rootLayer) {
     return engine::create<GameNewbieGuideManager>(rootLayer);
 }
 
-// TODO(guide): the step messages 1100001 and 1100002 are not handled yet; the stack works.
 bool GameNewbieGuideManager::init(engine::Layer* rootLayer) {
     if (!rootLayer) return false;
     m_rootLayer = rootLayer;
     m_stack.setRoot(rootLayer);
     m_instance = this;
+    m_handlers.on({msg::kGuideStepUpdate, msg::kGuideStepPush}, &GameNewbieGuideManager::onMsg);
     return true;
 }
 
@@ -19,22 +27,31 @@ GameNewbieGuideManager::~GameNewbieGuideManager() {
     if (m_instance == this) m_instance = nullptr;
 }
 
-// TODO(guide): the step comes from the player record once the guide is built.
 int GameNewbieGuideManager::getCGuideStep() {
-    return 0;
+    GameLayerManager* manager = GameLayerManager::instance();
+    if (!manager) return 0;
+    return std::atoi(manager->m_userData.m_guideStep.c_str());
 }
 
-// TODO(guide): not sent yet.
 void GameNewbieGuideManager::sendUpdateGuideStep(std::string_view step) {
     if (m_instance) m_instance->m_lastStep = step;
+    sendLocked(msg::kGuideStepUpdate, step);
+}
+
+void GameNewbieGuideManager::setShow(bool show) {
+    if (m_instance) m_instance->m_isShow = show;
+}
+
+bool GameNewbieGuideManager::isShow() {
+    return m_instance && m_instance->m_isShow;
 }
 
 void GameNewbieGuideManager::addLayer(GameLayer* layer) {
-    if (m_instance && m_instance->m_isShow) m_instance->m_stack.push(layer, false);
+    if (m_instance && m_instance->m_isShow && layer) m_instance->m_stack.push(layer, false);
 }
 
 void GameNewbieGuideManager::removeLayer(GameLayer* layer) {
-    if (m_instance) m_instance->m_stack.pop(layer, false);
+    if (m_instance && layer) m_instance->m_stack.pop(layer, false);
 }
 
 void GameNewbieGuideManager::removeToplayer() {
@@ -49,5 +66,16 @@ bool GameNewbieGuideManager::hasTopLayer() {
     return m_instance && m_instance->m_rootLayer && m_instance->m_rootLayer->childrenCount() > 0;
 }
 
-// TODO(guide): the step replies are not read yet.
-void GameNewbieGuideManager::onMsg(InputMessage*) {}
+void GameNewbieGuideManager::onMsg(InputMessage* message) {
+    int id = message->getMsgId();
+    engine::log("GameNewbieGuideManager::id:{}", id);
+    if (id == msg::kGuideStepUpdate) {
+        // An error frame for the request never reaches here, so a refused step is not taken.
+        if (GameLayerManager* manager = GameLayerManager::instance())
+            manager->m_userData.m_guideStep = m_lastStep;
+    } else if (id == msg::kGuideStepPush) {
+        int step = message->getInt32();
+        if (step < kFirstPushedStep || step > kLastPushedStep) return;
+        addLayer(GameGuideLayer::create(std::to_string(step)));
+    }
+}

@@ -1,12 +1,35 @@
-// The main screen: the map body under the HUD and its menus.
+// The main screen: the full-screen layer the player returns to for as long as they stay logged
+// in. It holds the current map view (the body) and above it the HUD with the menus.
 #pragma once
 
 #include "common/GameLayer.h"
 
+class GameMenuLayer;
+
 class GameMainLayer : public GameLayer {
 public:
+    enum Child { kBodyTag = 1, kMenuTag = 2 };
+    static constexpr int kBodyZOrder = 0;
+    static constexpr int kMenuZOrder = 1;
+
+    // The main screen, made on first use and remembered until `clean` or until it is destroyed
+    // (a kick or logout pops it), so the next login always gets a fresh one.
     static GameMainLayer* getInstance();
+    // The remembered main screen, or null; makes none.
+    static GameMainLayer* existing();
     static void clean();
-    // Swaps the map view under the HUD.
-    void replaceBodyLayer(engine::Layer* layer);
+
+    bool init() override;
+    ~GameMainLayer() override;
+
+    // Swaps the map view under the HUD; a null layer changes nothing.
+    bool replaceBodyLayer(engine::Layer* layer);
+    // The end of a team battle: a win early in the guide moves it to the formation step.
+    void callTeamFightOver(char result);
+
+    GameMenuLayer* menuLayer() const;
+    engine::Node* bodyLayer() const { return getChildByTag(kBodyTag); }
+
+protected:
+    void onEnter() override;
 };

@@ -33,6 +33,7 @@ constexpr float kTipWidth = 310;
 constexpr float kTipFontSize = 23;
 constexpr int kSellCountMaxLength = 125;
 constexpr float kButtonRowY = 55;
+constexpr long long kMaxPages = 200;
 
 void toast(const std::string& text) {
     GameScene::popMessage(text, kToast);
@@ -133,9 +134,11 @@ void GameBagLayer::buildContent() {
 
 void GameBagLayer::rebuildPages(int tab) {
     auto& items = m_tabItems[tab];
-    int shown = tab == kEquipTab ? std::max<int>(static_cast<int>(items.size()), m_capacity)
-                                 : static_cast<int>(items.size());
-    int pages = std::max(1, (shown + m_cellsPerPage - 1) / m_cellsPerPage);
+    long long shown = static_cast<long long>(items.size());
+    if (tab == kEquipTab) shown = std::max<long long>(shown, m_capacity);
+    // A capacity from the server is a number, not a promise: the pages stay within reason.
+    int pages =
+        static_cast<int>(std::clamp<long long>((shown + m_cellsPerPage - 1) / m_cellsPerPage, 1, kMaxPages));
     m_pageView->clear();
     for (int p = 0; p < pages; ++p) {
         GameBagPage* page = GameBagPage::create(this, tab, m_capacity, m_cols, m_rows);

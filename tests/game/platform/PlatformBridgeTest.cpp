@@ -256,6 +256,8 @@ protected:
         root = engine::Layer::create();
         scene()->addChild(root);
         manager = GameLayerManager::create(root);
+        // The login cover it pushes read the device's version as it was made.
+        java->calls.clear();
         connect();
     }
     void TearDown() override {

@@ -233,16 +233,16 @@ TEST_F(MenuTest, APressedEmoticonShowsAnEnlargedPreviewBesideThePicker) {
 
 TEST_F(MenuTest, TheMenuButtonCarriesAShadowedCaption) {
     auto* button = GameMenuItemImage::createWithLabel("背包", chooser.get(), &Chooser::onItem);
-    EXPECT_EQ(button->contentSize(), engine::Size(150, 56));
+    EXPECT_EQ(button->contentSize(), engine::Size(88, 56));
     EXPECT_EQ(button->getLabelText(), "背包");
     auto* caption = dynamic_cast<engine::Label*>(button->getChildByTag(GameMenuItemImage::kCaptionTag));
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->position(), Vec2(75, 32));
+    EXPECT_EQ(caption->position(), Vec2(44, 32));
     int shadows = 0;
     for (auto& child : button->children()) {
         auto* label = dynamic_cast<engine::Label*>(child.get());
         if (label && label != caption && label->string() == "背包" &&
-            label->position() == Vec2(76.5f, 30.5f) && label->color() == engine::Color3B{166, 166, 166} &&
+            label->position() == Vec2(45.5f, 30.5f) && label->color() == engine::Color3B{166, 166, 166} &&
             label->zOrder() < caption->zOrder())
             ++shadows;
     }

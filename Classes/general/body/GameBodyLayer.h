@@ -1,0 +1,9 @@
+// Body cultivation.
+#pragma once
+
+#include "common/GameLayer.h"
+
+class GameBodyLayer : public GameLayer {
+public:
+    static GameBodyLayer* create();
+};

@@ -1,0 +1,9 @@
+// Music cultivation.
+#pragma once
+
+#include "common/GameLayer.h"
+
+class GameMusicTheoryLayer : public GameLayer {
+public:
+    static GameMusicTheoryLayer* create();
+};

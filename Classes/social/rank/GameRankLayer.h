@@ -1,0 +1,9 @@
+// The rankings.
+#pragma once
+
+#include "common/GameLayer.h"
+
+class GameRankLayer : public GameLayer {
+public:
+    static GameRankLayer* create();
+};

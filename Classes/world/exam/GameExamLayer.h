@@ -1,0 +1,9 @@
+// The imperial exam.
+#pragma once
+
+#include "common/GameLayer.h"
+
+class GameExamLayer : public GameLayer {
+public:
+    static GameExamLayer* create();
+};

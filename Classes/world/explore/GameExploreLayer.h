@@ -1,0 +1,9 @@
+// Exploring.
+#pragma once
+
+#include "common/GameLayer.h"
+
+class GameExploreLayer : public GameLayer {
+public:
+    static GameExploreLayer* create();
+};

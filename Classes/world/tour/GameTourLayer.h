@@ -1,0 +1,9 @@
+// Travel.
+#pragma once
+
+#include "common/GameLayer.h"
+
+class GameTourLayer : public GameLayer {
+public:
+    static GameTourLayer* create();
+};
