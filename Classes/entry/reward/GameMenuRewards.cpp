@@ -44,6 +44,10 @@ void GameMenuRewards::setRightMenu(GameTouchMenu* menu, engine::Ref* target,
 
 // ---- The entry ----
 
+GameMenuOnlineReward* GameMenuRewards::entry() const {
+    return m_entry.get();
+}
+
 void GameMenuRewards::newOnlineRewardControl() {
     GameTouchMenu* menu = m_rightMenu.get();
     if (!menu || !m_pending) return;

@@ -66,7 +66,7 @@ public:
     const TimeLeft& timeLeft() const { return m_remaining; }
     const OnlineRewardDto& reward() const { return m_reward; }
     int rewardsLeft() const { return m_rewardsLeft; }
-    GameMenuOnlineReward* entry() const { return m_entry.get(); }
+    GameMenuOnlineReward* entry() const;
     bool hasGift() const { return m_hasGift; }
     int giftPrice() const { return m_giftPrice; }
     const std::vector<GoodsDto>& giftGoods() const { return m_giftGoods; }
