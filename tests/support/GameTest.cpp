@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "base/GameConfig.h"
 #include "base/GameLabelTTF.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -73,11 +74,20 @@ void GameTest::SetUp() {
     GameScene::purgeInstance();
     director.runWithScene(GameScene::Instance());
     InputMessage::resetOverrunCount();
-    server.loadSamples(sandbox::samplesFolder());
     ASSERT_TRUE(server.start());
+    // Read once the server listens: the sample server list names the sandbox's own port.
+    server.loadSamples(sandbox::samplesFolder());
+    // The sandbox is the home server, and the game logs in directly with a local account.
+    m_savedConfig = GameConfig::instance();
+    GameConfig& config = GameConfig::instance();
+    config.homeHost = "127.0.0.1";
+    config.homePort = server.port();
+    config.publisherEdition = false;
+    if (config.account.empty()) config.account = "test-player";
 }
 
 void GameTest::TearDown() {
+    GameConfig::instance() = m_savedConfig;
     if (!m_allowOverruns) {
         EXPECT_EQ(InputMessage::overrunCount(), 0) << "a reply was read past its end";
     }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/GameConfig.h"
 #include "base/GameScene.h"
 #include "base/InputMessage.h"
 #include "base/OutputMessage.h"
@@ -85,6 +86,7 @@ private:
     void settle();
     bool m_allowOverruns = false;
     std::string m_dataFolder;
+    GameConfig m_savedConfig;
 };
 
 }  // namespace game::test

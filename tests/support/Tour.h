@@ -2,7 +2,8 @@
 // test opens it directly, where no player path leads there) and how it is put away again. Each
 // feature registers its rows from its own test folder:
 //
-//     static const TourRow bag{"bag", [](GameTest& t) { t.tap("背包"); t.advance(0.5); }};
+//     static const TourRow bag{{"bag", [](GameTest& t) { t.tap("背包"); t.advance(0.5); },
+//                                nullptr, openMainMenu}};
 //
 // Every row gets, from tests/game/tour: a screenshot (`./test --screenshots DIR`), a check that
 // no picture fell through to the neutral tile, a check that opening and closing leaves no node or
@@ -20,10 +21,13 @@ class GameTest;
 
 struct TourStop {
     std::string name;
-    // Brings the screen up, from a fresh game; leaves it on top.
+    // Brings the screen up from where `from` left the game; leaves it on top.
     std::function<void(GameTest&)> open;
     // Puts it away again; by default the top layer of the stack is popped.
     std::function<void(GameTest&)> close;
+    // The road to the place the screen is opened from (e.g. `enterMainScreen`); run once, before
+    // anything is measured, and its replies are not part of the screen's hostile replays.
+    std::function<void(GameTest&)> from;
 };
 
 // Registers a row at start-up.

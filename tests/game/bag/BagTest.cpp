@@ -14,6 +14,7 @@
 #include "item/bag/GameBagLayer.h"
 #include "item/bag/GameBagPage.h"
 #include "support/GameTest.h"
+#include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 
@@ -28,7 +29,13 @@ void openBag(GameTest&) {
     GameLayerManager::addLayer(GameBagLayer::create(), false);
 }
 
-const TourRow bagRow{{"bag", [](GameTest& t) { openBag(t); }, nullptr}};
+// The player's way to the bag: the main screen's menu, then "背包".
+const TourRow bagRow{{"bag",
+                      [](GameTest& t) {
+                          t.tap("背包");
+                          t.advance(0.5);
+                      },
+                      nullptr, openMainMenu}};
 
 class Bag : public GameTest {
 protected:

@@ -29,10 +29,18 @@ std::string fileName(const std::string& row) {
 
 class Tour : public GameTest, public ::testing::WithParamInterface<TourStop> {
 protected:
+    // The road, then the screen.
     void open() {
-        connect();
+        arrive();
         GetParam().open(*this);
         advance(1.0);
+    }
+    void arrive() {
+        if (GetParam().from) {
+            GetParam().from(*this);
+        } else if (!session().isConnected()) {
+            connect();
+        }
     }
     void close() {
         if (GetParam().close) {
@@ -42,12 +50,14 @@ protected:
         }
         advance(1.0);
     }
-    // The request ids the screen sent while it opened, in order, without repeats.
-    std::vector<int> requestsMade() const {
+    // The request ids sent since the `first` request, in order, without repeats.
+    std::vector<int> requestsSince(std::size_t first) const {
         std::vector<int> ids;
         std::set<int> seen;
-        for (const auto& r : server.requests()) {
-            if (r.id != sandbox::Request::kPreamble && seen.insert(r.id).second) ids.push_back(r.id);
+        std::vector<sandbox::Request> requests = server.requests();
+        for (std::size_t i = first; i < requests.size(); ++i) {
+            int id = requests[i].id;
+            if (id != sandbox::Request::kPreamble && seen.insert(id).second) ids.push_back(id);
         }
         return ids;
     }
@@ -73,11 +83,13 @@ TEST_P(Tour, DrawsEveryPictureItShows) {
 }
 
 TEST_P(Tour, OpeningAndClosingLeavesNothingBehind) {
-    connect();
+    arrive();
     // Once round first: caches (pictures, rendered texts, sheets) fill on the first visit and stay.
     GetParam().open(*this);
     advance(1.0);
     close();
+    arrive();
+    advance(0.5);
     auto& touches = engine::Director::instance().touchDispatcher();
     int objects = engine::Ref::liveObjects();
     int touchHandlers = touches.handlerCount();
@@ -114,13 +126,18 @@ std::vector<sandbox::Frame> hostileVariants(const sandbox::Frame& reply) {
 
 TEST_P(Tour, SurvivesCutShortAndHostileReplies) {
     allowOverruns();
-    open();
-    std::vector<int> ids = requestsMade();
+    arrive();
+    advance(0.5);
+    std::size_t first = server.requests().size();
+    GetParam().open(*this);
+    advance(1.0);
+    std::vector<int> ids = requestsSince(first);
     close();
     for (int id : ids) {
         for (const sandbox::Frame& sample : server.samples().repliesTo(id)) {
             for (const sandbox::Frame& variant : hostileVariants(sample)) {
                 server.replyAlways(id, variant);
+                arrive();
                 GetParam().open(*this);
                 advance(0.5);
                 close();
