@@ -27,7 +27,8 @@ struct TourStop {
     std::function<void(GameTest&)> close;
     // The road to the place the screen is opened from (e.g. `enterMainScreen`); run once, before
     // anything is measured, and its replies are not part of the screen's hostile replays.
-    std::function<void(GameTest&)> from;
+    // Rows that open directly leave it out.
+    std::function<void(GameTest&)> from = {};
 };
 
 // Registers a row at start-up.

@@ -3,12 +3,9 @@
 #include <fmt/printf.h>
 
 #include "base/GameScene.h"
-#include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Scale9Sprite.h"
-#include "entry/topup/TopupMessages.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIOption.h"
 #include "ui/UISelectBox.h"
@@ -27,8 +24,13 @@ constexpr int kLabelZ = 2;
 GameEnergyLayer* GameEnergyLayer::create() {
     auto* layer = engine::create<GameEnergyLayer>();
     if (!layer) return nullptr;
+    layer->m_purchase.setQuestion([layer](int cost, InputMessage* quote) {
+        layer->onQuoted(cost, quote);
+        return CoolDown::Ask{};
+    });
+    layer->m_purchase.setBought([layer](InputMessage*) { layer->onBought(); });
     // Registered for the dialog's life only: a reply after it was closed finds no handler.
-    layer->m_handlers.on({msg::kEnergyQuote, msg::kEnergyBuy}, &GameEnergyLayer::onMsg);
+    layer->m_handlers.on({CoolDown::kEnergy.quote, CoolDown::kEnergy.buy}, &GameEnergyLayer::onMsg);
     return layer;
 }
 
@@ -79,21 +81,25 @@ void GameEnergyLayer::drawQuestion() {
 void GameEnergyLayer::onGetBuyClick(engine::Ref*, uint32_t) {
     int index = m_selectBox ? m_selectBox->getIndex() : 0;
     m_purchases = index > 0 ? 5 * index : 1;
-    sendLocked(msg::kEnergyQuote, m_purchases);
+    m_purchase.quote({m_purchases});
 }
 
 void GameEnergyLayer::onBuyClick(engine::Ref*, uint32_t) {
-    if (GameLayerManager::checkGold(this, m_cost)) sendLocked(msg::kEnergyBuy, m_purchases);
+    m_purchase.buy();
 }
 
 void GameEnergyLayer::onMsg(InputMessage* message) {
-    if (message->getMsgId() == msg::kEnergyQuote) {
-        m_cost = message->getInt32();
-        int energy = message->getInt32();
-        m_question = fmt::sprintf("你确定花费%d元宝\n恢复%d点精力吗?", m_cost, energy);
-        init(true);
-    } else if (message->getMsgId() == msg::kEnergyBuy) {
-        init(false);
-        GameScene::popMessage("购买成功!", place::kToastSize);
-    }
+    if (message->getMsgId() == CoolDown::kEnergy.quote) m_purchase.onQuote(message);
+    if (message->getMsgId() == CoolDown::kEnergy.buy) m_purchase.onBuyReply(message);
+}
+
+void GameEnergyLayer::onQuoted(int cost, InputMessage* quote) {
+    int energy = quote ? quote->getInt32() : 0;
+    m_question = fmt::sprintf("你确定花费%d元宝\n恢复%d点精力吗?", cost, energy);
+    init(true);
+}
+
+void GameEnergyLayer::onBought() {
+    init(false);
+    GameScene::popMessage("购买成功!", place::kToastSize);
 }

@@ -6,6 +6,7 @@
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
+#include "common/CoolDown.h"
 #include "common/GameDialogBase.h"
 
 class UISelectBox;
@@ -24,6 +25,7 @@ public:
     bool init(bool question);
     bool isFull() override { return false; }
 
+    // The quote's and the purchase's replies.
     void onMsg(InputMessage* message);
     void onGetBuyClick(engine::Ref* sender, uint32_t controlEvent);
     void onBuyClick(engine::Ref* sender, uint32_t controlEvent);
@@ -36,11 +38,15 @@ public:
 private:
     void drawChoice();
     void drawQuestion();
+    void onQuoted(int cost, InputMessage* quote);
+    void onBought();
 
-    int m_cost = 0;                      // yuanbao of the quoted purchases
     UISelectBox* m_selectBox = nullptr;  // in the choice, while it shows
     int m_purchases = 0;
     std::string m_question;
     bool m_showsQuestion = false;
+    // Quote, purse check and purchase; the question is this dialog's own second stage rather than
+    // a confirmation box.
+    CoolDown m_purchase{this, CoolDown::kEnergy};
     MessageHandlers m_handlers{this};
 };

@@ -9,11 +9,14 @@
 #include "common/menus/GameTouchMenu.h"
 #include "common/util/TimeFunctions.h"
 #include "engine/scene/Director.h"
+#include "entry/main/GameMainLayer.h"
+#include "entry/menu/GameMenuLayer.h"
 #include "entry/reward/GameGiftBagDialog.h"
 #include "entry/reward/GameMenuOnlineReward.h"
 #include "entry/reward/GameMenuRewards.h"
 #include "entry/reward/GameOnlineRewardDialog.h"
 #include "support/GameTest.h"
+#include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UITimeLabel.h"
@@ -82,15 +85,21 @@ void closeHud(GameTest&) {
     }
 }
 
-// The HUD asks the reward's state; the dialog shows over it as its entry would open it.
+// The player's way: the main screen's right menu, whose entry the sample reward put there.
 const TourRow rewardRow{{"online reward",
-                         [](GameTest&) {
-                             GameLayerManager::addLayer(StandInHud::create(), false);
-                             GameLayerManager::addLayer(
-                                 GameOnlineRewardDialog::create({100, 500, 10, 1, 5}, true, nullptr, {}),
-                                 false);
+                         [](GameTest& t) {
+                             GameMenuLayer* hud = GameMainLayer::existing()->menuLayer();
+                             if (!hud->rightMenu()) return;
+                             if (engine::Node* entry =
+                                     hud->rightMenu()->getChildByTag(GameMenuRewards::kOnlineRewardTag)) {
+                                 engine::Size size = entry->contentSize();
+                                 t.tap(entry->convertToWorldSpace({size.width / 2, size.height / 2}));
+                             }
+                             t.advance(0.3);
                          },
-                         closeHud}};
+                         nullptr, enterMainScreen}};
+// No main-screen entry opens the gift bag: the dialog shows over the stand-in HUD, as its entry
+// would open it.
 const TourRow giftRow{{"gift bag",
                        [](GameTest&) {
                            GameLayerManager::addLayer(StandInHud::create(), false);
@@ -100,7 +109,7 @@ const TourRow giftRow{{"gift bag",
                                                          nullptr, {}),
                                false);
                        },
-                       closeHud}};
+                       closeHud, nullptr}};
 
 OnlineRewardDto copper(int amount) {
     OnlineRewardDto reward;

@@ -9,33 +9,44 @@
 #include "common/GameDialog.h"
 #include "common/GameDialogConfirm.h"
 #include "common/GameLayerManager.h"
+#include "common/menus/GameTouchMenu.h"
 #include "engine/input/TextInput.h"
 #include "engine/java/DesktopJavaBridge.h"
 #include "engine/resources/Settings.h"
 #include "engine/widgets/ScrollView.h"
+#include "entry/main/GameMainLayer.h"
+#include "entry/menu/GameMenuLayer.h"
+#include "entry/menu/MenuTags.h"
 #include "entry/platform/PlatformHelper.h"
 #include "entry/platform/ZorpHelper.h"
 #include "entry/recharge/GameRechargeLayer.h"
 #include "game/platform/RecordingJavaBridge.h"
 #include "support/GameTest.h"
+#include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 
 namespace game::test {
 namespace {
 
+// The player's way: the main screen's left menu.
 const TourRow rechargeRow{
     {"recharge",
-     [](GameTest&) {
-         PlatformHelper::SharedInstance();
+     [](GameTest& t) {
          engine::Settings::instance().setString(
              GameRechargeLayer::kVipRulesKey,
              "<font color='#ffff00'>VIP1</font>：累计购买60元宝，每日多买1次精力。<br>"
              "<font color='#ffff00'>VIP2</font>：累计购买300元宝，免费补血冷却减半。<br>"
              "<font color='#ffff00'>VIP3</font>：累计购买980元宝，在线奖励多领一次。");
-         GameLayerManager::addLayer(GameRechargeLayer::create(), false);
+         GameMenuLayer* hud = GameMainLayer::existing()->menuLayer();
+         for (engine::MenuItem* item : hud->leftMenu()->items()) {
+             engine::Size size = item->contentSize();
+             if (item->tag() == hud::kRecharge)
+                 t.tap(item->convertToWorldSpace({size.width / 2, size.height / 2}));
+         }
+         t.advance(0.5);
      },
-     nullptr}};
+     nullptr, enterMainScreen}};
 
 struct Goods {
     int id, price, gold, gift;

@@ -21,9 +21,10 @@ const TourRow hpRow{{"restore HP",
                          GameLayerManager::instance()->m_userData.m_coin = 3000;
                          GameLayerManager::addLayer(GameAddHpLayer::create(), false);
                      },
-                     nullptr}};
-const TourRow energyRow{
-    {"buy energy", [](GameTest&) { GameLayerManager::addLayer(GameEnergyLayer::create(), false); }, nullptr}};
+                     nullptr, nullptr}};
+const TourRow energyRow{{"buy energy",
+                         [](GameTest&) { GameLayerManager::addLayer(GameEnergyLayer::create(), false); },
+                         nullptr, nullptr}};
 
 Body hpState(int missing, int free, float price, long long coolDownMs) {
     return Body().i32(missing).i32(free).f32(price).i64(coolDownMs);
@@ -176,13 +177,13 @@ TEST_F(Topup, EnergyIsQuotedThenBoughtThenTheChoiceComesBack) {
     press("20次");
     EXPECT_EQ(box->getCaption()->string(), "20次");
     press("确定");
-    EXPECT_EQ(server.lastRequest(msg::kEnergyQuote), Body().i32(20));
+    EXPECT_EQ(server.lastRequest(CoolDown::kEnergy.quote), Body().i32(20));
 
     ASSERT_TRUE(dialog->showsQuestion());
     EXPECT_TRUE(showsText("你确定花费200元宝\n恢复400点精力吗?"));
     EXPECT_FALSE(showsText("请选择购买的次数"));
     press("确定");
-    EXPECT_EQ(server.lastRequest(msg::kEnergyBuy), Body().i32(20));
+    EXPECT_EQ(server.lastRequest(CoolDown::kEnergy.buy), Body().i32(20));
     EXPECT_FALSE(dialog->showsQuestion());
     EXPECT_TRUE(showsText("请选择购买的次数"));
     EXPECT_TRUE(showsText("购买成功!"));
@@ -194,7 +195,7 @@ TEST_F(Topup, EachChoiceAsksItsOwnNumberOfPurchases) {
     for (int index = 0; index < 5; ++index) {
         dialog->choiceBox()->setIndex(index);
         press("确定");
-        EXPECT_EQ(server.lastRequest(msg::kEnergyQuote), Body().i32(expected[index])) << index;
+        EXPECT_EQ(server.lastRequest(CoolDown::kEnergy.quote), Body().i32(expected[index])) << index;
         ASSERT_TRUE(dialog->showsQuestion());
         dialog->init(false);
     }
@@ -206,7 +207,7 @@ TEST_F(Topup, EnergyWithoutTheYuanbaoOffersRechargeAndSendsNothing) {
     press("确定");
     ASSERT_TRUE(showsText("你确定花费10元宝\n恢复20点精力吗?"));
     press("确定");
-    EXPECT_EQ(server.count(msg::kEnergyBuy), 0);
+    EXPECT_EQ(server.count(CoolDown::kEnergy.buy), 0);
     ASSERT_EQ(findAll<GameDialog>().size(), 1u);
     EXPECT_EQ(findAll<GameDialog>()[0]->text(), "您拥有的元宝不足，是否充值?");
 }
