@@ -13,7 +13,11 @@ struct TimeLeft {
     // A duration read from a reply just now.
     static TimeLeft received(long long leftMillis) { return {leftMillis, millisecondNow()}; }
 
-    long long millisLeft() const { return std::max(0LL, leftMillis + receivedAt - millisecondNow()); }
+    // Measured as time passed since the reply, so a hostile duration near the limit cannot overflow.
+    long long millisLeft() const {
+        long long passed = millisecondNow() - receivedAt;
+        return leftMillis > passed ? leftMillis - passed : 0;
+    }
     long long secondsLeft() const { return millisLeft() / 1000; }
     bool isOver() const { return millisLeft() == 0; }
 };

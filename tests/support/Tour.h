@@ -28,10 +28,10 @@ struct TourStop {
     // Brings the screen up from where `from` left the game; leaves it on top.
     std::function<void(GameTest&)> open;
     // Puts it away again; by default the top layer of the stack is popped.
-    std::function<void(GameTest&)> close{};
+    std::function<void(GameTest&)> close;
     // The road to the place the screen is opened from (e.g. `enterMainScreen`); run once, before
     // anything is measured, and its replies are not part of the screen's hostile replays.
-    std::function<void(GameTest&)> from{};
+    std::function<void(GameTest&)> from;
 };
 
 // Registers a row at start-up.

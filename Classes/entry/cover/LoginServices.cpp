@@ -6,6 +6,7 @@
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/platform/PlatformHelper.h"
 #include "entry/platform/ZorpHelper.h"
+#include "entry/reward/GameMenuRewards.h"
 #include "social/chat/GameChatMessageCache.h"
 
 namespace loginservices {
@@ -59,8 +60,9 @@ void purgeChatCache() {
     GameChatMessageCache::purgeSharedChatMsgCache();
 }
 
-// TODO(online reward): the reward request comes with the main screen's menus.
-void postOnlineReward() {}
+void postOnlineReward() {
+    GameMenuRewards::postOnlineReward();
+}
 
 void quit() {
     engine::Director::instance().end();

@@ -11,6 +11,7 @@
 #include "entry/menu/GameMainMenuButton.h"
 #include "entry/menu/GameMainMenuButtonLayer.h"
 #include "entry/menu/MenuTags.h"
+#include "entry/reward/GameMenuRewards.h"
 #include "social/chat/GameChatMessageCache.h"
 
 bool GAME_GUID_NEW = true;
@@ -39,7 +40,8 @@ bool GameMenuLayer::init() {
     setTouchPriority(kTouchPriority);
     setTouchSwallows(true);
     m_handlers.on(msg::kExamEnter, &GameMenuLayer::onMsg);
-    sendUnlocked(msg::kOnlineReward);
+    m_rewards = GameMenuRewards::create();
+    GameMenuRewards::postOnlineReward();
     return true;
 }
 

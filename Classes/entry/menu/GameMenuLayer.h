@@ -14,6 +14,7 @@
 #include "social/chat/ChatMsgDto.h"
 
 class GameMainMenuButton;
+class GameMenuRewards;
 class GameMainMenuButtonLayer;
 class GamePalyerInfoLayer;
 class GameTouchMenu;
@@ -153,5 +154,7 @@ private:
     engine::Vec2 m_touchStart{0, 0};
     bool m_clickGuard = true;
 
+    // The online reward and the gift bag, kept across builds.
+    engine::RefPtr<GameMenuRewards> m_rewards;
     MessageHandlers m_handlers{this};
 };

@@ -11,6 +11,7 @@
 #include "entry/menu/GameMainMenuButtonLayer.h"
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
+#include "entry/reward/GameMenuRewards.h"
 #include "entry/status/GamePalyerInfoLayer.h"
 #include "entry/unlock/GameUnopenedFun.h"
 #include "social/chat/GameChatMessageCache.h"
@@ -149,8 +150,10 @@ void GameMenuLayer::buildRightMenu() {
                                   hud::kHotActivity, &GameMenuLayer::menuRightMenuItemCallback);
     if (m_hotActivityItem) m_rightMenu->addChild(m_hotActivityItem, 1);
     m_rightMenu->alignItemsVerticallyByAnchor(kSideMenuSpacing);
-    // TODO(online reward): its entry joins the right menu with the online reward.
     addChild(m_rightMenu, 1);
+    // The online reward's entry, with the time really left since its state arrived.
+    m_rewards->setRightMenu(m_rightMenu, this, &GameMenuLayer::menuRightMenuItemCallback);
+    m_rewards->newOnlineRewardControl();
 }
 
 void GameMenuLayer::buildMainButtons() {

@@ -14,6 +14,7 @@
 #include "entry/menu/GameMenuSystem.h"
 #include "entry/menu/MenuTags.h"
 #include "entry/recharge/GameRechargeLayer.h"
+#include "entry/reward/GameMenuRewards.h"
 #include "entry/schedule/GameQuickenManager.h"
 #include "entry/unlock/GameUnopenedFun.h"
 #include "entry/userinfo/GameUserInfoLayer.h"
@@ -145,8 +146,13 @@ void GameMenuLayer::menuRightMenuItemCallback(engine::Ref* sender) {
         case hud::kPavilion:
             push(GamePavilionLayer::create());
             break;
+        case hud::kOnlineReward:
+            m_rewards->openOnlineRewardDialog();
+            break;
+        case hud::kGiftBag:
+            m_rewards->openGiftBagDialog();
+            break;
         default:
-            // The online reward's and gift bag's entries answer with their own dialogs.
             break;
     }
 }

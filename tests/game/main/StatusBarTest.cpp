@@ -46,6 +46,8 @@ TEST_F(MainScreenTest, TheStatusBarShowsThePlayerAndFollowsTheResourceRefresh) {
 }
 
 TEST_F(MainScreenTest, FightEntriesComeAndGoWithTheirFlagsAndBringTheMenuBack) {
+    // No online reward pending, so only the fight entries come and go.
+    server.replyAlways(msg::kOnlineReward, Body().boolean(false).i64(0).i32(0).i32(0).i32(0).i32(0).i32(0));
     enterGame();
     GameTouchMenu* right = hud()->rightMenu();
     swipe({920, 200}, {955, 200});
