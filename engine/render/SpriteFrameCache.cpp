@@ -51,7 +51,7 @@ std::optional<Vec2> pointOf(const PlistValue& v) {
     return Vec2((*n)[0], (*n)[1]);
 }
 
-struct FrameSpec {
+struct FrameGeometry {
     Rect rect;
     bool rotated = false;
     Vec2 offset{0, 0};
@@ -59,57 +59,61 @@ struct FrameSpec {
 };
 
 // One frame's dictionary in the layout of the sheet's format; nothing when it is malformed.
-std::optional<FrameSpec> readFrame(const PlistValue& d, int64_t format) {
-    FrameSpec spec;
+std::optional<FrameGeometry> readFrame(const PlistValue& d, int64_t format) {
+    FrameGeometry geometry;
     if (format == 0) {
         for (const char* key : {"x", "y", "width", "height"}) {
             if (!d.has(key)) return std::nullopt;
         }
-        spec.rect = Rect(static_cast<float>(d["x"].asReal()), static_cast<float>(d["y"].asReal()),
-                         static_cast<float>(d["width"].asReal()), static_cast<float>(d["height"].asReal()));
-        spec.offset = {static_cast<float>(d["offsetX"].asReal()), static_cast<float>(d["offsetY"].asReal())};
-        spec.original = {std::fabs(static_cast<float>(d["originalWidth"].asReal())),
-                         std::fabs(static_cast<float>(d["originalHeight"].asReal()))};
+        geometry.rect =
+            Rect(static_cast<float>(d["x"].asReal()), static_cast<float>(d["y"].asReal()),
+                 static_cast<float>(d["width"].asReal()), static_cast<float>(d["height"].asReal()));
+        geometry.offset = {static_cast<float>(d["offsetX"].asReal()),
+                           static_cast<float>(d["offsetY"].asReal())};
+        geometry.original = {std::fabs(static_cast<float>(d["originalWidth"].asReal())),
+                             std::fabs(static_cast<float>(d["originalHeight"].asReal()))};
     } else if (format == 1 || format == 2) {
         auto rect = rectOf(d["frame"]);
         if (!rect) return std::nullopt;
-        spec.rect = *rect;
-        spec.rotated = format == 2 && d["rotated"].asBoolean();
+        geometry.rect = *rect;
+        geometry.rotated = format == 2 && d["rotated"].asBoolean();
         if (d.has("offset")) {
             auto offset = pointOf(d["offset"]);
             if (!offset) return std::nullopt;
-            spec.offset = *offset;
+            geometry.offset = *offset;
         }
         if (d.has("sourceSize")) {
             auto size = pointOf(d["sourceSize"]);
             if (!size) return std::nullopt;
-            spec.original = {size->x, size->y};
+            geometry.original = {size->x, size->y};
         }
     } else if (format == 3) {
         auto rect = rectOf(d["textureRect"]);
         if (!rect) return std::nullopt;
-        spec.rect = *rect;
-        spec.rotated = d["textureRotated"].asBoolean();
+        geometry.rect = *rect;
+        geometry.rotated = d["textureRotated"].asBoolean();
         if (d.has("spriteOffset")) {
             auto offset = pointOf(d["spriteOffset"]);
             if (!offset) return std::nullopt;
-            spec.offset = *offset;
+            geometry.offset = *offset;
         }
         if (d.has("spriteSourceSize")) {
             auto size = pointOf(d["spriteSourceSize"]);
             if (!size) return std::nullopt;
-            spec.original = {size->x, size->y};
+            geometry.original = {size->x, size->y};
         }
     } else {
         return std::nullopt;
     }
-    if (!(spec.rect.size.width > 0) || !(spec.rect.size.height > 0) || spec.rect.minX() < 0 ||
-        spec.rect.minY() < 0 || !std::isfinite(spec.rect.maxX()) || !std::isfinite(spec.rect.maxY()) ||
-        !std::isfinite(spec.offset.x) || !std::isfinite(spec.offset.y)) {
+    if (!(geometry.rect.size.width > 0) || !(geometry.rect.size.height > 0) || geometry.rect.minX() < 0 ||
+        geometry.rect.minY() < 0 || !std::isfinite(geometry.rect.maxX()) ||
+        !std::isfinite(geometry.rect.maxY()) || !std::isfinite(geometry.offset.x) ||
+        !std::isfinite(geometry.offset.y)) {
         return std::nullopt;
     }
-    if (!(spec.original.width > 0) || !(spec.original.height > 0)) spec.original = spec.rect.size;
-    return spec;
+    if (!(geometry.original.width > 0) || !(geometry.original.height > 0))
+        geometry.original = geometry.rect.size;
+    return geometry;
 }
 
 std::string pngNameFor(std::string_view plist) {
@@ -162,19 +166,19 @@ bool SpriteFrameCache::addSpriteFrames(const PlistValue& root, Texture2D* textur
     // Read every frame before adding any: a sheet is taken whole or not at all.
     struct Named {
         std::string name;
-        FrameSpec spec;
+        FrameGeometry geometry;
         std::vector<std::string> aliases;
     };
     std::vector<Named> read;
     read.reserve(frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const std::string& name = frames.keys()[i];
-        auto spec = frames.items()[i].isDict() ? readFrame(frames.items()[i], format) : std::nullopt;
-        if (!spec) {
+        auto geometry = frames.items()[i].isDict() ? readFrame(frames.items()[i], format) : std::nullopt;
+        if (!geometry) {
             log("sprite sheet {}: frame {} is malformed (format {})", sheet, name, format);
             return false;
         }
-        Named entry{name, *spec, {}};
+        Named entry{name, *geometry, {}};
         for (const PlistValue& alias : frames.items()[i]["aliases"].items()) {
             if (!alias.asString().empty()) entry.aliases.emplace_back(alias.asString());
         }
@@ -182,8 +186,8 @@ bool SpriteFrameCache::addSpriteFrames(const PlistValue& root, Texture2D* textur
     }
     std::string sheetName(sheet);
     for (const Named& entry : read) {
-        RefPtr<SpriteFrame> frame = SpriteFrame::create(texture, entry.spec.rect, entry.spec.rotated,
-                                                        entry.spec.offset, entry.spec.original);
+        RefPtr<SpriteFrame> frame = SpriteFrame::create(texture, entry.geometry.rect, entry.geometry.rotated,
+                                                        entry.geometry.offset, entry.geometry.original);
         m_frames.insert_or_assign(entry.name, Entry{frame, sheetName});
         for (const std::string& alias : entry.aliases)
             m_frames.insert_or_assign(alias, Entry{frame, sheetName});
