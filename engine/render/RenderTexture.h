@@ -26,7 +26,7 @@ public:
     // the texture's space; its parent plays no part. Only between `begin` and `end`.
     void render(Node* node);
     void end();
-    // Fills the texture with a colour (straight alpha, each part 0 to 1), at once.
+    // Fills the texture with a colour (straight alpha, each channel from 0 to 1), at once.
     void clear(float r, float g, float b, float a);
 
     Sprite* sprite() const { return m_sprite.get(); }
