@@ -1,8 +1,11 @@
-// The battle replays in the tour. No tap of the main screen leads straight to a battle (the
-// screens that start one come with their own rows), so the rows ask the server for the sample
-// battle and the sample team report, as those screens and a chat link do.
+// The battle replays and the team lobby in the tour. No tap of the main screen leads straight to
+// them (the experience map and the chat do, with rows of their own), so the rows ask the server
+// for the sample battle and team report, as those screens and a chat link do, and open the lobby
+// as the experience map does.
 #include "base/OutputMessage.h"
 #include "battle/fight/GameFight.h"
+#include "battle/team/GameTeamLayer.h"
+#include "common/GameLayerManager.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -22,8 +25,28 @@ void askForTeamReport(GameTest& t) {
     t.advance(6.0);
 }
 
+void openLobby(GameTest& t) {
+    GameLayerManager::addLayer(GameTeamLayer::create(501, false), false);
+    t.advance(0.5);
+    // A hostile list may hold no such party.
+    if (t.labelShowing("逍遥子  Lv32")) t.tap("逍遥子  Lv32");
+}
+
+void openCreateDialog(GameTest& t) {
+    openLobby(t);
+    t.advance(0.2);
+    if (t.labelShowing("创建队伍")) t.tap("创建队伍");
+}
+
+void closeCreateDialog(GameTest&) {
+    GameLayerManager::removeToplayer(false);
+    GameLayerManager::removeToplayer(false);
+}
+
 const TourRow battle{{"battle replay", askForBattle, nullptr, enterMainScreen}};
 const TourRow teamBattle{{"team battle replay", askForTeamReport, nullptr, enterMainScreen}};
+const TourRow teamLobby{{"team lobby", openLobby, nullptr, enterMainScreen}};
+const TourRow teamCreate{{"team lobby create dialog", openCreateDialog, closeCreateDialog, enterMainScreen}};
 
 }  // namespace
 }  // namespace game::test
