@@ -5,6 +5,7 @@
 #include "base/AnimatePacker.h"
 #include "base/GameLabelTTF.h"
 #include "battle/fight/FightMessages.h"
+#include "battle/record/MatrixPicture.h"
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
 #include "common/util/QualityColor.h"
@@ -198,13 +199,9 @@ void GameFight::layOutFormations(float sx, float sy) {
     };
     for (const Formation& f : {Formation{m_record.m_sideA.m_formation, kSideAFormationAt},
                                Formation{m_record.m_sideB.m_formation, kSideBFormationAt}}) {
-        std::string file = matrixPicture(f.index);
-        if (file.empty()) continue;
-        engine::Sprite* matrix = engine::Sprite::create(file);
+        engine::Sprite* matrix = createPulsingMatrix(f.index);
+        if (!matrix) continue;
         matrix->setPosition(f.at.x * sx, f.at.y * sy);
-        matrix->setOpacity(200);
-        matrix->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::FadeTo::create(1.5f, 100), engine::FadeTo::create(1.5f, 200))));
         addChild(matrix, 1);
     }
 }

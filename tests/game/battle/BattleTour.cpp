@@ -4,6 +4,7 @@
 // as the experience map does.
 #include "base/OutputMessage.h"
 #include "battle/fight/GameFight.h"
+#include "battle/matrix/GameMatrixLayer.h"
 #include "battle/team/GameTeamLayer.h"
 #include "common/GameLayerManager.h"
 #include "support/GameTest.h"
@@ -43,8 +44,36 @@ void closeCreateDialog(GameTest&) {
     GameLayerManager::removeToplayer(false);
 }
 
+// The generals window hands the formation its list; here are nine generals, three of them
+// placed in the sample formation in use.
+std::vector<GeneralDto>& sampleGenerals() {
+    static std::vector<GeneralDto> generals = [] {
+        const char* const names[] = {"逍遥子", "林霜",   "铁牛", "柳如烟", "石敢当",
+                                     "白眉",   "苏小小", "韩冰", "燕南飞"};
+        const char* const models[] = {"daoke",  "nvxia", "qiangke", "nvxia", "qiangke",
+                                      "jianke", "nvxia", "jianke",  "daoke"};
+        std::vector<GeneralDto> list;
+        for (int i = 0; i < 9; ++i) {
+            GeneralDto g;
+            g.m_generalId = 101 + i;
+            g.m_name = names[i];
+            g.m_headImage = "nanxia";
+            g.m_generalText49 = models[i];
+            list.push_back(g);
+        }
+        return list;
+    }();
+    return generals;
+}
+
+void openFormation(GameTest& t) {
+    GameLayerManager::addLayer(GameMatrixLayer::create(&sampleGenerals()), false);
+    t.advance(0.5);
+}
+
 const TourRow battle{{"battle replay", askForBattle, nullptr, enterMainScreen}};
 const TourRow teamBattle{{"team battle replay", askForTeamReport, nullptr, enterMainScreen}};
+const TourRow formation{{"formation", openFormation, nullptr, enterMainScreen}};
 const TourRow teamLobby{{"team lobby", openLobby, nullptr, enterMainScreen}};
 const TourRow teamCreate{{"team lobby create dialog", openCreateDialog, closeCreateDialog, enterMainScreen}};
 
