@@ -94,10 +94,6 @@ bool GameMatrixLayer::init(std::vector<GeneralDto>* generals) {
     m_handlers.on(msg::kMatrixList, &GameMatrixLayer::onMatrixInfo);
     m_handlers.on(msg::kMatrixUpgrade, &GameMatrixLayer::onUpate);
     m_clearQueue.setQuestion(CoolDown::costQuestion(kClearQuestion));
-    m_clearQueue.setBought([this](InputMessage*) {
-        setQueue({m_queue.open, 0});
-        m_clearCost = m_clearQueue.cost();
-    });
     setTouchEnabled(true);
     sendUnlocked(msg::kMatrixList);
     return true;
@@ -116,13 +112,15 @@ void GameMatrixLayer::registerWithTouchDispatcher() {
 
 void GameMatrixLayer::onEnter() {
     GameDialogBaseLayer::onEnter();
-    m_clearQueue.listen();
+    m_handlers.on(CoolDown::kQueueClear.quote, &GameMatrixLayer::onGetCDMsg);
+    m_handlers.on(CoolDown::kQueueClear.buy, &GameMatrixLayer::onCleadCDMsg);
     buildParts();
     if (selected()) reshow();
 }
 
 void GameMatrixLayer::onExit() {
-    m_clearQueue.stopListening();
+    m_handlers.off(CoolDown::kQueueClear.quote);
+    m_handlers.off(CoolDown::kQueueClear.buy);
     for (UIButtonObject** b : {&m_useButton, &m_clearButton, &m_upgradeButton}) {
         if (*b) (*b)->removeFromParent(true);
         *b = nullptr;
@@ -459,6 +457,18 @@ void GameMatrixLayer::onLevelUpBtnClick(engine::Ref*, uint32_t) {
 void GameMatrixLayer::onClearTimeBtnClick(engine::Ref*, uint32_t) {
     if (!m_countdown || !m_countdown->isVisible()) return;
     m_clearQueue.quote({cooldown::kMeridians, 0});
+}
+
+void GameMatrixLayer::onGetCDMsg(InputMessage* message) {
+    // The shared question reads the price itself; it is kept here for the screen as well.
+    m_clearCost = message->getInt32();
+    message->resetPoInt32();
+    m_clearQueue.onQuote(message);
+}
+
+void GameMatrixLayer::onCleadCDMsg(InputMessage* message) {
+    setQueue({m_queue.open, 0});
+    m_clearQueue.onBuyReply(message);
 }
 
 void GameMatrixLayer::closeButtonEvent(engine::Ref*, uint32_t) {

@@ -81,6 +81,8 @@ protected:
 private:
     void onMatrixInfo(InputMessage* message);
     void onUpate(InputMessage* message);
+    void onGetCDMsg(InputMessage* message);
+    void onCleadCDMsg(InputMessage* message);
     void buildTabs();
     void buildParts();
     void setQueue(const MatrixQueue& queue);
