@@ -8,6 +8,8 @@
 #include "common/GameLayerManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "entry/guide/GameGuideCache.h"
+#include "entry/guide/GameNewbieGuideManager.h"
 #include "game/battle/BattleTest.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIRadio.h"
@@ -279,6 +281,18 @@ TEST_F(Formation, TheCoolDownIsRedWhileClosedAndItsClearIsPaidAfterTheQuestion) 
     tapNode(clear);
     advance(0.2);
     EXPECT_EQ(server.count(100602), quotes) << "a hidden box takes no taps";
+}
+
+TEST_F(Formation, UnderTheGuideTheFirstFrameAndTheCentreSlotArePointedOut) {
+    connect();
+    GameLayerManager::instance()->m_userData.m_guideStep = "17";
+    GameGuideCache::sharedGuideCache();
+    GameNewbieGuideManager::m_instance->m_isShow = true;
+    GameNewbieGuideManager::addLayer(GameLayer::create());
+    GameMatrixLayer* layer = open({FormationSpec{9, "少林阵", true, true}});
+    EXPECT_EQ(GameGuideCache::getRectPoint(GameMatrixLayer::kGuideFrameKey), frameCentre(layer, 0));
+    EXPECT_EQ(GameGuideCache::getRectPoint(GameMatrixLayer::kGuideCentreKey), worldOfSlot(layer, 4));
+    GameGuideCache::purgeSharedGuideCache();
 }
 
 TEST_F(Formation, NothingHappensBeforeTheListComes) {
