@@ -229,5 +229,46 @@ TEST_F(GuideOverlayTest, AStepWithNothingToShowPushesNoVeilAndLeavesTheGuideUp) 
     EXPECT_TRUE(GameGuideLayer::isENCOURAGE());
 }
 
+// The shipped guide, played from the training's wait to the talents: the schedule reports the
+// step when it opens, its countdown moves the guide on, closing it starts the next step's guide.
+TEST_F(MainScreenTest, TheShippedGuideLeadsFromTheTrainingWaitToTheTalents) {
+    enterGame("6");
+    GameNewbieGuideManager::addLayer(GameGuideLayer::create("6"));
+    Body day;
+    day.i32(85).i32(1).i32(1).i32(3).boolean(true);
+    for (auto [type, millis] : {std::pair{2, 0}, std::pair{3, 0}, std::pair{6, 2000}, std::pair{19, 0}})
+        day.i64(0).i32(type).i64(millis).boolean(false);
+    day.i32(0).boolean(true).i32(3).i32(15).i32(5).i32(2).i32(4).i32(1);
+    server.reply(100601, day);
+
+    tap(GameGuideCache::getRectPoint(hud::kAnchorSchedule));
+    advance(0.5);
+    EXPECT_EQ(server.lastRequest(msg::kGuideStepUpdate), Body().str("7")) << "reported as the window opens";
+    auto* guide = dynamic_cast<GameGuideLayer*>(GameNewbieGuideManager::getTopLayer());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->currentIndex(), 2) << "pointing at the training's countdown";
+    EXPECT_EQ(guide->rects().at(0).key, 61);
+
+    advance(2.0);
+    EXPECT_EQ(guide->currentIndex(), 4) << "the countdown's end";
+    tap(GameGuideCache::getRectPoint(GameGuideCache::kCornerAnchor));
+    advance(1.0);
+    EXPECT_EQ(GameLayerManager::getTopLayer(), mainScreen()) << "the schedule closed through its hole";
+    guide = dynamic_cast<GameGuideLayer*>(GameNewbieGuideManager::getTopLayer());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->step(), "7");
+
+    tap(guide->npcPanel()->convertToWorldSpace({480, 50}));
+    advance(0.5);
+    EXPECT_EQ(server.lastRequest(msg::kGuideStepUpdate), Body().str("8"));
+    guide = dynamic_cast<GameGuideLayer*>(GameNewbieGuideManager::getTopLayer());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->step(), "8");
+    tap(GameGuideCache::getRectPoint(hud::kAnchorMainMenuButton));
+    advance(0.6);
+    EXPECT_EQ(guide->currentIndex(), 2);
+    EXPECT_EQ(guide->rects().at(0).key, hud::kAnchorTalent) << "the strip was rebuilt for the new step";
+}
+
 }  // namespace
 }  // namespace game::test
