@@ -6,6 +6,7 @@
 #include "engine/resources/FileUtils.h"
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameNewbieGuideManager.h"
+#include "support/ProjectAssets.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/main/MainScreenFixture.h"
 
@@ -115,12 +116,11 @@ TEST_F(GuideData, AnchorsKeepTheirFirstPointUnlessReplacedAndNeedTheCache) {
 }
 
 TEST_F(GuideData, TheShippedGuideNeverStrandsThePlayer) {
-    auto& files = engine::FileUtils::instance();
-    std::vector<std::string> saved = files.searchRoots();
-    const char* source = std::getenv("WUXIA_SOURCE_DIR");
-    files.setSearchRoots({std::string(source ? source : ".") + "/assets"});
-    GameGuideCache* cache = GameGuideCache::sharedGuideCache();
-    files.setSearchRoots(saved);
+    GameGuideCache* cache = nullptr;
+    {
+        engine::test::ProjectAssets project;
+        cache = GameGuideCache::sharedGuideCache();
+    }
     ASSERT_FALSE(cache->steps().empty());
     std::set<int> ids;
     for (const GuideStepDto& step : cache->steps()) ids.insert(step.id);
