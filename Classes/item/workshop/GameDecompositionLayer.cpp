@@ -17,7 +17,8 @@ using namespace workshop;
 
 namespace {
 constexpr const char* kTitle = "分解装备";
-constexpr float kInset = 20, kImageBelowTop = 70, kModePanelHeight = 172, kRatePanelHeight = 130, kGap = 10;
+// The mode panel is kept short enough that the rate row below it clears the button.
+constexpr float kInset = 20, kImageBelowTop = 70, kModePanelHeight = 140, kRatePanelHeight = 130, kGap = 10;
 }  // namespace
 
 GameDecompositionLayer* GameDecompositionLayer::create(EquipDto* equip, Decomposition& decomposition,
