@@ -30,7 +30,7 @@ SGDecomposeLayer::SGDecomposeLayer() : SGItemPanel(kLook) {}
 
 void SGDecomposeLayer::requestDecomposeEquipment(const EquipMagicDto& item, int mode) {
     m_decomposedQuality = item.m_quality;
-    sendLocked(msg::kDivineDecompose, item.m_uid, mode);
+    sendLocked(msg::kDivineDecompose, item.instanceId(), mode);
 }
 
 std::string SGDecomposeLayer::selectedText(const EquipMagicDto& item) const {
@@ -43,15 +43,15 @@ std::string SGDecomposeLayer::selectedText(const EquipMagicDto& item) const {
 }
 
 std::string SGDecomposeLayer::bonusText(const EquipMagicDto& item) const {
-    if (item.m_bonus <= 0) return {};
-    return fmt::sprintf("<font color='#%X'> +%d</font>", getQualityColorToInt(4), item.m_bonus);
+    if (item.intensifyBonus() <= 0) return {};
+    return fmt::sprintf("<font color='#%X'> +%d</font>", getQualityColorToInt(4), item.intensifyBonus());
 }
 
 engine::Node* SGDecomposeLayer::priceLabel(int k) const {
     std::string text = k == 0 ? fmt::sprintf("<font color='#%X'>%s</font>", kOrange, m_normalModeText)
                               : fmt::sprintf("<font color='#%X'>(%d元宝)</font>", kOrange, modeCost(k + 1));
     if (m_selectedItem) {
-        const std::vector<int>& pieces = m_selectedItem->m_magicIds;
+        const std::vector<int>& pieces = m_selectedItem->piecesByMode();
         int count = k < static_cast<int>(pieces.size()) ? pieces[static_cast<std::size_t>(k)] : 0;
         text += fmt::sprintf("<font color='#%X'>(残页x%d)</font>", kYellow, count);
     }
@@ -60,7 +60,7 @@ engine::Node* SGDecomposeLayer::priceLabel(int k) const {
 
 void SGDecomposeLayer::onButton() {
     if (!m_selectedItem || m_mode == 0) return;
-    bool intensified = m_selectedItem->m_bonus != 0;
+    bool intensified = m_selectedItem->intensifyBonus() != 0;
     if (m_mode == 1) {
         if (!intensified) {
             requestDecomposeEquipment(*m_selectedItem, 1);

@@ -266,7 +266,7 @@ void SGEquipLayer::rePaintGeneralInfo(const SGGeneralDto& general) {
         place::sprite(button, fmt::format("item/{}.png", item.m_icon),
                       {.anchor = {0, 0}, .z = 1, .tag = kIconTag});
     }
-    int layers = general.m_sgNumbers[3];
+    int layers = general.layers();
     for (int k = 2; k <= kSlots; ++k) {
         UIButtonObject* button = slotButton(k);
         if (button->getChildByTag(kIconTag) || layers >= kSlotTable[k].layersNeeded) continue;
@@ -284,7 +284,7 @@ void SGEquipLayer::rePaintGeneralInfo(const SGGeneralDto& general) {
         level->setString(fmt::format("LV {}", general.level()));
     if (engine::Node* stars = getChildByTag(kStarsTag)) {
         stars->removeAllChildren();
-        int n = std::clamp(general.m_sgValues[0] / 10, 0, 10);
+        int n = std::clamp(general.starValue() / 10, 0, 10);
         stars->setContentSize({static_cast<float>(n) * kStarSize, kStarSize});
         for (int i = 0; i < n; ++i)
             place::sprite(stars, "1_20.png",
@@ -297,7 +297,7 @@ void SGEquipLayer::rePaintGeneralInfo(const SGGeneralDto& general) {
 void SGEquipLayer::onItemClick(engine::Ref* sender, uint32_t) {
     auto* button = dynamic_cast<UIButtonObject*>(sender);
     int k = button ? button->tag() : 0;
-    if (m_generalInfo.m_generalId == 0 || k < 1 || k > kSlots) return;
+    if (m_generalInfo.generalId() == 0 || k < 1 || k > kSlots) return;
     m_equippedItem = nullptr;
     for (EquipMagicDto& item : m_generalInfo.m_magicItems) {
         if (item.slot() == k) m_equippedItem = &item;
@@ -357,13 +357,14 @@ void SGEquipLayer::onChangeClick(engine::MenuItem*) {
 void SGEquipLayer::onTakeoffClick(engine::MenuItem*) {
     engine::RefPtr<SGEquipLayer> keep(this);
     closePopMenu();
-    if (m_equippedItem) sendUnlocked(msg::kTakeOffItem, m_generalInfo.m_generalId, m_equippedItem->m_uid);
+    if (m_equippedItem)
+        sendUnlocked(msg::kTakeOffItem, m_generalInfo.generalId(), m_equippedItem->instanceId());
 }
 
 void SGEquipLayer::onEquipMsg(InputMessage*) {
     GeneralDto* general = selectedGeneralDto();
     long long player = GameLayerManager::instance() ? GameLayerManager::instance()->m_userData.m_userId : 0;
-    requestSGGeneralInfo(player, general ? general->m_generalId : m_generalInfo.m_generalId);
+    requestSGGeneralInfo(player, general ? general->m_generalId : m_generalInfo.generalId());
 }
 
 void SGEquipLayer::responeSGItemListWithType(InputMessage* message) {

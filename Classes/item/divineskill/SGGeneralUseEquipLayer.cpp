@@ -27,7 +27,7 @@ SGGeneralUseEquipLayer* SGGeneralUseEquipLayer::create(SGGeneralDto* general, In
 
 bool SGGeneralUseEquipLayer::init(SGGeneralDto* general, InputMessage* reply) {
     if (!general || !reply || !initWithConfig("装备信息", kWidth, kHeight, true)) return false;
-    m_generalId = general->m_generalId;
+    m_generalId = general->generalId();
     readCountedList(m_items, reply, readEquipMagicDto);
     int pages = std::max(1, static_cast<int>((m_items.size() + kCells - 1) / kCells));
     UIPageBox* pager = UIPageBox::create(1, pages, this, &SGGeneralUseEquipLayer::onPageChange);
@@ -110,6 +110,6 @@ bool SGGeneralUseEquipLayer::onTouchBegan(engine::Touch* touch) {
 }
 
 void SGGeneralUseEquipLayer::onTakeOn(engine::Ref*, uint32_t) {
-    if (m_selectedItem) sendUnlocked(msg::kWearItem, m_generalId, m_selectedItem->m_uid);
+    if (m_selectedItem) sendUnlocked(msg::kWearItem, m_generalId, m_selectedItem->instanceId());
     GameLayerManager::removeLayer(this, false);
 }

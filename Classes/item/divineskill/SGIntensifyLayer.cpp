@@ -29,7 +29,7 @@ SGIntensifyLayer* SGIntensifyLayer::create(engine::Size size) {
 SGIntensifyLayer::SGIntensifyLayer() : SGItemPanel(kLook) {}
 
 void SGIntensifyLayer::requestIntensifyEquipment(const EquipMagicDto& item, int mode) {
-    sendLocked(msg::kDivineIntensify, item.m_uid, mode);
+    sendLocked(msg::kDivineIntensify, item.instanceId(), mode);
 }
 
 std::string SGIntensifyLayer::selectedText(const EquipMagicDto& item) const {
@@ -42,8 +42,8 @@ std::string SGIntensifyLayer::selectedText(const EquipMagicDto& item) const {
 }
 
 std::string SGIntensifyLayer::bonusText(const EquipMagicDto& item) const {
-    if (item.m_bonus <= 0) return {};
-    return fmt::sprintf("<font color='#%X'> +%d %s</font>", getQualityColorToInt(4), item.m_bonus,
+    if (item.intensifyBonus() <= 0) return {};
+    return fmt::sprintf("<font color='#%X'> +%d %s</font>", getQualityColorToInt(4), item.intensifyBonus(),
                         item.maxed() ? "(满)" : "");
 }
 

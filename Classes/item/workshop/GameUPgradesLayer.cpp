@@ -7,6 +7,7 @@
 #include "base/GameScene.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
+#include "common/Request.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "entry/guide/GameGuideCache.h"
@@ -168,8 +169,59 @@ void GameUPgradesLayer::showPanel(int index) {
 // ---- Lists ----
 
 void GameUPgradesLayer::callGetList(int page) {
+    const WorkshopSubTab* tab = workshopSubTab(m_curType, m_subTab);
+    if (!tab) return;
     m_askedPage = page;
-    requestWorkshopList(m_curType, m_subTab, page * m_cellsPerPage, m_cellsPerPage);
+    int first = page * m_cellsPerPage;
+    switch (m_curType) {
+        case kShowBuy:
+            callGetStoreList(tab->kind, tab->code, first);
+            break;
+        case kShowForge:
+            callGetForgingList(tab->code, first);
+            break;
+        case kShowPunch:
+            callGetPunchList(tab->code, first);
+            break;
+        case kShowCompose:
+            callGetCompositeList(tab->code, first);
+            break;
+        case kShowTemper:
+            callGetGrownUpList(tab->code, first);
+            break;
+        case kShowDecompose:
+            callGetDecomposition(tab->code, first);
+            break;
+    }
+}
+
+// The trailing -1 and false are what the server expects of the forge, punch and temper lists.
+namespace {
+constexpr long long kNoItem = -1;
+}
+
+void GameUPgradesLayer::callGetStoreList(int kind, int type, int first) {
+    sendLocked(msg::kWorkshopStoreList, kind, type, first, m_cellsPerPage);
+}
+
+void GameUPgradesLayer::callGetForgingList(int type, int first) {
+    sendLocked(msg::kForgeList, type, first, m_cellsPerPage, kNoItem, false);
+}
+
+void GameUPgradesLayer::callGetPunchList(int type, int first) {
+    sendLocked(msg::kPunchList, type, first, m_cellsPerPage, kNoItem, false);
+}
+
+void GameUPgradesLayer::callGetCompositeList(int colour, int first) {
+    sendLocked(msg::kComposeList, colour, -1, first, m_cellsPerPage);
+}
+
+void GameUPgradesLayer::callGetGrownUpList(int type, int first) {
+    sendLocked(msg::kTemperList, type, first, m_cellsPerPage, kNoItem, false);
+}
+
+void GameUPgradesLayer::callGetDecomposition(int type, int first) {
+    sendLocked(msg::kDecomposeList, type, first, m_cellsPerPage);
 }
 
 void GameUPgradesLayer::callGetList() {

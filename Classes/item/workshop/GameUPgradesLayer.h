@@ -36,6 +36,13 @@ public:
     // Asks for a page of the list shown; without a page, the page in view again.
     void callGetList(int page);
     void callGetList();
+    // The list requests of each type, for a sub-tab's codes, from `first`, a page's worth.
+    void callGetStoreList(int kind, int type, int first);
+    void callGetForgingList(int type, int first);
+    void callGetPunchList(int type, int first);
+    void callGetCompositeList(int colour, int first);
+    void callGetGrownUpList(int type, int first);
+    void callGetDecomposition(int type, int first);
 
     // A card's button.
     void onItemOperation(GameUPgradesItem* card, GameItem* record, ItemShowType type);

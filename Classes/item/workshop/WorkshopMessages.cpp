@@ -2,7 +2,6 @@
 
 #include "common/CountedList.h"
 #include "common/Request.h"
-#include "item/workshop/WorkshopTabs.h"
 
 namespace {
 
@@ -131,33 +130,6 @@ void readWorkshopPurchase(WorkshopPurchase& purchase, InputMessage* message) {
     purchase.goodsId = message->getInt32();
     purchase.bought = message->getInt32();
     purchase.bagFull = message->getbool();
-}
-
-void requestWorkshopList(ItemShowType type, int subTab, int first, int count) {
-    const WorkshopSubTab* tab = workshopSubTab(type, subTab);
-    if (!tab) return;
-    // The trailing -1 and false are what the server expects of these three lists.
-    constexpr long long kNoItem = -1;
-    switch (type) {
-        case kShowBuy:
-            sendLocked(msg::kWorkshopStoreList, tab->kind, tab->code, first, count);
-            break;
-        case kShowForge:
-            sendLocked(msg::kForgeList, tab->code, first, count, kNoItem, false);
-            break;
-        case kShowPunch:
-            sendLocked(msg::kPunchList, tab->code, first, count, kNoItem, false);
-            break;
-        case kShowTemper:
-            sendLocked(msg::kTemperList, tab->code, first, count, kNoItem, false);
-            break;
-        case kShowDecompose:
-            sendLocked(msg::kDecomposeList, tab->code, first, count);
-            break;
-        case kShowCompose:
-            sendLocked(msg::kComposeList, tab->code, -1, first, count);
-            break;
-    }
 }
 
 void requestWorkshopBuy(int kind, int goodsId) {

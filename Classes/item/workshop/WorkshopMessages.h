@@ -124,7 +124,5 @@ struct WorkshopPurchase {
 };
 void readWorkshopPurchase(WorkshopPurchase& purchase, InputMessage* message);
 
-// The list request of a type for its sub-tab code(s) from `first`, `count` records.
-void requestWorkshopList(ItemShowType type, int subTab, int first, int count);
 void requestWorkshopBuy(int kind, int goodsId);
 void requestComposeInfo(const ComposeStoneDto& gem);

@@ -261,6 +261,7 @@ TEST_F(Dialogs, PunchDialogAsksAboutTheFirstHoleOnceAndFollowsTheServersMode) {
     EXPECT_EQ(server.lastRequest(850002), Body().i64(kSword).i32(1));
     EXPECT_EQ(punch->holeMode(), GamePunchLayer::kRemoveMode);
     press("摘除宝石");
+    advance(0.5);
     EXPECT_EQ(server.lastRequest(850007), Body().i64(kSword).i32(1));
     EXPECT_EQ(server.count(850002), 2);  // asked again about the same hole
 }
@@ -275,6 +276,7 @@ TEST_F(Dialogs, InlayingAndPunchingAHole) {
     EXPECT_EQ(punch->holeMode(), GamePunchLayer::kInlayMode);
     EXPECT_TRUE(showsText("一级蓝宝石 2/1"));
     press("开始镶嵌");
+    advance(0.5);  // the dialog asks about the hole again after the answer
     EXPECT_EQ(server.lastRequest(850006), Body().i64(kSword).i32(2).i32(7101));
 
     tapNode(holeRadio(3));
