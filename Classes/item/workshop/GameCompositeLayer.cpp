@@ -24,7 +24,7 @@ constexpr const char* kHint =
     "color='#ffff00'>%d</font>个),本次补充需要消耗<font color='#ffff00'>%d元宝</font>,是否确定补充?";
 
 // Levels are written in Chinese numerals; beyond nine there is none, and the text shows nothing.
-const char* numeral(int level) {
+const char* numeral(long long level) {
     static constexpr const char* kNumerals[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
     return level >= 0 && level <= 9 ? kNumerals[level] : "";
 }
@@ -73,11 +73,11 @@ void GameCompositeLayer::drawCompose(float top) {
     UIPanelColor* box = panel(this, {W - 2 * kInset, top - kBottomRoom}, {kInset, top}, {0, 1});
     if (!hasCompose()) return;
     const ComposeItemDto& c = *m_compose;
-    int level = c.targetLevel();
+    long long level = c.targetLevel();
     std::string text =
         fmt::sprintf(kHint, c.materialName(), owned(), needed(), numeral(level - 1), numeral(level), owned(),
-                     numeral(level - 1), std::max(needed() - owned(), 0), numeral(level - 1), c.gemKindName(),
-                     c.m_composeValues[3], c.m_composeValues[4], price());
+                     numeral(level - 1), std::max(wideDifference(needed(), owned()), 0LL), numeral(level - 1),
+                     c.gemKindName(), c.m_composeValues[3], c.m_composeValues[4], price());
     engine::Size size = box->contentSize();
     richText(box, text, kTextSize, {4, size.height - 10}, {0, 1}, size.width - 4);
     UIButtonObject* button =
@@ -91,9 +91,9 @@ void GameCompositeLayer::onCompositeClick(engine::Ref*, uint32_t) {
     const std::string& material = m_compose->materialName();
     std::string question = owned() < needed()
                                ? fmt::sprintf(
-                                     "合成需%sX%d,您还缺少%d个,将自动扣除<font "
+                                     "合成需%sX%d,您还缺少%lld个,将自动扣除<font "
                                      "color='#FFFF00'>%d元宝</font>补满,按确定键开始合成。",
-                                     material, needed(), needed() - owned(), price())
+                                     material, needed(), wideDifference(needed(), owned()), price())
                                : fmt::sprintf("将扣除%sX%d,按确定键开始合成。", material, needed());
     GameDialog::create(question, this, &GameCompositeLayer::onDoComposite);
 }

@@ -62,8 +62,8 @@ const CuiModelDto* GameGrownupLayer::mode() const {
 
 std::string GameGrownupLayer::bonusText(int bonus) const {
     const EquipDto& e = *m_equip;
-    return fmt::sprintf("%s+%d<font color='#ff00'>+%d</font>", mainAttributeName(e.m_itemType),
-                        e.m_attributeValue - e.temperBonus(), bonus);
+    return fmt::sprintf("%s+%lld<font color='#ff00'>+%d</font>", mainAttributeName(e.m_itemType),
+                        baseValue(e), bonus);
 }
 
 void GameGrownupLayer::build() {

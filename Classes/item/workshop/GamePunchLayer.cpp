@@ -120,7 +120,7 @@ void GamePunchLayer::drawHoles(UIPanelColor* box, float x) {
         if (hole.colour() != 0) {
             for (const auto& child : radio->children()) {
                 if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()))
-                    sprite->setColor(getQualityColor(hole.colour() + 1));
+                    sprite->setColor(getQualityColor(std::clamp(hole.colour(), 0, 9) + 1));
             }
             if (gem->m_stoneId > 0) {
                 engine::Sprite* picture =
@@ -285,8 +285,9 @@ void GamePunchLayer::onPunchClick(engine::Ref*, uint32_t) {
     std::string question;
     if (entry->m_inlayInt2 < entry->m_inlayInt1) {
         question = fmt::sprintf(
-            "打孔需%sX%d,您还缺少%d个,将自动扣除<font color='#FFFF00'>%d元宝</font>补满,按确定键开始打孔。",
-            entry->m_inlayName, entry->m_inlayInt1, entry->m_inlayInt1 - entry->m_inlayInt2, missingPrice());
+            "打孔需%sX%d,您还缺少%lld个,将自动扣除<font color='#FFFF00'>%d元宝</font>补满,按确定键开始打孔。",
+            entry->m_inlayName, entry->m_inlayInt1, wideDifference(entry->m_inlayInt1, entry->m_inlayInt2),
+            missingPrice());
     } else {
         question = fmt::sprintf("将扣除%sX%d,按确定键开始打孔。", entry->m_inlayName, entry->m_inlayInt1);
     }

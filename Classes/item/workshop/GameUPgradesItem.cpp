@@ -113,8 +113,8 @@ void GameUPgradesItem::drawEquip(EquipDto& equip) {
                  {.position = kNameAt, .anchor = {0, 0.5f}, .z = 1}, getQualityColor(equip.m_quality));
     std::string attribute =
         m_type == kShowTemper
-            ? fmt::sprintf("%s+%d<font color='#ff00'>+%d</font>", mainAttributeName(equip.m_itemType),
-                           equip.m_attributeValue - equip.temperBonus(), equip.temperBonus())
+            ? fmt::sprintf("%s+%lld<font color='#ff00'>+%d</font>", mainAttributeName(equip.m_itemType),
+                           workshop::baseValue(equip), equip.temperBonus())
             : equip.getAttributeString();
     drawLines(attribute, "家将", equip.wearerName().empty() ? std::string("暂无") : equip.wearerName());
     engine::Sprite* image = place::sprite(this, workshop::itemPicture(equip.m_icon),

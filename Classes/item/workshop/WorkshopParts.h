@@ -10,6 +10,7 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameLayer.h"
 #include "common/records/ItemBaseDto.h"
+#include "common/records/ItemDtos.h"
 #include "engine/text/Label.h"
 #include "ui/UIPanelColor.h"
 
@@ -24,6 +25,16 @@ constexpr engine::Color3B kOrange{255, 127, 0};
 constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr engine::Color3B kGreen{0, 255, 0};
 constexpr engine::Color3B kRed{255, 0, 0};
+
+// The main value without the temper bonus; figures from the server may be anything, so the
+// difference is taken wide.
+inline long long baseValue(const EquipDto& equip) {
+    return static_cast<long long>(equip.m_attributeValue) - equip.temperBonus();
+}
+// a - b without overflow, for "missing" counts of hostile figures.
+inline long long wideDifference(int a, int b) {
+    return static_cast<long long>(a) - b;
+}
 
 // "+3 玄铁剑": forge level and name.
 std::string levelAndName(const ItemBaseDto& item);
