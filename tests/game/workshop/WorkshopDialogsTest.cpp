@@ -5,6 +5,8 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameDialog.h"
 #include "engine/text/Label.h"
+#include "entry/guide/GameGuideCache.h"
+#include "entry/guide/GameNewbieGuideManager.h"
 #include "item/workshop/GameCompositeLayer.h"
 #include "item/workshop/GameDecompositionLayer.h"
 #include "item/workshop/GameForgingLayer.h"
@@ -453,6 +455,37 @@ TEST_F(Dialogs, ADialogKeepsItsRecordWhenAFullScreenCoversTheWorkshop) {
     press("升级");
     EXPECT_EQ(server.lastRequest(840002), Body().i64(kSword).i32(75).boolean(false));
     EXPECT_TRUE(showsText("+4 玄铁剑"));
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class WorkshopGuide : public Dialogs {
+protected:
+    void TearDown() override {
+        GameGuideCache::purgeSharedGuideCache();
+        Dialogs::TearDown();
+    }
+};
+
+TEST_F(WorkshopGuide, PointsOutTheFirstCardAndTheForgeButtons) {
+    user().m_guideStep = "3";
+    GameGuideCache::sharedGuideCache();
+    GameNewbieGuideManager::m_instance->m_isShow = true;
+    GameNewbieGuideManager::addLayer(GameLayer::create());
+    open(kShowForge);
+    EXPECT_EQ(GameGuideCache::getRectPoint(31), card(0)->convertToWorldSpace({245, 30}));
+    pressCard(0);
+    auto* forge = findAll<GameForgingLayer>().at(0);
+    EXPECT_EQ(
+        GameGuideCache::getRectPoint(33),
+        forge->convertToWorldSpace({forge->contentSize().width - 30, forge->contentSize().height - 30}));
+    engine::Size button = forge->upButton()->contentSize();
+    EXPECT_EQ(GameGuideCache::getRectPoint(32),
+              forge->upButton()->convertToWorldSpace({button.width / 2, button.height / 2}));
 }
 
 }  // namespace
