@@ -37,12 +37,13 @@ void GeneralNode::setGeneralDto(GeneralDto& general, engine::Ref* target, Select
     if (!showPicture(frame, target, std::move(selector))) return;
     m_general = &general;
     engine::Size size = contentSize();
-    engine::Label* name =
-        place::label(this, general.m_name, kNameSize, {.position = {size.width / 2, 4}, .anchor = {0.5f, 0}, .z = 2});
+    engine::Label* name = place::label(this, general.m_name, kNameSize,
+                                       {.position = {size.width / 2, 4}, .anchor = {0.5f, 0}, .z = 2});
     setLabelStroke(name, kNameStroke);
 }
 
 void GeneralNode::setBackImage(std::string_view frameName, engine::Ref* target, Selector selector) {
-    if (showPicture(engine::SpriteFrameCache::instance().spriteFrameByName(frameName), target, std::move(selector)))
+    if (showPicture(engine::SpriteFrameCache::instance().spriteFrameByName(frameName), target,
+                    std::move(selector)))
         m_general = nullptr;
 }
