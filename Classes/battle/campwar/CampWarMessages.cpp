@@ -4,26 +4,19 @@
 
 namespace campwar {
 
-const std::array<engine::Vec2, kRoads* kSites> kRoadPoints = {{
-    {680, 560},
-    {480, 600},
-    {270, 580},  // road 1
-    {640, 500},
-    {480, 500},
-    {300, 500},  // road 2
-    {240, 440},
-    {310, 340},
-    {390, 240},  // road 3
-    {130, 400},
-    {170, 280},
-    {370, 160},  // road 4
-    {550, 240},
-    {640, 340},
-    {700, 440},  // road 5
-    {590, 160},
-    {760, 280},
-    {810, 400},  // road 6
-}};
+// clang-format off
+const std::array<engine::Vec2, kRoads * kSites>& initCampWarRoadPoints() {
+    static const std::array<engine::Vec2, kRoads * kSites> points = {{
+        {680, 560}, {480, 600}, {270, 580},  // road 1
+        {640, 500}, {480, 500}, {300, 500},  // road 2
+        {240, 440}, {310, 340}, {390, 240},  // road 3
+        {130, 400}, {170, 280}, {370, 160},  // road 4
+        {550, 240}, {640, 340}, {700, 440},  // road 5
+        {590, 160}, {760, 280}, {810, 400},  // road 6
+    }};
+    return points;
+}
+// clang-format on
 
 bool validRoad(int road) {
     return road >= 1 && road <= kRoads;
@@ -35,7 +28,7 @@ bool validSite(int site) {
 
 engine::Vec2 sitePoint(int road, int site) {
     if (!validRoad(road) || !validSite(site)) return {0, 0};
-    return kRoadPoints[(road - 1) * kSites + (site - 1)];
+    return initCampWarRoadPoints()[(road - 1) * kSites + (site - 1)];
 }
 
 // Roads 1 and 2 are numbered from the "bq" end, so walking right means coming from the next site;

@@ -27,8 +27,8 @@ constexpr int kRoads = 6;
 constexpr int kSites = 3;
 // The map is laid out on a 960 x 640 design.
 constexpr engine::Size kMapSize{960, 640};
-// The site positions, index (road - 1) x 3 + (site - 1).
-extern const std::array<engine::Vec2, kRoads * kSites> kRoadPoints;
+// The site positions on the map, index (road - 1) x 3 + (site - 1).
+const std::array<engine::Vec2, kRoads * kSites>& initCampWarRoadPoints();
 // The camps' gathering points.
 constexpr engine::Vec2 kCampNq{200, 500};
 constexpr engine::Vec2 kCampBq{760, 500};
