@@ -89,6 +89,7 @@ bool GameArenaLayer::init() {
     m_clear.setCheckFirst(true);
     m_clear.setQuestion([this](int cost, InputMessage*) { return clearQuestion(cost); });
     m_clear.setBought([this](InputMessage*) { requestOpenArena(); });
+    // The price is checked before the question is put (and not again).
     m_cardContainer = engine::Node::create();
     buildPanels();
     return true;
@@ -121,7 +122,8 @@ void GameArenaLayer::onEnter() {
     GameDialogBase::onEnter();
     m_handlers.on({msg::kArenaOpen, msg::kArenaStreakReward, msg::kArenaSeasonReward, msg::kArenaRules},
                   &GameArenaLayer::responeInfo);
-    m_clear.listen();
+    m_handlers.on(CoolDown::kQueueClear.quote, &GameArenaLayer::responeClearCDCost);
+    m_handlers.on(CoolDown::kQueueClear.buy, &GameArenaLayer::responeClearCD);
     drawMainPanel();
     drawStreakPanel();
     if (!m_reportView) drawReportPanel();
@@ -130,7 +132,6 @@ void GameArenaLayer::onEnter() {
 
 void GameArenaLayer::onExit() {
     m_handlers.clear();
-    m_clear.stopListening();
     GameDialogBase::onExit();
 }
 
@@ -229,7 +230,19 @@ CoolDown::Ask GameArenaLayer::clearQuestion(int cost) {
     return {fmt::sprintf(
                 "您确定花费<font color='#FF7F00'>%d元宝</font><font color='#FFFFFF'>清除该冷却时间?</font>",
                 cost),
-            {}};
+            [this] { requestClearCD(); }};
+}
+
+void GameArenaLayer::requestClearCD() {
+    m_clear.buy();
+}
+
+void GameArenaLayer::responeClearCDCost(InputMessage* message) {
+    m_clear.onQuote(message);
+}
+
+void GameArenaLayer::responeClearCD(InputMessage* message) {
+    m_clear.onBuyReply(message);
 }
 
 void GameArenaLayer::introBtnCallBack(engine::Ref*, uint32_t) {

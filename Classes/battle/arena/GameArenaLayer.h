@@ -26,7 +26,10 @@ public:
 
     // ---- Requests and buttons ----
     void requestOpenArena();
+    // The cool-down box's clear icon: asks the price of clearing.
     void requestClearCDCost(engine::Ref* sender, uint32_t event);
+    // Clears it, once the price was checked and confirmed.
+    void requestClearCD();
     void introBtnCallBack(engine::Ref* sender, uint32_t event);
     void combWinBtnCallBack(engine::Ref* sender, uint32_t event);
     void lastSeasonBtnCallBack(engine::Ref* sender, uint32_t event);
@@ -39,6 +42,8 @@ public:
     void responeGetCombWinReward(InputMessage* message);
     void responeGetLastSeasonReward(InputMessage* message);
     void responeInfo(InputMessage* message);
+    void responeClearCDCost(InputMessage* message);
+    void responeClearCD(InputMessage* message);
     void timeIsOver();
 
     // ---- For tests ----

@@ -136,9 +136,9 @@ TEST_F(MainScreenTest, ActivityEntriesAskTheServerOrOpenAtOnce) {
         pressMainButton(hud::kActivityButton);
         ASSERT_TRUE(tap(c.caption));
         advance(0.6);
-        // A feature whose screen exists opens it over the main screen: back to the HUD to look.
-        if (top() != mainScreen()) {
-            GameLayerManager::removeTo(mainScreen());
+        // A feature whose screen is built opens it over the main screen: put it away again.
+        while (top() && top() != mainScreen()) {
+            GameLayerManager::removeToplayer(false);
             advance(0.3);
         }
         EXPECT_FALSE(hud()->strip(hud::kActivityButton)->isVisible()) << "an entry closes its strip";

@@ -65,17 +65,19 @@ TEST_F(ScheduleTest, FeaturesNotOpenedYetAreRedAndTakeNoTap) {
 
 TEST_F(ScheduleTest, EveryShortcutClosesTheWindowOnItsWay) {
     openFeatures(true);
+    GameLayer* base = GameLayerManager::getTopLayer();
     for (Shortcut item : {kMartialWorld, kCaravan, kArena, kTeaHouse, kForge, kMines}) {
-        std::size_t depth = GameLayerManager::instance()->stack().layers().size();
         open();
         ASSERT_TRUE(scheduleOnStack());
         tapNode(shortcut(item));
         advance(0.1);
         EXPECT_FALSE(scheduleOnStack()) << "shortcut " << item;
-        // A shortcut to a screen that exists opens it: put it away before the next one.
-        advance(0.5);
-        while (GameLayerManager::instance()->stack().layers().size() > depth)
+        // A feature whose screen is built opens it: put it away before the next shortcut.
+        advance(0.3);
+        while (GameLayerManager::getTopLayer() && GameLayerManager::getTopLayer() != base) {
             GameLayerManager::removeToplayer(false);
+            advance(0.1);
+        }
     }
 }
 

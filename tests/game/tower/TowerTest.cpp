@@ -3,8 +3,12 @@
 // and finish. Each case checks what was sent and what is shown.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "base/AnimatePacker.h"
 #include "base/GameLabelTTF.h"
 #include "base/GameTTFLabelTextSprite.h"
+#include "base/Singleton.h"
 #include "battle/tower/GameClimbTowerLayer.h"
 #include "battle/tower/GameRoleSprite.h"
 #include "battle/tower/GameSweepTowerLayer.h"
@@ -114,6 +118,9 @@ protected:
         GameTest::SetUp();
         connect();
         GameLayerManager::instance()->m_userData.m_gold = 100;
+        // A model file an earlier test could not read is never tried again: start afresh.
+        for (const char* model : {"daoke", "nvxia", "jianke", "qiangke"})
+            Singleton<AnimatePacker>::getInstance()->freeAnimations(fmt::format("fight/npc/{}.xml", model));
     }
     template <class T>
     T* top() {
