@@ -147,7 +147,7 @@ void LegionInfoPanel::drawFacts() {
     UIButtonObject* upgrade =
         UIButtonObject::createDefault(this, &LegionInfoPanel::controlUpgradeBadge, "升级帮徽");
     upgrade->setPosition(70, 32);
-    upgrade->setEnabled(m_badgeCost > 0);
+    upgrade->setEnabled(m_badgeCost > 0, "");
     box->addChild(upgrade);
     float left = 230 - 20;
     float right = size.width / 2 + 140 - 20;

@@ -33,7 +33,7 @@ bool LegionMemberInfoPanel::initLayer(const LegionMemberDto& member) {
         UIButtonObject::createDefault(this, &LegionMemberInfoPanel::controlAddFriend, "添加好友");
     m_friendButton->setPosition(kWidth / 2, 50);
     GameLayerManager* manager = GameLayerManager::instance();
-    m_friendButton->setEnabled(!manager || manager->m_userData.m_userId != m_memberId);
+    m_friendButton->setEnabled(!manager || manager->m_userData.m_userId != m_memberId, "");
     addChild(m_friendButton, 2);
     return true;
 }

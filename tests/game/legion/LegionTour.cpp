@@ -69,5 +69,13 @@ const TourRow memberCard{{"legion member card",
                           },
                           closeTwo}};
 
+const TourRow skills{{"legion skills", [](GameTest& t) { openLegion(t, 1, kLegionPanelTech); }, {}}};
+const TourRow donation{{"legion donation",
+                        [](GameTest& t) {
+                            openLegion(t, 1, kLegionPanelTech);
+                            tapButton(t, "捐献");
+                        },
+                        closeTwo}};
+
 }  // namespace
 }  // namespace game::test
