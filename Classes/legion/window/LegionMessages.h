@@ -20,6 +20,18 @@ constexpr int kLegionExpel = 910023;
 constexpr int kLegionTechs = 910031;
 constexpr int kLegionDonate = 910032;
 constexpr int kLegionDefaultTech = 910033;
+constexpr int kLegionWarTab = 910050;      // the war's rules and start
+constexpr int kLegionWarFigures = 910051;  // glory, merit, tries, matching, end
+constexpr int kLegionWarLog = 910052;      // a log entry (push)
+constexpr int kLegionWarEnter = 910053;    // a player entered the room (reply and push)
+constexpr int kLegionWarLeave = 910054;    // a player left (push); the player leaves (request)
+constexpr int kLegionWarPlayers = 910055;  // the players in the room
+constexpr int kLegionWarMatch = 910056;
+constexpr int kLegionWarJoin = 910058;
+constexpr int kLegionGlory = 910060;       // both weekly boards
+constexpr int kLegionGloryRules = 910061;  // one board's reward rules
+constexpr int kLegionStore = 910070;       // a page of the exploit store
+constexpr int kLegionStoreBuy = 910071;
 constexpr int kFriendRequest = 880002;  // ask a player to be friends
 }  // namespace msg
 

@@ -283,23 +283,11 @@ void GameChatLayer::showPanel(int index) {
     m_tab = index;
     std::vector<ChatMsgDto> lines = store()->getChatMessageByCategory(static_cast<EChatType>(index));
     std::vector<GameLabelTTF*> labels;
-    float total = 1;
     for (const ChatMsgDto& line : lines) {
-        GameLabelTTF* label = createLabelByMsgData(line, lineWidth(), kLineFontSize);
-        if (!label) continue;
-        labels.push_back(label);
-        total += label->contentSize().height;
+        if (GameLabelTTF* label = createLabelByMsgData(line, lineWidth(), kLineFontSize))
+            labels.push_back(label);
     }
-    engine::Layer* column = engine::Layer::create();
-    column->setContentSize({m_scrollView->contentSize().width - 1, total});
-    float running = 0;
-    for (GameLabelTTF* label : labels) {
-        running += label->contentSize().height;
-        label->setAnchorPoint({0, 0});
-        label->setPosition(0, total - running);
-        column->addChild(label);
-    }
-    m_scrollView->resetContainer(column);
+    m_scrollView->resetContainerLines(labels);
     GameDialogBaseLayer::showPanel(index);
 }
 

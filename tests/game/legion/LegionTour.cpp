@@ -13,7 +13,7 @@ GameLegionLayer* openLegion(GameTest& t, int forceId, int panel = kLegionPanelIn
     LoginUserData& me = GameLayerManager::instance()->m_userData;
     me.m_forceId = forceId;
     me.m_legionId = 7;
-    me.m_userId = 1001;
+    me.m_userId = 10001;
     auto* window = GameLegionLayer::create(panel);
     GameLayerManager::addLayer(window, false);
     t.advance(1.0);
@@ -76,6 +76,32 @@ const TourRow donation{{"legion donation",
                             tapButton(t, "捐献");
                         },
                         closeTwo}};
+
+const TourRow war{{"legion war tab", [](GameTest& t) { openLegion(t, 1, kLegionPanelWar); }, {}}};
+const TourRow warScreen{{"legion war screen",
+                         [](GameTest& t) {
+                             openLegion(t, 1, kLegionPanelWar);
+                             tapButton(t, "参战");
+                             t.advance(0.6);
+                         },
+                         closeTwo}};
+const TourRow glory{{"legion glory board",
+                     [](GameTest& t) {
+                         openLegion(t, 1, kLegionPanelWar);
+                         tapButton(t, "荣耀榜");
+                     },
+                     closeTwo}};
+const TourRow gloryRules{{"legion glory rules",
+                          [](GameTest& t) {
+                              openLegion(t, 1, kLegionPanelWar);
+                              tapButton(t, "荣耀榜");
+                              tapButton(t, "奖励说明");
+                          },
+                          [](GameTest& t) {
+                              closeTwo(t);
+                              GameLayerManager::removeToplayer();
+                              t.advance(0.2);
+                          }}};
 
 }  // namespace
 }  // namespace game::test
