@@ -103,5 +103,7 @@ const TourRow gloryRules{{"legion glory rules",
                               t.advance(0.2);
                           }}};
 
+const TourRow store{{"legion exploit store", [](GameTest& t) { openLegion(t, 1, kLegionPanelStore); }, {}}};
+
 }  // namespace
 }  // namespace game::test
