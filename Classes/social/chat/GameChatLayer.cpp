@@ -33,6 +33,7 @@
 #include "social/chat/ChatMessages.h"
 #include "social/chat/GameChatMessageCache.h"
 #include "social/chat/GameChatScrollView.h"
+#include "social/chat/PlayerCard.h"
 #include "social/friends/GameBlacklistLayer.h"
 #include "social/friends/GameFriendsLayer.h"
 #include "social/mail/GameMailLayer.h"
@@ -558,21 +559,6 @@ void GameChatLayer::onMsg(InputMessage* message) {
 }
 
 void GameChatLayer::showPlayerCard(InputMessage* message) {
-    PlayerDto card;
-    readPlayerDto(card, message);
-    // Every text of the card is the player's own or the server's plain text: shown as written.
-    std::string text = fmt::sprintf(
-        "<font color='#00FF00'>名称:</font>%s\n<font color='#00FF00'>等级:</font>%d\n"
-        "<font color='#00FF00'>称号:</font>%s\n<font color='#00FF00'>帮派:</font>%s\n"
-        "<font color='#00FF00'>位置:</font>%s",
-        markupEscape(card.m_playerName), card.level(), markupEscape(card.title()),
-        markupEscape(card.legionName()), markupEscape(card.location()));
-    auto close = [](engine::Ref*, uint32_t) { GameLayerManager::removeToplayer(false); };
-    GameDetailsInfoLayer* tip = GameDetailsInfoLayer::create(close, m_tapPoint, text, 310.f, 23);
-    if (!tip) return;
-    GameGeneralHeadMenuItem* head = GameGeneralHeadMenuItem::create(card.m_playerId, card.headImage());
-    head->setAnchorPoint({1, 0});
-    head->setPosition(tip->contentSize().width - 4, 4);
-    tip->addChild(head, 1);
-    GameLayerManager::addLayer(tip, false);
+    chat::showPlayerCard(message, m_tapPoint,
+                         [](engine::Ref*, uint32_t) { GameLayerManager::removeToplayer(false); });
 }
