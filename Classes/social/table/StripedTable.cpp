@@ -2,6 +2,7 @@
 
 #include "common/Place.h"
 #include "engine/widgets/Scale9Sprite.h"
+#include "ui/UIPanelColor.h"
 
 namespace {
 constexpr engine::Color4B kOddStripe{0, 0, 0, 220};
@@ -10,14 +11,18 @@ constexpr float kCaptionDrop = 30;
 constexpr float kInset = 2;
 }  // namespace
 
-bool StripedTable::init(engine::Size box, std::vector<Column> columns, Hooks hooks) {
+bool StripedTable::init(engine::Size box, std::vector<Column> columns, Hooks hooks, Frame frame) {
     if (!engine::Layer::init()) return false;
     setContentSize(box);
     m_hooks = std::move(hooks);
-    auto* frame = engine::Scale9Sprite::create(kBoxPicture);
-    frame->setPreferredSize(box);
-    frame->setPosition(box.width / 2, box.height / 2);
-    addChild(frame, -1);
+    if (frame == Frame::Colour) {
+        addChild(UIPanelColor::create(kOddStripe, box.width, box.height, {255, 255, 255, 125}, 1.5f), -1);
+    } else {
+        auto* picture = engine::Scale9Sprite::create(kBoxPicture);
+        picture->setPreferredSize(box);
+        picture->setPosition(box.width / 2, box.height / 2);
+        addChild(picture, -1);
+    }
     for (const Column& column : columns) {
         place::label(this, column.caption, place::kTextSize,
                      {.position = {column.x, box.height - kCaptionDrop}}, kCaptionColor, "Helvetica-Bold");

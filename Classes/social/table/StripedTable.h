@@ -37,11 +37,15 @@ public:
         std::function<void(int index)> lastLoadedDrawn;
     };
 
-    static StripedTable* create(engine::Size box, std::vector<Column> columns, Hooks hooks) {
-        return engine::create<StripedTable>(box, std::move(columns), std::move(hooks));
+    // The box's look: the framed picture, or a dark fill with a light border.
+    enum class Frame { Picture, Colour };
+
+    static StripedTable* create(engine::Size box, std::vector<Column> columns, Hooks hooks,
+                                Frame frame = Frame::Picture) {
+        return engine::create<StripedTable>(box, std::move(columns), std::move(hooks), frame);
     }
     using engine::Layer::init;
-    bool init(engine::Size box, std::vector<Column> columns, Hooks hooks);
+    bool init(engine::Size box, std::vector<Column> columns, Hooks hooks, Frame frame);
 
     // Redraws the rows from the owner's data, keeping the scroll place.
     void reload();
