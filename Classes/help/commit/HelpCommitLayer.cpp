@@ -11,7 +11,6 @@
 #include "entry/cover/GameCover.h"
 #include "entry/cover/ServerDto.h"
 #include "help/service/HelpDesk.h"
-#include "help/service/HelpJson.h"
 #include "ui/UISelectBox.h"
 
 namespace {
@@ -146,22 +145,12 @@ void HelpCommitLayer::sendMailCallback(engine::Ref*, uint32_t) {
                      {"money_total", std::to_string(player.m_rechargeTotal / 10)},
                      {"money_month", std::to_string(player.m_rechargeMonth / 10)}};
     showZorpLog(fmt::format("{}, {}", player.m_rechargeTotal, player.m_rechargeMonth));
-    GameHttpService* service =
-        GameHttpService::create(help::tag::kQuestionSave, this, &HelpCommitLayer::onMsgWithStr);
-    service->setUrl(GameHttpService::actionUrl(help::kWorkOrder, "QuestionSave"));
-    service->setUserData(&form);
-    service->SendWithFile(picture.empty() ? nullptr : picture.c_str());
+    help::upload(help::tag::kQuestionSave, "QuestionSave", form, picture, this,
+                 &HelpCommitLayer::onMsgWithStr);
 }
 
 int HelpCommitLayer::onMsgWithStr(const char* body) {
-    auto root = helpjson::parse(body ? body : "");
-    if (!root) return 0;
-    if (helpjson::integer(*root, "status") == 0) {
-        GameScene::popMessage("提交失败", help::kTextSize);
-        return 0;
-    }
-    GameScene::popMessage("提交成功", help::kTextSize);
-    resetContentValueCallback(nullptr, 0);
+    if (help::submitted(body)) resetContentValueCallback(nullptr, 0);
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include "base/GameScene.h"
 #include "common/GameLayerManager.h"
 #include "help/service/HelpDesk.h"
-#include "help/service/HelpJson.h"
 
 ReAskLayer* ReAskLayer::create(engine::Size size, int orderId) {
     return engine::create<ReAskLayer>(size, orderId);
@@ -68,20 +67,11 @@ void ReAskLayer::commitBtnCallback(engine::Ref*, uint32_t) {
     if (help::fetchScreenshot(this, picture) == help::Screenshot::TooLarge)
         return GameScene::popMessage("图片过大", help::kTextSize);
     HttpForm form = {{"id", std::to_string(m_orderId)}, {"content", m_form.content->getText()}};
-    GameHttpService* service = GameHttpService::create(help::tag::kOrderReply, this, &ReAskLayer::onMsg);
-    service->setUrl(GameHttpService::actionUrl(help::kWorkOrder, "Reply"));
-    service->setUserData(&form);
-    service->SendWithFile(picture.empty() ? nullptr : picture.c_str());
+    help::upload(help::tag::kOrderReply, "Reply", form, picture, this, &ReAskLayer::onMsg);
 }
 
 int ReAskLayer::onMsg(const char* body) {
-    auto root = helpjson::parse(body ? body : "");
-    if (!root) return 0;
-    if (helpjson::integer(*root, "status") == 0) {
-        GameScene::popMessage("提交失败", help::kTextSize);
-        return 0;
-    }
-    GameScene::popMessage("提交成功", help::kTextSize);
-    GameLayerManager::removeSubLayer(2);
+    // This dialog and the order's dialogue beneath it.
+    if (help::submitted(body)) GameLayerManager::removeSubLayer(2);
     return 0;
 }

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/GameScene.h"
 #include "common/Place.h"
 #include "engine/scene/Layer.h"
+#include "help/service/HelpJson.h"
 #include "ui/UIRadio.h"
 
 namespace help {
@@ -41,6 +43,14 @@ std::string orderStatusName(int status) {
         default:
             return {};
     }
+}
+
+bool submitted(const char* body) {
+    auto root = helpjson::parse(body ? body : "");
+    if (!root) return false;
+    bool done = helpjson::integer(*root, "status") != 0;
+    GameScene::popMessage(done ? "提交成功" : "提交失败", kTextSize);
+    return done;
 }
 
 std::string counterText(std::size_t bytes) {

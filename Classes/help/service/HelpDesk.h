@@ -44,6 +44,19 @@ void request(int tag, std::string_view controller, std::string_view action, cons
     service->Send(GameHttpService::kSendGet);
 }
 
+// Uploads the form of a work-order action, with the picture when there is one.
+template <class T>
+void upload(int tag, std::string_view action, const HttpForm& form, const std::string& picture, T* target,
+            int (T::*handler)(const char*)) {
+    GameHttpService* service = GameHttpService::create(tag, target, handler);
+    service->setUrl(GameHttpService::actionUrl(kWorkOrder, action));
+    service->setUserData(&form);
+    service->SendWithFile(picture.empty() ? nullptr : picture.c_str());
+}
+// Reads the answer to a submission: toasts "提交成功" or "提交失败" and tells which; an answer that
+// does not parse is ignored (false, no toast).
+bool submitted(const char* body);
+
 // The question types in the order of the drop-down: (value, caption). There is no type 37.
 const std::vector<std::pair<std::string, std::string>>& questionTypes();
 // The caption of a type number; "" for a number the table lacks.

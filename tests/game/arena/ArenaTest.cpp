@@ -164,6 +164,8 @@ TEST_F(Arena, RewardsBelowOneShowNoneAndTheStreakCaptionFollowsItsStage) {
 
 TEST_F(Arena, AChallengeSendsTheOpponentAndItsReportJoinsTheListEvenUnderTheReplay) {
     GameArenaLayer* arena = open();
+    // Only the report: the battle that the sample pushes after it stands in for the cover below.
+    server.reply(msg::kArenaFight, Body().str("你挑战了<font color='#00FFFF'>铁掌龙</font>，排名不变。"));
     tapMiddle(*this, arena->cards()[1]->fightButton());
     EXPECT_EQ(server.lastRequest(msg::kArenaFight), Body().i64(7002));
     advance(0.3);

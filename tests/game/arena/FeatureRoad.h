@@ -17,12 +17,7 @@
 namespace game::test {
 
 inline void tapMiddle(GameTest& t, engine::Node* node) {
-    if (!node) {
-        ADD_FAILURE() << "nothing to tap";
-        return;
-    }
-    engine::Size size = node->contentSize();
-    t.tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    t.tap(node);
     t.advance(0.3);
 }
 

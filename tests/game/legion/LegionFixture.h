@@ -46,17 +46,14 @@ protected:
         return window;
     }
     // Taps the middle of a node, as a finger would.
-    void tapNode(engine::Node* node) {
-        engine::Size size = node->contentSize();
-        GameTest::tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-    }
+    using GameTest::tap;
     // Taps row `index` of a striped table, scrolling it into view first.
     void tapRow(StripedTable* table, unsigned index) {
         table->tableView()->scrollToCell(index);
         advance(0.1);
         engine::TableViewCell* cell = table->tableView()->cellAtIndex(index);
         ASSERT_NE(cell, nullptr) << "row " << index;
-        tapNode(cell);
+        tap(cell);
         advance(0.2);
     }
     // Types into the focused field and presses Return.
@@ -86,13 +83,13 @@ protected:
     // Types into the box of the open input dialog.
     void typeIntoDialog(std::string_view text) {
         GameDialogConfirm* dialog = findAll<GameDialogConfirm>().at(0);
-        tapNode(dialog->editBox());
+        tap(dialog->editBox());
         engine::TextInput::instance().insertText(text);
         advance(0.1);
     }
     // Taps a field and types into it.
     void typeInto(engine::Node* field, std::string_view text) {
-        tapNode(field);
+        tap(field);
         advance(0.1);
         typeText(text);
     }

@@ -169,7 +169,7 @@ TEST_F(LegionList, TheFormChecksInOrderAndSendsTheLegion) {
         form->m_banner = c.banner;
         EXPECT_EQ(form->checkForm(), c.toast ? c.toast : "") << c.name << "/" << c.banner;
     }
-    tapNode(form->m_forces[1]);
+    tap(form->m_forces[1]);
     advance(0.1);
     EXPECT_EQ(form->m_nation, 2);
     EXPECT_TRUE(showsText("神秘而古老的地方，隐居在此地的家将精通于操控灵力"));

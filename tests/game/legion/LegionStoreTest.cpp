@@ -62,7 +62,7 @@ TEST_F(LegionStore, FiveOffersFillTwoTwoAndOneAndExchangeTellsTheServer) {
     for (UIButtonObject* b : findAll<UIButtonObject>())
         if (b->getButtonLabelText() == "兑换") exchanges.push_back(b);
     ASSERT_EQ(exchanges.size(), 5u);
-    tapNode(exchanges[0]);
+    tap(exchanges[0]);
     advance(0.6);
     EXPECT_EQ(server.lastRequest(msg::kLegionStoreBuy), Body().i64(500));
     EXPECT_TRUE(toasted("兑换成功，获得货0"));

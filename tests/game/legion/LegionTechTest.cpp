@@ -71,7 +71,7 @@ TEST_F(LegionTech, ANewDefaultMovesTheSwitchAfterTheReply) {
     LegionTechPanel* panel = openTechs(techs(3, 2));
     EXPECT_FALSE(buttonIn(panel->box(1), "设为默认")->isEnabled());
     EXPECT_TRUE(buttonIn(panel->box(0), "设为默认")->isEnabled());
-    tapNode(buttonIn(panel->box(0), "设为默认"));
+    tap(buttonIn(panel->box(0), "设为默认"));
     advance(0.6);
     EXPECT_EQ(server.lastRequest(msg::kLegionDefaultTech), Body().i32(1));
     EXPECT_TRUE(toasted("设置默认捐献成功"));
@@ -84,7 +84,7 @@ TEST_F(LegionTech, TheDetailsTipNamesTheLimitAndClosesWithThePick) {
     LegionTechPanel* panel = openTechs(techs(3, 2));
     std::vector<UISelectSprite*> pictures = findAll<UISelectSprite>();
     ASSERT_EQ(pictures.size(), 3u);
-    tapNode(pictures[1]);
+    tap(pictures[1]);
     advance(0.2);
     ASSERT_EQ(findAll<GameDetailsInfoLayer>().size(), 1u);
     EXPECT_EQ(findAll<GameDetailsInfoLayer>()[0]->text(),
@@ -115,7 +115,7 @@ TEST_F(LegionTech, TheLargestDonationIsWhatTheLimitLeavesAndThePurseHoldsInHundr
 TEST_F(LegionTech, DonatesTheCycledAmountAfterTheCopperCheck) {
     player().m_coin = 5000;
     LegionTechPanel* panel = openTechs(techs(3, 2, 200, 1000));
-    tapNode(buttonIn(panel->box(0), "捐献"));
+    tap(buttonIn(panel->box(0), "捐献"));
     advance(0.3);
     ASSERT_EQ(findAll<LegionTechDonatePanel>().size(), 1u);
     LegionTechDonatePanel* dialog = findAll<LegionTechDonatePanel>()[0];

@@ -128,7 +128,7 @@ TEST_F(LegionWar, TheLogKeepsTwoHundredAndOneAndThePersonalFilterHidesReports) {
     ASSERT_EQ(war->m_log.size(), 201u);
     EXPECT_EQ(war->m_log.front().m_text, "第1条");
     EXPECT_EQ(lines(war->m_logView), 202) << "the view had them all as they came";
-    tapNode(war->filter(1));
+    tap(war->filter(1));
     advance(0.2);
     EXPECT_EQ(war->m_logFilter, 1);
     int shown = 0;
@@ -138,7 +138,7 @@ TEST_F(LegionWar, TheLogKeepsTwoHundredAndOneAndThePersonalFilterHidesReports) {
     server.push(msg::kLegionWarLog, Body().i32(2).str("个人看得到"));
     advance(0.3);
     EXPECT_EQ(lines(war->m_logView), shown + 1);
-    tapNode(war->filter(0));
+    tap(war->filter(0));
     advance(0.2);
     EXPECT_EQ(lines(war->m_logView), 201);
 }
@@ -184,7 +184,7 @@ TEST_F(LegionWar, MatchingAndLeaving) {
     EXPECT_EQ(server.lastRequest(msg::kLegionWarMatch), Body());
     EXPECT_TRUE(toasted("正在匹配中..."));
     engine::WeakRef<GameLegionFightLayer> alive(war);
-    tapNode(war->closeButton());
+    tap(war->closeButton());
     advance(0.3);
     EXPECT_EQ(server.lastRequest(msg::kLegionWarLeave), Body());
     EXPECT_EQ(alive.get(), nullptr);
@@ -247,7 +247,7 @@ TEST_F(LegionGlory, TheRulesAreAskedOnceAndThePopUpClosesOnlyOnTop) {
     EXPECT_EQ(findAll<GamePanelInfo>().size(), 1u) << "not the top layer";
     GameLayerManager::removeToplayer();
     advance(0.2);
-    tapNode(panel->closeButton());
+    tap(panel->closeButton());
     advance(0.2);
     EXPECT_TRUE(findAll<GamePanelInfo>().empty());
 

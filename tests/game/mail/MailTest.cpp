@@ -54,9 +54,8 @@ protected:
         advance(0.6);
         return window;
     }
-    void tapNode(engine::Node* node) {
-        engine::Size size = node->contentSize();
-        GameTest::tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    void tapNode(const engine::Node* node) {
+        tap(node);
         advance(0.3);
     }
     void press(std::string_view caption) {

@@ -39,16 +39,13 @@ protected:
         }
         return window;
     }
-    void tapNode(engine::Node* node) {
-        engine::Size size = node->contentSize();
-        GameTest::tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-    }
+    using GameTest::tap;
     void tapRow(StripedTable* table, unsigned index) {
         table->tableView()->scrollToCell(index);
         advance(0.1);
         engine::TableViewCell* cell = table->tableView()->cellAtIndex(index);
         ASSERT_NE(cell, nullptr) << "row " << index;
-        tapNode(cell);
+        tap(cell);
         advance(0.2);
     }
     void press(std::string_view caption) {
@@ -69,7 +66,7 @@ protected:
     }
     void typeIntoDialog(std::string_view text) {
         GameDialogConfirm* dialog = findAll<GameDialogConfirm>().at(0);
-        tapNode(dialog->editBox());
+        tap(dialog->editBox());
         engine::TextInput::instance().insertText(text);
         advance(0.1);
     }
