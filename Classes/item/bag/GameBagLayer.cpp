@@ -203,12 +203,12 @@ void GameBagLayer::markSelected(engine::Node* cell) {
 void GameBagLayer::selectItem(StoreItemDto& item, engine::Node* cell, bool showTip) {
     if (m_isMultiple) {
         if (item.m_itemType == kUnsellableType || !cell) return;
-        auto picked = std::find(m_pickedIds.begin(), m_pickedIds.end(), item.m_uid);
+        auto picked = std::find(m_pickedItems.begin(), m_pickedItems.end(), item.m_uid);
         if (cell->getChildByTag(GameBagPage::kTickTag)) {
             cell->removeAllChildrenByTag(GameBagPage::kTickTag);
-            if (picked != m_pickedIds.end()) m_pickedIds.erase(picked);
+            if (picked != m_pickedItems.end()) m_pickedItems.erase(picked);
         } else {
-            if (picked == m_pickedIds.end()) m_pickedIds.push_back(item.m_uid);
+            if (picked == m_pickedItems.end()) m_pickedItems.push_back(item.m_uid);
             checkMultipleItem(item, cell);
         }
         return;
@@ -349,12 +349,12 @@ void GameBagLayer::onMultipleBtnClick(engine::Ref* sender, uint32_t) {
     m_isMultiple = false;
     button->setButtonLabel("批量卖出");
     dropGonePicks();
-    if (m_pickedIds.empty()) {
+    if (m_pickedItems.empty()) {
         toast("未选择物品");
         return;
     }
     int total = 0;
-    for (long long id : m_pickedIds) {
+    for (long long id : m_pickedItems) {
         if (const StoreItemDto* item = findItem(id)) total += item->m_price;
     }
     GameDialog::create(fmt::sprintf("所选择的物品价值%d铜钱,是否确认卖出？", total), this,
@@ -364,9 +364,9 @@ void GameBagLayer::onMultipleBtnClick(engine::Ref* sender, uint32_t) {
 void GameBagLayer::callSellMultiple(bool ok) {
     if (ok) {
         dropGonePicks();
-        sendLocked(msg::kBagSellBatch, batchSellIds(m_pickedIds));
+        sendLocked(msg::kBagSellBatch, batchSellIds(m_pickedItems));
     }
-    m_pickedIds.clear();
+    m_pickedItems.clear();
     // Redraw the page shown so its ticks go.
     if (GamePageLayer* page = m_pageView ? m_pageView->getCurGamePageLayer() : nullptr) page->onShow();
 }
@@ -418,11 +418,11 @@ StoreItemDto* GameBagLayer::findItem(long long itemId) {
 }
 
 bool GameBagLayer::isPicked(long long itemId) const {
-    return std::find(m_pickedIds.begin(), m_pickedIds.end(), itemId) != m_pickedIds.end();
+    return std::find(m_pickedItems.begin(), m_pickedItems.end(), itemId) != m_pickedItems.end();
 }
 
 void GameBagLayer::dropGonePicks() {
-    std::erase_if(m_pickedIds, [this](long long id) { return findItem(id) == nullptr; });
+    std::erase_if(m_pickedItems, [this](long long id) { return findItem(id) == nullptr; });
 }
 
 void GameBagLayer::reselect(long long itemId) {

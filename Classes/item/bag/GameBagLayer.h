@@ -63,7 +63,7 @@ public:
     int capacity() const { return m_capacity; }
     engine::Size cellSize() const { return m_cellSize; }
     // Instance ids of the items picked for a batch sale, in the order picked.
-    const std::vector<long long>& pickedItems() const { return m_pickedIds; }
+    const std::vector<long long>& pickedItems() const { return m_pickedItems; }
     // What is left now of an item's time, counted from when its tab's list arrived.
     long long millisLeft(const StoreItemDto& item, int tab) const;
 
@@ -103,7 +103,7 @@ private:
     int m_curTab = kEquipTab;
     bool m_isMultiple = false;
     // By instance id: a reload replaces the records, and picks of items no longer listed go.
-    std::vector<long long> m_pickedIds;
+    std::vector<long long> m_pickedItems;
     int m_capacity = 0;
     int m_slotPrice = 0;
     int m_cols = 1, m_rows = 1, m_cellsPerPage = 1;
