@@ -40,3 +40,6 @@ void GameGuideLayer::setRectBoxEventTouchOver() {}
 void GameGuideLayer::setNextGuideInStep(int step, int n) {
     if (GameNewbieGuideManager::getCGuideStep() == step) toShowNextGuide(n);
 }
+
+// TODO(guide overlay): the shared guide keeps no entry index yet, so no entry can match.
+void GameGuideLayer::setNextGuideInStepWithIndex(int, int, int) {}

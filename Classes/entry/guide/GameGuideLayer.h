@@ -27,4 +27,6 @@ public:
     static void postEventFristly(int step);
     // `toShowNextGuide(n)` only while the guide stands at `step`.
     static void setNextGuideInStep(int step, int n);
+    // `toShowNextGuide(n)` only while the guide stands at `step` on its entry `index`.
+    static void setNextGuideInStepWithIndex(int step, int index, int n);
 };
