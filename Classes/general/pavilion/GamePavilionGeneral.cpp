@@ -29,7 +29,8 @@ const char* kOpen = "开启";
 
 }  // namespace
 
-GamePavilionGeneral* GamePavilionGeneral::create(KGamePavilionType type, engine::Ref* target, Selector selector) {
+GamePavilionGeneral* GamePavilionGeneral::create(KGamePavilionType type, engine::Ref* target,
+                                                 Selector selector) {
     return engine::create<GamePavilionGeneral>(type, target, std::move(selector));
 }
 
@@ -61,7 +62,8 @@ void GamePavilionGeneral::initInstance() {
     m_built = true;
     putEmptyHead();
     m_stateLabel = place::label(this, "", kStateSize, {.position = {110, kTextRowY}, .anchor = {0, 0.5f}});
-    m_nameLabel = place::label(this, "", kNameSize, {.position = {110, kTextRowY}, .anchor = {0, 0.5f}}, kYellow);
+    m_nameLabel =
+        place::label(this, "", kNameSize, {.position = {110, kTextRowY}, .anchor = {0, 0.5f}}, kYellow);
     m_levelLabel = place::label(this, "", kNameSize, {.position = {110, kTextRowY}, .anchor = {0, 0.5f}});
     m_power = engine::LabelAtlas::create("", kDigits, 12, 18, '0');
     m_power->setAnchorPoint({0, 0.5f});
@@ -99,7 +101,8 @@ void GamePavilionGeneral::setHeadData(std::string_view image, int id, engine::Re
     setGeneralId(id);
     if (!texture) return;
     engine::Size size = texture->contentSize();
-    engine::SpriteFrame* frame = engine::SpriteFrame::create(texture, engine::Rect{0, 0, size.width, size.height});
+    engine::SpriteFrame* frame =
+        engine::SpriteFrame::create(texture, engine::Rect{0, 0, size.width, size.height});
     UISelectSprite* head = UISelectSprite::create(frame, target, std::move(selector), id);
     head->setAnchorPoint({0, 1});
     head->setPosition(kHeadAt);
@@ -142,7 +145,8 @@ void GamePavilionGeneral::setStar(int stars) {
     row->setContentSize({stars * kStarSpacing, 20});
     row->setPosition(25, 52);
     for (int i = 0; i < stars; ++i) {
-        engine::Sprite* star = place::sprite(row, kStarFrame, {.position = {kStarSpacing * i + kStarSpacing / 2, 10}});
+        engine::Sprite* star =
+            place::sprite(row, kStarFrame, {.position = {kStarSpacing * i + kStarSpacing / 2, 10}});
         star->setScale(0.5f);
     }
     place::replaceChild(this, kStarTag, row, 9);
@@ -199,7 +203,8 @@ void GamePavilionGeneral::setStateData(bool hasGeneral, bool enabled) {
 namespace {
 
 std::string compareLine(const char* name, int value, int compare) {
-    if (value < compare) return fmt::sprintf("%s:%d<font color='#FF0000'>↓(%d)</font>\n", name, value, compare);
+    if (value < compare)
+        return fmt::sprintf("%s:%d<font color='#FF0000'>↓(%d)</font>\n", name, value, compare);
     return fmt::sprintf("%s:%d<font color='#00FF00'>↑(%d)</font>\n", name, value, compare);
 }
 
@@ -213,16 +218,17 @@ std::string GamePavilionGeneral::getGeneralInfoByData(const GeneralDto& g, KGame
     std::string text = fmt::sprintf(
         "<font color='#FFFF00'>%s</font>(%d)\n<font color='#00FF00'>血量:%d/%d\n技能:%s\n效果:%s\n心法:%d重 "
         "%d层</font>\n",
-        g.m_name, g.m_level, g.m_hp, g.m_hpMax, g.m_skillName, g.m_skillEffect, g.m_heartGrade, g.m_heartLayer);
+        g.m_name, g.m_level, g.m_hp, g.m_hpMax, g.m_skillName, g.m_skillEffect, g.m_heartGrade,
+        g.m_heartLayer);
     engine::Color3B c = getQualityColor(g.m_quality);
     int rgb = c.r * 65536 + c.g * 256 + c.b;
     std::string quality = getQualityName(g.m_quality);
     if (g.m_aptitude < g.m_aptitudeCompare) {
-        text += fmt::sprintf("资质:<font color='#%X'>%s(%d)</font><font color='#FF0000'>↓(%d)</font>\n", rgb, quality,
-                             g.m_aptitude, g.m_aptitudeCompare);
+        text += fmt::sprintf("资质:<font color='#%X'>%s(%d)</font><font color='#FF0000'>↓(%d)</font>\n", rgb,
+                             quality, g.m_aptitude, g.m_aptitudeCompare);
     } else {
-        text += fmt::sprintf("资质:<font color='#%X'>%s(%d)</font><font color='#00FF00'>↑(%d)</font>\n", rgb, quality,
-                             g.m_aptitude, g.m_aptitudeCompare);
+        text += fmt::sprintf("资质:<font color='#%X'>%s(%d)</font><font color='#00FF00'>↑(%d)</font>\n", rgb,
+                             quality, g.m_aptitude, g.m_aptitudeCompare);
     }
     text += compareLine("武力", force, g.m_forceCompare);
     text += compareLine("内力", inner, g.m_innerCompare);

@@ -29,7 +29,8 @@ public:
     // Both buttons report to `selector`, which tells the card by the button's parent.
     static GamePavilionGeneral* create(KGamePavilionType type, engine::Ref* target, Selector selector);
     template <class T>
-    static GamePavilionGeneral* create(KGamePavilionType type, T* target, UIButtonObject::Member<T> selector) {
+    static GamePavilionGeneral* create(KGamePavilionType type, T* target,
+                                       UIButtonObject::Member<T> selector) {
         return create(type, target, UIControl::bind(target, selector));
     }
     using UIPanelBox::init;
@@ -38,7 +39,8 @@ public:
     // Builds the parts on the first call; every later call empties the card again.
     void initInstance();
     // The head picture as a selectable portrait carrying the retainer's id, in `group`.
-    void setHeadData(std::string_view image, int id, engine::Ref* target, Selector selector, UIRadioGroup* group);
+    void setHeadData(std::string_view image, int id, engine::Ref* target, Selector selector,
+                     UIRadioGroup* group);
     void setGeneralId(int id) { m_generalId = id; }
     int generalId() const { return m_generalId; }
     void setName(std::string_view name);

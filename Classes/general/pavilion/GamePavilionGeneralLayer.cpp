@@ -32,12 +32,14 @@ void GamePavilionGeneralLayer::onEnter() {
     engine::Layer::onEnter();
     m_handlers.on(m_listMsg, &GamePavilionGeneralLayer::onMsgGeneralData);
     m_handlers.on(msg::kPavilionRecruit, &GamePavilionGeneralLayer::onMsgGeneralUp);
-    if (type() == kPavilionWulin) m_handlers.on(msg::kPavilionGiveUp, &GamePavilionGeneralLayer::onMsgGeneralGiveUp);
+    if (type() == kPavilionWulin)
+        m_handlers.on(msg::kPavilionGiveUp, &GamePavilionGeneralLayer::onMsgGeneralGiveUp);
 
     buildCards(pavilion::kPageCards, own(&GamePavilionGeneralLayer::buttonPanelCallback));
     if (type() == kPavilionWulin && GameNewbieGuideManager::hasTopLayer()) {
         if (GamePavilionGeneral* first = card(0)) {
-            GameGuideCache::setRectPoint(kGuideCardAnchor, first->convertToWorldSpace(kPrimaryButtonAt), false);
+            GameGuideCache::setRectPoint(kGuideCardAnchor, first->convertToWorldSpace(kPrimaryButtonAt),
+                                         false);
             GameGuideLayer::setNextGuideInStep(kGuideStep, 0);
         }
     }

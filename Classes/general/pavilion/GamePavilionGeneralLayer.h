@@ -47,7 +47,7 @@ protected:
 
 private:
     PavilionPage m_page;
-    UIPageBox* m_pageBox = nullptr;              // child while in the scene
+    UIPageBox* m_pageBox = nullptr;                // child while in the scene
     GameTTFLabelTextSprite* m_countBox = nullptr;  // child while in the scene
-    engine::Label* m_hint = nullptr;             // child while in the scene
+    engine::Label* m_hint = nullptr;               // child while in the scene
 };

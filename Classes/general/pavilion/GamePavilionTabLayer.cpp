@@ -59,7 +59,8 @@ void GamePavilionTabLayer::buildCards(int count, GamePavilionGeneral::Selector b
         GamePavilionGeneral* c = GamePavilionGeneral::create(m_type, this, buttons);
         c->setIgnoreAnchorPointForPosition(false);
         c->setAnchorPoint({0, 1});
-        c->setPosition(20 + kCardStepX * static_cast<float>(i % 2), height - 10 - kCardStepY * static_cast<float>(i / 2));
+        c->setPosition(20 + kCardStepX * static_cast<float>(i % 2),
+                       height - 10 - kCardStepY * static_cast<float>(i / 2));
         cards->addChild(c);
     }
 }

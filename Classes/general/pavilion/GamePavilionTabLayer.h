@@ -49,7 +49,8 @@ protected:
     // Forgets the head and starts a new radio group for the next drawing.
     void startDrawing();
     // Card `card` shows `general` with a head reporting to `heads`.
-    void showRetainer(GamePavilionGeneral* card, const GeneralDto& general, GamePavilionGeneral::Selector heads);
+    void showRetainer(GamePavilionGeneral* card, const GeneralDto& general,
+                      GamePavilionGeneral::Selector heads);
 
     // The head handler's work: a tip for the head now selected, or nothing once it is off.
     void onHead(engine::Ref* sender);

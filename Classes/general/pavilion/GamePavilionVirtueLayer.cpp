@@ -110,7 +110,8 @@ void GamePavilionVirtueLayer::dialogDoGiveUpCallback(bool yes) {
 }
 
 void GamePavilionVirtueLayer::dialogDoOpendNewCallback(bool yes) {
-    if (yes && GameLayerManager::checkGold(nullptr, m_elite.openCost)) sendLocked(msg::kPavilionOpenSlot, pavilion::kOpenElite);
+    if (yes && GameLayerManager::checkGold(nullptr, m_elite.openCost))
+        sendLocked(msg::kPavilionOpenSlot, pavilion::kOpenElite);
 }
 
 void GamePavilionVirtueLayer::onMsgGeneralData(InputMessage* message) {

@@ -45,6 +45,7 @@ void readRecruitOffer(RecruitOffer& offer, InputMessage* message) {
 }
 
 const GeneralDto* findRetainer(const std::vector<GeneralDto>& list, long long id) {
-    auto found = std::find_if(list.begin(), list.end(), [id](const GeneralDto& g) { return g.m_generalId == id; });
+    auto found =
+        std::find_if(list.begin(), list.end(), [id](const GeneralDto& g) { return g.m_generalId == id; });
     return found == list.end() ? nullptr : &*found;
 }

@@ -30,11 +30,16 @@ constexpr int kHighQuality = 3;  // above this a retainer is worth asking about
 // The refresh kind a button asks for.
 int refreshKind(int tag) {
     switch (tag) {
-        case GamePavilionRecruitLayer::kFreeTag: return 0;
-        case 2001: return 1;
-        case GamePavilionRecruitLayer::kPlatinumTag: return 2;
-        case GamePavilionRecruitLayer::kSupremeTag: return 3;
-        default: return -1;
+        case GamePavilionRecruitLayer::kFreeTag:
+            return 0;
+        case 2001:
+            return 1;
+        case GamePavilionRecruitLayer::kPlatinumTag:
+            return 2;
+        case GamePavilionRecruitLayer::kSupremeTag:
+            return 3;
+        default:
+            return -1;
     }
 }
 }  // namespace
@@ -96,12 +101,14 @@ void GamePavilionRecruitLayer::buildLayout() {
     m_platinumCost = place::label(panel, "花费0元宝", kText, {.position = {costX, 140}, .anchor = {1, 0.5f}},
                                   getQualityColor(4));
     place::label(panel, "家将数", kText, {.position = {70, 30}}, kBeige);
-    m_countBox = engine::create<GameTTFLabelTextSprite>("0/0", engine::Size{100, GameTTFLabelTextSprite::kHeight});
+    m_countBox =
+        engine::create<GameTTFLabelTextSprite>("0/0", engine::Size{100, GameTTFLabelTextSprite::kHeight});
     m_countBox->setPosition(160, 30);
     panel->addChild(m_countBox);
-    m_hint = place::label(panel, "声望达到一定条件可招募更多家将", kText, {.position = {210, 30}, .anchor = {0, 0.5f}},
-                          kGrey);
-    place::label(this, "可免费刷新", kText, {.position = {w - 170, h - 490}, .anchor = {1, 0.5f}, .tag = kNoticeTag});
+    m_hint = place::label(panel, "声望达到一定条件可招募更多家将", kText,
+                          {.position = {210, 30}, .anchor = {0, 0.5f}}, kGrey);
+    place::label(this, "可免费刷新", kText,
+                 {.position = {w - 170, h - 490}, .anchor = {1, 0.5f}, .tag = kNoticeTag});
 }
 
 void GamePavilionRecruitLayer::requestPostData() {
@@ -133,8 +140,8 @@ void GamePavilionRecruitLayer::drawByData() {
     }
     long long seconds = (m_offer.freeRefreshMillis - (millisecondNow() - m_receivedAt)) / 1000;
     if (m_offer.freeRefreshMillis > 0 && seconds > 0) {
-        UITimeLabel* countdown =
-            UITimeLabel::create(seconds, "可免费刷新", this, &GamePavilionRecruitLayer::freeCDTimeOverCallback);
+        UITimeLabel* countdown = UITimeLabel::create(seconds, "可免费刷新", this,
+                                                     &GamePavilionRecruitLayer::freeCDTimeOverCallback);
         countdown->setColor(kRed);
         countdown->setFontSize(kText);
         countdown->setAnchorPoint({1, 0.5f});
@@ -150,9 +157,9 @@ void GamePavilionRecruitLayer::drawByData() {
 }
 
 void GamePavilionRecruitLayer::updateTimeCd() {
-    engine::Label* notice = place::label(nullptr, "可免费刷新", kText,
-                                         {.position = {contentSize().width - 170, contentSize().height - 490},
-                                          .anchor = {1, 0.5f}});
+    engine::Label* notice = place::label(
+        nullptr, "可免费刷新", kText,
+        {.position = {contentSize().width - 170, contentSize().height - 490}, .anchor = {1, 0.5f}});
     place::replaceChild(this, kNoticeTag, notice);
     if (m_freeButton) m_freeButton->setEnabled(true, {});
 }
@@ -176,8 +183,9 @@ void GamePavilionRecruitLayer::drawPanelList() {
             const GeneralDto& g = m_generals[j];
             int stars = g.m_starValue / 10;
             if (stars == kFourStars || g.m_quality > kHighQuality) {
-                std::string entry = fmt::sprintf("<font color='#%X'>[%s(%s)]</font>", getQualityColorToInt(g.m_quality),
-                                                 g.m_name, getQualityName(g.m_quality));
+                std::string entry =
+                    fmt::sprintf("<font color='#%X'>[%s(%s)]</font>", getQualityColorToInt(g.m_quality),
+                                 g.m_name, getQualityName(g.m_quality));
                 if (stars == kFourStars) {
                     if (!anyFourStar) m_confirmText += "四星家将";
                     anyFourStar = true;
@@ -255,7 +263,8 @@ void GamePavilionRecruitLayer::dialogDoZhaoMuCallback(bool yes) {
 }
 
 void GamePavilionRecruitLayer::dialogDoOpendNewCallback(bool yes) {
-    if (yes && GameLayerManager::checkGold(nullptr, m_offer.openCost)) sendLocked(msg::kPavilionOpenSlot, pavilion::kOpenHall);
+    if (yes && GameLayerManager::checkGold(nullptr, m_offer.openCost))
+        sendLocked(msg::kPavilionOpenSlot, pavilion::kOpenHall);
 }
 
 void GamePavilionRecruitLayer::onMsgGeneralOpen(InputMessage*) {

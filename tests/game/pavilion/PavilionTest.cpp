@@ -5,18 +5,18 @@
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
+#include "common/menus/GameTouchMenu.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
-#include "common/menus/GameTouchMenu.h"
 #include "entry/menu/MenuTags.h"
 #include "entry/unlock/GameUnopenedFun.h"
+#include "game/pavilion/Retainers.h"
 #include "general/pavilion/GamePavilionLayer.h"
 #include "general/pavilion/GamePavilionVirtueLayer.h"
 #include "general/recruit/GamePavilionRecruitLayer.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
-#include "game/pavilion/Retainers.h"
 #include "ui/UISelectSprite.h"
 #include "ui/UITimeLabel.h"
 
@@ -68,7 +68,9 @@ protected:
         advance(0.5);
         pavilion = findAll<GamePavilionLayer>().at(0);
     }
-    GamePavilionTabLayer* shown() const { return dynamic_cast<GamePavilionTabLayer*>(pavilion->shownPanel()); }
+    GamePavilionTabLayer* shown() const {
+        return dynamic_cast<GamePavilionTabLayer*>(pavilion->shownPanel());
+    }
     GamePavilionGeneral* card(int i) const { return shown()->card(i); }
     void press(std::string_view caption) {
         ASSERT_TRUE(tap(caption)) << caption;
@@ -138,7 +140,8 @@ TEST_F(Pavilion, ATabReloadsOnlyAfterAnotherTabRecruited) {
     EXPECT_EQ(server.count(msg::kPavilionWulinList), 2) << "stale after the other tab recruited";
     EXPECT_EQ(server.lastRequest(msg::kPavilionWulinList), Body().i32(1));
     press("声望家将");
-    EXPECT_EQ(server.count(msg::kPavilionReputationList), reputationPages) << "its own recruitment leaves it fresh";
+    EXPECT_EQ(server.count(msg::kPavilionReputationList), reputationPages)
+        << "its own recruitment leaves it fresh";
 }
 
 TEST_F(Pavilion, GivingUpAsksFirst) {
@@ -165,8 +168,15 @@ TEST_F(Pavilion, AHeadShowsItsTipUntilATapElsewhere) {
 }
 
 TEST(PavilionTip, ReputationRetainersShowTheirOwnFiguresAndArrowsCompare) {
-    Retainer r{.id = 1, .name = "甲", .quality = 4, .price = 900, .force = 100, .forceNow = 130,
-               .aptitude = 50, .forceCompare = 120, .aptitudeCompare = 60};
+    Retainer r{.id = 1,
+               .name = "甲",
+               .quality = 4,
+               .price = 900,
+               .force = 100,
+               .forceNow = 130,
+               .aptitude = 50,
+               .forceCompare = 120,
+               .aptitudeCompare = 60};
     sandbox::Body body;
     putRetainer(body, r);
     const sandbox::Bytes& bytes = body.bytes();
@@ -179,7 +189,8 @@ TEST(PavilionTip, ReputationRetainersShowTheirOwnFiguresAndArrowsCompare) {
     std::string martial = GamePavilionGeneral::getGeneralInfoByData(g, kPavilionWulin);
     std::string reputation = GamePavilionGeneral::getGeneralInfoByData(g, kPavilionReputation);
     EXPECT_NE(martial.find("武力:100<font color='#FF0000'>↓(120)</font>\n"), std::string::npos) << martial;
-    EXPECT_NE(reputation.find("武力:130<font color='#00FF00'>↑(120)</font>\n"), std::string::npos) << reputation;
+    EXPECT_NE(reputation.find("武力:130<font color='#00FF00'>↑(120)</font>\n"), std::string::npos)
+        << reputation;
     EXPECT_NE(martial.find("<font color='#FF0000'>↓(60)</font>\n"), std::string::npos) << "aptitude below";
     EXPECT_NE(martial.find("价格:900\n"), std::string::npos);
     EXPECT_EQ(martial.rfind("<font color='#FFFF00'>甲</font>(20)\n", 0), 0u);
@@ -259,7 +270,8 @@ TEST_F(RecruitHall, ShowsTheOfferTheCostsAndTheFreeRefreshCountdown) {
     auto* countdown = dynamic_cast<UITimeLabel*>(hall->getChildByTag(GamePavilionRecruitLayer::kNoticeTag));
     ASSERT_NE(countdown, nullptr);
     EXPECT_TRUE(showsText("00:30:00"));
-    EXPECT_FALSE(dynamic_cast<UIButtonObject*>(refreshButton(GamePavilionRecruitLayer::kFreeTag))->isEnabled());
+    EXPECT_FALSE(
+        dynamic_cast<UIButtonObject*>(refreshButton(GamePavilionRecruitLayer::kFreeTag))->isEnabled());
 
     // The countdown is counted from the offer's arrival, across a tab switch.
     advance(60);
