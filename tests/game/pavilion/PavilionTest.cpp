@@ -6,17 +6,21 @@
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/menus/GameTouchMenu.h"
+#include "entry/guide/GameGuideCache.h"
+#include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
 #include "entry/unlock/GameUnopenedFun.h"
 #include "game/pavilion/Retainers.h"
+#include "general/generals/GameGeneralLayer.h"
 #include "general/pavilion/GamePavilionLayer.h"
 #include "general/pavilion/GamePavilionVirtueLayer.h"
 #include "general/recruit/GamePavilionRecruitLayer.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
+#include "ui/UIRadio.h"
 #include "ui/UISelectSprite.h"
 #include "ui/UITimeLabel.h"
 
@@ -97,6 +101,16 @@ TEST_F(Pavilion, OpensOnTheMartialWorldTabWithAPageOfCards) {
         EXPECT_EQ(card(i)->stateLabel()->string(), "空缺");
         EXPECT_FALSE(card(i)->primaryButton()->isVisible());
         EXPECT_FALSE(card(i)->secondaryButton()->isEnabled());
+    }
+}
+
+TEST_F(Pavilion, ClosingLeadsToTheGeneralsWindow) {
+    pavilion->closeButtonEvent(nullptr, 0);
+    advance(0.5);
+    EXPECT_TRUE(findAll<GamePavilionLayer>().empty());
+    if (GameGeneralLayer* probe = GameGeneralLayer::create(0)) {
+        (void)probe;
+        EXPECT_NE(dynamic_cast<GameGeneralLayer*>(GameLayerManager::getTopLayer()), nullptr);
     }
 }
 
@@ -356,6 +370,20 @@ TEST_F(RecruitHall, RecruitingHereMarksTheOtherTabsAndReloadsTheEliteTab) {
     press("精英家将");
     EXPECT_EQ(server.count(msg::kPavilionEliteList), elitePages + 1);
     EXPECT_FALSE(pavilion->recruitHallRecruited());
+}
+
+TEST_F(RecruitHall, AGuideOverlayIsToldWhereTheRecruitHallTabIs) {
+    GameGuideCache::sharedGuideCache();
+    GameNewbieGuideManager::setShow(true);
+    GameNewbieGuideManager::addLayer(GameLayer::create());
+    GameLayerManager::addLayer(GamePavilionLayer::create(), false);
+    advance(0.5);
+    ASSERT_TRUE(GameGuideCache::hasRectPoint(GamePavilionLayer::kGuideTabAnchor));
+    auto* top = findAll<GamePavilionLayer>().back();
+    UIRadio* hallTab = top->tab(3);
+    engine::Vec2 expected = hallTab->parent()->convertToWorldSpace(hallTab->position());
+    expected.x -= hallTab->contentSize().width / 2;
+    EXPECT_EQ(GameGuideCache::getRectPoint(GamePavilionLayer::kGuideTabAnchor), expected);
 }
 
 TEST_F(RecruitHall, OpeningASlotIsCheckedForGold) {
