@@ -70,6 +70,26 @@ const TourRow instrumentRow{
      },
      enterMainScreen}};
 
+const TourRow zitherPartRow{
+    {"music-zither-part",
+     [](GameTest& t) {
+         openFromActivityStrip(t);
+         GameMusicTheoryLayer::requestTaiGuYiQinInfo();
+         t.advance(0.5);
+         auto* music = dynamic_cast<GameMusicTheoryLayer*>(GameLayerManager::getTopLayer());
+         ASSERT_NE(music, nullptr);
+         PianoDto none;
+         const auto& parts = music->zither().parts;
+         GameLayerManager::addLayer(GameTaiGuUpdateDialog::create("", parts.empty() ? none : parts[0]),
+                                    false);
+         t.advance(0.5);
+     },
+     [](GameTest& t) {
+         GameLayerManager::removeToplayer(false);
+         GameLayerManager::removeToplayer(false);
+     },
+     enterMainScreen}};
+
 // A musician reply with the given stage, stars and experience; the rest as the samples have it.
 Body musicianBody(int stage, int stars, int exp, int expNeeded) {
     Body b;

@@ -22,6 +22,11 @@ const TourRow realAirRow{{"realair",
                           [](GameTest&) { GameLayerManager::addLayer(GameRealAirLayer::create(), false); },
                           nullptr, enterMainScreen}};
 
+// Nothing in the game builds the meditation overlay; the row opens it directly.
+const TourRow meditationRow{{"meditation",
+                             [](GameTest&) { GameLayerManager::addLayer(GameRepairLayer::create(), false); },
+                             nullptr, enterMainScreen}};
+
 Body tree(int stored, int treeQi, float multiplier, int cost) {
     return Body().i32(stored).i32(treeQi).f32(multiplier).i32(cost);
 }
