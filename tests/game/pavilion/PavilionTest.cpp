@@ -44,6 +44,13 @@ void openFromMainScreen(GameTest& t) {
 }
 
 const TourRow pavilionRow{{"pavilion", openFromMainScreen, nullptr, enterMainScreen}};
+const TourRow eliteRow{{"pavilion-elite",
+                        [](GameTest& t) {
+                            openFromMainScreen(t);
+                            t.tap("精英家将");
+                            t.advance(0.5);
+                        },
+                        nullptr, enterMainScreen}};
 const TourRow recruitHallRow{{"pavilion-recruit-hall",
                               [](GameTest& t) {
                                   openFromMainScreen(t);
