@@ -136,19 +136,19 @@ TEST_F(MainScreenTest, ActivityEntriesAskTheServerOrOpenAtOnce) {
         pressMainButton(hud::kActivityButton);
         ASSERT_TRUE(tap(c.caption));
         advance(0.6);
+        // A feature whose screen is built opens it over the main screen: put it away again.
+        while (top() && top() != mainScreen()) {
+            GameLayerManager::removeToplayer(false);
+            advance(0.3);
+        }
+        EXPECT_FALSE(hud()->strip(hud::kActivityButton)->isVisible()) << "an entry closes its strip";
+        EXPECT_TRUE(hud()->mainButton(hud::kActivityButton)->isEnabled());
         if (c.asked) {
             EXPECT_EQ(server.count(msg::kOpenFunWithId), before + 1);
             EXPECT_EQ(server.lastRequest(msg::kOpenFunWithId), Body().i32(c.asked));
         } else {
             EXPECT_EQ(server.count(msg::kOpenFunWithId), before);
-            // A screen it opened goes again, so that the HUD is back for the next entry.
-            GameLayer* shown = GameLayerManager::getTopLayer();
-            if (shown && shown != GameMainLayer::existing()) GameLayerManager::removeLayer(shown, false);
-            advance(0.6);
         }
-        ASSERT_NE(hud()->strip(hud::kActivityButton), nullptr);
-        EXPECT_FALSE(hud()->strip(hud::kActivityButton)->isVisible()) << "an entry closes its strip";
-        EXPECT_TRUE(hud()->mainButton(hud::kActivityButton)->isEnabled());
     }
     // An answer naming a feature without a screen, or none at all, opens nothing.
     server.push(msg::kOpenFunWithId, Body().i32(9));
