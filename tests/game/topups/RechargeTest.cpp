@@ -42,8 +42,10 @@ const TourRow rechargeRow{
          GameMenuLayer* hud = GameMainLayer::existing()->menuLayer();
          for (engine::MenuItem* item : hud->leftMenu()->items()) {
              engine::Size size = item->contentSize();
-             if (item->tag() == hud::kRecharge)
-                 t.tap(item->convertToWorldSpace({size.width / 2, size.height / 2}));
+             if (item->tag() != hud::kRecharge) continue;
+             // The screen it opens covers the HUD, whose menus go with the items behind this one.
+             t.tap(item->convertToWorldSpace({size.width / 2, size.height / 2}));
+             break;
          }
          t.advance(0.5);
          // The first-recharge offer greets a player who has bought nothing; it is closed first.

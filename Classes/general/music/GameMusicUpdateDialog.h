@@ -1,0 +1,38 @@
+// The instrument dialog above the music window: an instrument's level, effects and condition, and
+// its upgrade. After an upgrade the window below is asked for its data again.
+#pragma once
+
+#include <string_view>
+
+#include "base/MessageHandlers.h"
+#include "common/GameDialogBase.h"
+#include "general/music/MusicMessages.h"
+
+class GameMusicUpdateDialog : public GameDialogBase {
+public:
+    static constexpr float kWidth = 354, kHeight = 518;
+    static constexpr int kContentTag = 100;
+    enum Part { kImageTag = 0, kNameTag, kLevelTag, kDescriptionTag, kEffectTag, kUpgradeTag };
+
+    static GameMusicUpdateDialog* create(std::string_view title, const InstrumentDto& instrument);
+    using GameDialogBase::init;
+    bool init(std::string_view title, const InstrumentDto& instrument);
+    bool isFull() override { return false; }
+
+    void refreshInformation();
+    void requestUpgradeInstrument(int id);
+    void responeUpgradeInstrument(InputMessage* message);
+    void updateCallBack(engine::Ref* sender, uint32_t event);
+    void closeButtonEvent(engine::Ref* sender, uint32_t controlEvent) override;
+
+    const InstrumentDto& instrument() const { return m_instrument; }
+    engine::Node* part(int tag) const;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    MessageHandlers m_handlers{this};
+    InstrumentDto m_instrument;
+};
