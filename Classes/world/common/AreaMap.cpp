@@ -57,7 +57,7 @@ engine::Sprite* addMarker(engine::Node* map, engine::Vec2 point, float jumpHeigh
     return marker;
 }
 
-GameTouchMenu* addSlotMenu(engine::Node* map, const std::vector<engine::MenuItem*>& items) {
+GameTouchMenu* addSlotMenu(engine::Node* map, const std::vector<engine::MenuItem*>& items, int tag) {
     GameTouchMenu* menu = GameTouchMenu::create(items);
     menu->setRegisterWithTouchDispatcher(0);
     engine::Size size = map->contentSize();
@@ -65,7 +65,7 @@ GameTouchMenu* addSlotMenu(engine::Node* map, const std::vector<engine::MenuItem
     menu->setIgnoreAnchorPointForPosition(false);
     menu->setAnchorPoint({0.5f, 0.5f});
     menu->setPosition(size.width / 2, size.height / 2);
-    map->addChild(menu, 1, kMenuTag);
+    map->addChild(menu, 1, tag);
     return menu;
 }
 

@@ -43,6 +43,7 @@ engine::Label* addPlate(engine::Node* map, engine::Vec2 point, std::string_view 
 // The marker over the player's own place, jumping for ever.
 engine::Sprite* addMarker(engine::Node* map, engine::Vec2 point, float jumpHeight);
 // The menu of the slot items, as large as the map and centred on it.
-GameTouchMenu* addSlotMenu(engine::Node* map, const std::vector<engine::MenuItem*>& items);
+GameTouchMenu* addSlotMenu(engine::Node* map, const std::vector<engine::MenuItem*>& items,
+                           int tag = kMenuTag);
 
 }  // namespace areamap

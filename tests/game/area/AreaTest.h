@@ -15,8 +15,8 @@
 namespace game::test {
 
 // The touch item of a slot on a map.
-inline GameMenuItemRect* slotItemOn(engine::Node* map, int slot) {
-    auto* menu = map ? map->getChildByTag(areamap::kMenuTag) : nullptr;
+inline GameMenuItemRect* slotItemOn(engine::Node* map, int slot, int menuTag = areamap::kMenuTag) {
+    auto* menu = map ? map->getChildByTag(menuTag) : nullptr;
     if (!menu) return nullptr;
     for (const auto& child : menu->children()) {
         auto* item = dynamic_cast<GameMenuItemRect*>(child.get());
@@ -64,7 +64,9 @@ protected:
         return static_cast<std::size_t>(
             std::count_if(all.begin(), all.end(), [id](const sandbox::Request& r) { return r.id == id; }));
     }
-    static GameMenuItemRect* slotItem(engine::Node* map, int slot) { return slotItemOn(map, slot); }
+    static GameMenuItemRect* slotItem(engine::Node* map, int slot, int menuTag = areamap::kMenuTag) {
+        return slotItemOn(map, slot, menuTag);
+    }
     static int childrenTagged(engine::Node* node, int tag) {
         const auto& kids = node->children();
         return static_cast<int>(
