@@ -217,8 +217,9 @@ void WulingRecordLayer::drawHeads(const StructWulingRecord& record) {
     engine::Size size = contentSize();
     for (std::size_t i = 0; i < record.enemies.size(); ++i) {
         const GeneralDto& enemy = record.enemies[i];
-        engine::Texture2D* picture =
-            engine::TextureCache::instance().addImage(fmt::format("head/{}.png", enemy.m_headImage));
+        std::string name = fmt::format("head/{}.png", enemy.m_headImage);
+        auto& textures = engine::TextureCache::instance();
+        engine::Texture2D* picture = textures.isMissing(name) ? nullptr : textures.addImage(name);
         if (!picture) break;
         auto* frame =
             engine::SpriteFrame::create(picture, engine::Rect(engine::Vec2(0, 0), picture->contentSize()));
