@@ -57,9 +57,7 @@ GameExperienceLayer* GameExperienceLayer::create(int map) {
     return layer;
 }
 
-GameExperienceLayer::GameExperienceLayer() {
-    GameFight::setCallBack(this, &GameExperienceLayer::callFightOver);
-}
+GameExperienceLayer::GameExperienceLayer() = default;
 
 bool GameExperienceLayer::initLayer(int map) {
     if (!GameLayer::init()) return false;
@@ -83,7 +81,7 @@ bool GameExperienceLayer::ownsMapMessage() const {
 GameExperienceLayer::~GameExperienceLayer() {
     if (ownsMapMessage()) {
         GameSession::current()->unregisterHandler(msg::kExperienceMap, m_mapToken);
-        GameFight::setCallBack(nullptr);
+        if (m_receivesResults) GameFight::setCallBack(nullptr);
     }
 }
 
@@ -364,6 +362,9 @@ void GameExperienceLayer::startFight(bool forceAttack) {
         GameLayerManager::addLayer(GameTeamLayer::create(m_details.number(), forceAttack), false);
         m_teamFightStarted = true;
     } else {
+        // Results matter only for fights the map starts, so it becomes the receiver just then.
+        GameFight::setCallBack(this, &GameExperienceLayer::callFightOver);
+        m_receivesResults = true;
         GameFight::callFight(m_details.number(), forceAttack);
         setGuideTrigger(m_details);
     }
@@ -425,8 +426,8 @@ void GameExperienceLayer::controlPageCallback(engine::Ref*, int powerId) {
     if (!next) return;
     m_state = 2;
     engine::WeakRef<GameExperienceLayer> pending(next);
-    // The newer map owns 100301 and the battle result now; if its first answer never comes (an
-    // error, or the wait running out), this map takes both back and lets the newer one go.
+    // The newer map owns 100301 now; if its first answer never comes (an
+    // error, or the wait running out), this map takes it back and lets the newer one go.
     schedule("handover", [this, pending](float) {
         GameExperienceLayer* waiting = pending.get();
         if (waiting && waiting->m_state != 0) {

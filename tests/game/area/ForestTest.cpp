@@ -149,9 +149,10 @@ TEST_F(Forest, GivingUpRefetchesThePageOnTheAnswerAndAnonymityShowsNothing) {
     EXPECT_FALSE(showsText("萧萧"));
 }
 
-// The mines from a scene link, as the daily schedule opens them.
+// A scene link asks for feature 12, whose grant puts the mines in the body; the sample server
+// grants another feature, so the tour puts them there as the grant would.
 void openMines(GameTest& t) {
-    GameLayerManager::goToScene(6);
+    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameForestLayer::create());
     t.advance(1.0);
 }
 

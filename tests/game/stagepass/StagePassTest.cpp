@@ -135,10 +135,11 @@ TEST_F(StagePass, EndingTheRunLeavesTheScreen) {
     EXPECT_TRUE(findAll<GameCGLayer>().empty());
 }
 
-// The activity strip shows "闯关" once feature 18 is open; its tap asks for the feature, as here.
+// The activity strip's "闯关" opens it once the server grants feature 18; the sample server
+// grants another feature, so the tour pushes it as the grant would.
 const TourRow stagePassRow{{"stage pass",
                             [](GameTest& t) {
-                                GameUnopenedFun::Instance()->requestOpenFunWithId(kFunStagePass);
+                                GameLayerManager::addLayer(GameCGLayer::create(), false);
                                 t.advance(1.0);
                             },
                             [](GameTest& t) {
