@@ -102,7 +102,7 @@ bool GameExploreLayer::init() {
     auto button = [this](std::string_view caption, float x, std::function<void()> action) {
         UIButtonObject* b = UIButtonObject::createDefault(
             this, [action](engine::Ref*, uint32_t) { action(); }, caption);
-        b->setPosition(x, 60);
+        b->setPosition(x, 18);
         m_finds->addChild(b, 2);
         return b;
     };
@@ -127,7 +127,8 @@ bool GameExploreLayer::init() {
             if (!m_box->isOn()) m_goldToCheck = 0;
         },
         1, "花费元宝必定开启下一层");
-    m_box->setPosition(w / 2 - m_box->contentSize().width / 2, 14);
+    // Below the panel: the lowest row of finds reaches down to the buttons.
+    m_box->setPosition(w / 2 - m_box->contentSize().width / 2, -24);
     m_finds->addChild(m_box, 2);
     m_frame = engine::Sprite::createWithSpriteFrameName(kSelection);
     m_frame->setVisible(false);
