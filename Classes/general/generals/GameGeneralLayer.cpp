@@ -4,3 +4,8 @@
 GameGeneralLayer* GameGeneralLayer::create(int) {
     return nullptr;
 }
+
+// TODO(GameGeneralLayer): no window, no generals.
+GameGeneralLayer* GameGeneralLayer::shareInstance() {
+    return nullptr;
+}
