@@ -228,8 +228,12 @@ void GameExperienceLayer::onEnter() {
     m_handlers.on({msg::kExperienceDetails, msg::kExperienceRecruit, msg::kExperienceHire,
                    msg::kExperienceDecline, msg::kExperienceHelp},
                   &GameExperienceLayer::onMsg);
-    if (m_state == 1) postData();
-    showGuide();
+    // The first showing's guide comes with the login; the map puts it up again when the player
+    // comes back to it (after a fight, a window).
+    if (m_state == 1) {
+        postData();
+        showGuide();
+    }
 }
 
 void GameExperienceLayer::onExit() {

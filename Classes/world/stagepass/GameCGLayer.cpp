@@ -37,7 +37,7 @@ constexpr const char* kRules =
     "闯关中每次战斗，均会触发一个随机BUFF，分别是己方家将攻击+10%(剑)、己方家将防御+10%(盾)、NPC所有属性+10%("
     "骷髅)。";
 
-std::array<std::vector<engine::Vec2>, 4> g_points;
+std::vector<engine::Vec2> passPoints_1, passPoints_2, passPoints_3, passPoints_4;
 bool g_pointsFilled = false;
 
 AnimatePacker& packer() {
@@ -46,23 +46,33 @@ AnimatePacker& packer() {
 }  // namespace
 
 void initPassPoints() {
-    g_points[0] = {{170, 352}, {278, 354}, {386, 354}, {502, 353}, {612, 354}, {725, 352}, {840, 354}};
-    g_points[1] = {{156, 293}, {288, 240}, {433, 214}, {598, 223}, {760, 253},
-                   {847, 362}, {721, 457}, {562, 483}, {397, 474}};
-    g_points[2] = {{85, 236},  {181, 183}, {289, 169}, {387, 183}, {484, 235},
-                   {587, 263}, {696, 238}, {800, 199}, {888, 257}, {880, 380},
-                   {794, 458}, {696, 495}, {573, 476}, {475, 420}, {361, 374}};
-    g_points[3] = {{77, 193},  {158, 238}, {252, 280}, {349, 265}, {442, 213}, {546, 172},
-                   {654, 174}, {761, 193}, {862, 236}, {893, 363}, {829, 449}, {719, 422},
-                   {617, 379}, {513, 399}, {432, 470}, {332, 514}, {228, 495}, {157, 427}};
+    passPoints_1 = {{170, 352}, {278, 354}, {386, 354}, {502, 353}, {612, 354}, {725, 352}, {840, 354}};
+    passPoints_2 = {{156, 293}, {288, 240}, {433, 214}, {598, 223}, {760, 253},
+                    {847, 362}, {721, 457}, {562, 483}, {397, 474}};
+    passPoints_3 = {{85, 236},  {181, 183}, {289, 169}, {387, 183}, {484, 235},
+                    {587, 263}, {696, 238}, {800, 199}, {888, 257}, {880, 380},
+                    {794, 458}, {696, 495}, {573, 476}, {475, 420}, {361, 374}};
+    passPoints_4 = {{77, 193},  {158, 238}, {252, 280}, {349, 265}, {442, 213}, {546, 172},
+                    {654, 174}, {761, 193}, {862, 236}, {893, 363}, {829, 449}, {719, 422},
+                    {617, 379}, {513, 399}, {432, 470}, {332, 514}, {228, 495}, {157, 427}};
     g_pointsFilled = true;
 }
 
 const std::vector<engine::Vec2>& GameCGLayer::passPoints(int stage) {
     static const std::vector<engine::Vec2> kNone;
     if (!g_pointsFilled) initPassPoints();
-    if (stage < 1 || stage > 4) return kNone;
-    return g_points[static_cast<std::size_t>(stage - 1)];
+    switch (stage) {
+        case 1:
+            return passPoints_1;
+        case 2:
+            return passPoints_2;
+        case 3:
+            return passPoints_3;
+        case 4:
+            return passPoints_4;
+        default:
+            return kNone;
+    }
 }
 
 std::string GameCGLayer::getResourcePahtFromLittlerImage(std::string_view head) {

@@ -60,20 +60,39 @@ int featureOf(int index) {
 
 }  // namespace
 
+// The four tables of the townsfolk, by index: animation key, plate title, standing point and
+// touch size.
+const std::array<const char*, GameTownLayer::kNpcCount> NPC_SRC = {
+    "zongbiaotou",           "", "", "wushi", "yishi", "lanmo", "tiejianglaoban", "liangongshifu", "",
+    "zhuangbeishengrendatie"};
+const std::array<const char*, GameTownLayer::kNpcCount> NPC_TITLE = {
+    "总镖头·罗震山",   "公告板",          "真气", "经脉大师·岳千峰", "妙手神医·华青囊", "写书·蓝墨",
+    "当铺老板·钱满仓", "修炼大师·石敢当", "探索", "铁匠·欧冶明"};
+const std::array<engine::Vec2, GameTownLayer::kNpcCount> NPC_POINT = {{{269, 212},
+                                                                       {320, 300},
+                                                                       {400, 420},
+                                                                       {161.5f, 152.5f},
+                                                                       {484, 273},
+                                                                       {561, 126.5f},
+                                                                       {638, 298.5f},
+                                                                       {382, 117},
+                                                                       {750, 460},
+                                                                       {728, 181.5f}}};
+const std::array<engine::Size, GameTownLayer::kNpcCount> NPC_TOUCH = {{{92, 140},
+                                                                       {76, 150},
+                                                                       {88, 100},
+                                                                       {88, 118},
+                                                                       {94, 120},
+                                                                       {92, 124},
+                                                                       {84, 136},
+                                                                       {66, 136},
+                                                                       {116, 204},
+                                                                       {78, 146}}};
+
 void initTownNpcTables() {
     // The noticeboard (1) is never put up: the task window has its own way in from the menu.
-    g_npcs = {{
-        {"zongbiaotou", "总镖头·罗震山", {269, 212}, {92, 140}},
-        {"", "公告板", {320, 300}, {76, 150}},
-        {"", "真气", {400, 420}, {88, 100}},
-        {"wushi", "经脉大师·岳千峰", {161.5f, 152.5f}, {88, 118}},
-        {"yishi", "妙手神医·华青囊", {484, 273}, {94, 120}},
-        {"lanmo", "写书·蓝墨", {561, 126.5f}, {92, 124}},
-        {"tiejianglaoban", "当铺老板·钱满仓", {638, 298.5f}, {84, 136}},
-        {"liangongshifu", "修炼大师·石敢当", {382, 117}, {66, 136}},
-        {"", "探索", {750, 460}, {116, 204}},
-        {"zhuangbeishengrendatie", "铁匠·欧冶明", {728, 181.5f}, {78, 146}},
-    }};
+    for (std::size_t i = 0; i < g_npcs.size(); ++i)
+        g_npcs[i] = {NPC_SRC[i], NPC_TITLE[i], NPC_POINT[i], NPC_TOUCH[i]};
     g_npcsFilled = true;
 }
 
