@@ -28,7 +28,6 @@ bool GameExperiencGroupNPC::init(GameExperiencNPC* item, Callback onArmy) {
         const StructExperiencNPC& a = armies[i];
         auto* army = GameExperiencNPC::create(a.id, a.name, a.passed, a.index, a.open, a.type,
                                               item->m_variant, kScale);
-        army->setAnchorPoint({0.5f, 0});
         army->setPosition(kMargin / 2 + kArmyWidth * (static_cast<float>(i) + 0.5f), kArmyY);
         if (a.open) {
             army->setCallback(onArmy);
