@@ -136,11 +136,10 @@ TEST_F(MainScreenTest, ActivityEntriesAskTheServerOrOpenAtOnce) {
         pressMainButton(hud::kActivityButton);
         ASSERT_TRUE(tap(c.caption));
         advance(0.6);
-        // An entry that opened its window at once is closed again to look at the HUD.
-        while (GameLayerManager::getTopLayer() &&
-               GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
-            GameLayerManager::removeToplayer(true);
-            advance(0.2);
+        // A feature whose screen is built opens it over the main screen: put it away again.
+        while (top() && top() != mainScreen()) {
+            GameLayerManager::removeToplayer(false);
+            advance(0.3);
         }
         EXPECT_FALSE(hud()->strip(hud::kActivityButton)->isVisible()) << "an entry closes its strip";
         EXPECT_TRUE(hud()->mainButton(hud::kActivityButton)->isEnabled());
