@@ -2,19 +2,6 @@
 
 #include "common/CountedList.h"
 
-engine::Color3B getColorByNPCType(int type) {
-    switch (type) {
-        case kNpcElite:
-            return {0, 255, 255};
-        case kNpcChief:
-            return {180, 0, 255};
-        case kNpcMaster:
-            return {0, 255, 0};
-        default:
-            return {255, 255, 255};
-    }
-}
-
 std::string npcTypeName(int type) {
     switch (type) {
         case kNpcCommon:

@@ -8,6 +8,7 @@
 #include "base/InputMessage.h"
 #include "common/records/GeneralDto.h"
 #include "engine/core/Geometry.h"
+#include "world/experience/NpcTypeColor.h"
 
 namespace msg {
 constexpr int kExperienceMap = 100301;      // {int32 map} -> the map, its force buttons and armies
@@ -26,7 +27,6 @@ enum ExperienceNpcType : int {
     kNpcUnnamed = 4,
     kNpcMaster = 5,  // fought by a group of players
 };
-engine::Color3B getColorByNPCType(int type);
 // The type's name, empty for 4 and unknown types.
 std::string npcTypeName(int type);
 
