@@ -1,17 +1,83 @@
-// A world area of cities and mines, a body of the main screen.
+// A world area, a body of the main screen: one page of up to sixteen player cities on a map that
+// the player drags, paged with the pager at the bottom. Each city is a name plate tinted by the
+// viewer's relation to its owner; tapping one opens its panel, whose actions mail, duel, attack,
+// escort or sign. Details already fetched are kept until an action or the next showing.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include <array>
+#include <string>
+#include <vector>
 
-class GameAreaLayer : public engine::Layer {
+#include "base/InputMessage.h"
+#include "base/MessageHandlers.h"
+#include "common/GameBackgroundMap.h"
+#include "common/GameLayer.h"
+#include "ui/GameAreaPageControl.h"
+#include "world/area/AreaMessages.h"
+#include "world/common/AreaMap.h"
+
+class GameAreaLayer : public GameLayer {
 public:
-    // -2 asks for the player's current area.
+    static constexpr int kSlotCount = 16;
+    static const std::array<areamap::Slot, kSlotCount> areaSlotTable;
+    static const std::array<engine::Vec2, kSlotCount> areaMarkerTable;
+
+    // `area` -2 asks for the player's own area.
     static GameAreaLayer* create(int area) { return engine::create<GameAreaLayer>(area); }
-    using engine::Layer::init;
-    bool init(int area);
+    using GameLayer::init;
+    virtual bool init(int area);
+    ~GameAreaLayer() override;
+
+    // The handler of the signature's answer.
+    virtual void onMsg(InputMessage* message);
+
+    void controlPageCallback(engine::Ref* sender, int page);
+    void menuPlayerLabelCallFunc(engine::Ref* sender);
+    void controlFuncCallback(engine::Ref* sender, uint32_t controlEvent);
+
     // The number the area was asked for with.
     int requestedArea() const { return m_requestedArea; }
+    int areaId() const { return m_areaId; }
+    int currentPage() const { return m_currentPage; }
+    int pageCount() const { return m_pageCount; }
+    const std::vector<AreaCityDto>& cities() const { return m_cities; }
+    const std::vector<CityInfoDto>& cityInfoCache() const { return m_cityInfoCache; }
+    GameBackgroundMap* map() const { return m_map; }
+    GameAreaPageControl* pager() const { return m_pager; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
 
 private:
+    void onEntered(InputMessage* message);
+    void onPage(InputMessage* message);
+    void onCityInfo(InputMessage* message);
+    void postCurrentPageData();
+    void createInterface();
+    void showGameAreaInfo(const CityInfoDto& info);
+    void dropCachedSelection();
+    void dropCachedPlayer(int64_t playerId);
+    void attack();
+    void sign();
+
     int m_requestedArea = 0;
+    int m_areaId = 0;
+    std::string m_areaName;
+    std::string m_unused;
+    int m_currentPage = 1;
+    int m_pageCount = 1;
+    std::vector<AreaCityDto> m_cities;
+    std::vector<CityInfoDto> m_cityInfoCache;
+    int m_selectedSlot = 0;
+    int64_t m_selectedPlayerId = 0;
+    std::string m_selectedPlayerName;
+    GameBackgroundMap* m_map = nullptr;      // child while shown
+    GameAreaPageControl* m_pager = nullptr;  // child while shown
+    bool m_entered = false;
+    bool m_pageStale = true;
+    MessageHandlers m_handlers{this};
 };
+
+// The plate colour of a relation, 1-8; grey for any other.
+engine::Color3B GetHostility_Color(int relation);

@@ -24,8 +24,11 @@ bool WorldInfoPanel::initInfoPanel(std::string_view emblem) {
     m_frame->setPosition(win.width / 2, win.height / 2);
     addChild(m_frame);
 
-    engine::Sprite* mark = place::sprite(m_frame, emblem, {.position = {14, kHeight - 12}, .anchor = {0, 1}});
-    mark->setScale(kEmblemScale);
+    if (!emblem.empty()) {
+        engine::Sprite* mark =
+            place::sprite(m_frame, emblem, {.position = {14, kHeight - 12}, .anchor = {0, 1}});
+        mark->setScale(kEmblemScale);
+    }
 
     UIButtonObject* close = UIButtonObject::createCloseButton(this, &WorldInfoPanel::closeButtonEvent);
     close->setRegisterWithTouchDispatcher(kCloseTouchPriority);

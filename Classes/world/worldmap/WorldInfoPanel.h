@@ -28,6 +28,7 @@ public:
     engine::Label* titleLabel() const { return m_title; }
 
 protected:
+    // An empty emblem leaves the corner to the panel.
     bool initInfoPanel(std::string_view emblem);
     void setTitle(std::string_view title);
     void setDescription(std::string_view text);

@@ -437,6 +437,8 @@ public:
 
 TEST_F(FightReplay, TheCornerCloseButtonBringsBackTheDialogBeneath) {
     connect();
+    // A returning player: a new one's main screen would first wait for its first map.
+    GameLayerManager::instance()->m_userData.m_guideStep = "100";
     BelowDialog* dialog = BelowDialog::create();
     GameLayerManager::addLayer(dialog, false);
     advance(0.1);

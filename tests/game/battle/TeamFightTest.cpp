@@ -174,6 +174,8 @@ TEST_F(TeamFight, AFighterComesOverOnceItsLaneIsDone) {
 
 TEST_F(TeamFight, NineWaitingFightersMakeTwoPages) {
     engine::Director::instance().setFrameSize({960, 640});
+    // A returning player: a new one's main screen would first wait for its first map.
+    GameLayerManager::instance()->m_userData.m_guideStep = "100";
     TeamRecordSpec r;
     for (int i = 1; i <= 9; ++i) r.fighters.push_back({1, i, "侠" + std::to_string(i), "daoke"});
     r.fighters.push_back({2, 1, "山贼", "jianke"});

@@ -60,6 +60,8 @@ protected:
         GameTest::SetUp();
         connect();
         user().m_gold = 1000;
+        // A returning player: a new one's main screen would first wait for its first map.
+        user().m_guideStep = "100";
     }
 
     LoginUserData& user() { return GameLayerManager::instance()->m_userData; }

@@ -1,0 +1,180 @@
+// The mines: the field entered under its own lock, holders' plates and the own marker, every slot
+// tappable, the panel's two layouts and the holding running out, and what each action fetches.
+#include <gtest/gtest.h>
+
+#include "entry/main/GameMainLayer.h"
+#include "entry/unlock/GameUnopenedFun.h"
+#include "game/area/AreaTest.h"
+#include "support/Road.h"
+#include "support/Tour.h"
+#include "ui/UIButtonObject.h"
+#include "world/forest/GameForestInfo.h"
+#include "world/forest/GameForestLayer.h"
+#include "world/town/GameTownLayer.h"
+
+namespace game::test {
+namespace {
+
+struct Holder {
+    int slot;
+    long long id;
+    const char* name;
+};
+
+Body minesPage(const std::vector<Holder>& holders, int count = 4) {
+    Body body;
+    body.i32(count).i32(static_cast<int32_t>(holders.size()));
+    for (const Holder& h : holders) body.i32(h.slot).i64(h.id).str(h.name).i32(1);
+    return body;
+}
+
+Body mine(const char* owner, int remainMs, bool own, bool occupy, bool anonymous) {
+    return Body().str(owner).i32(1800).i32(remainMs).boolean(own).boolean(occupy).boolean(anonymous);
+}
+
+class Forest : public PagedMapTest {
+protected:
+    GameForestLayer* open() {
+        screen = show(GameForestLayer::create());
+        return screen;
+    }
+    void tapMine(int slot) { tapNode(*this, slotItem(screen->map(), slot, GameForestLayer::kMenuTag)); }
+    GameForestInfo* panel() const {
+        auto panels = findAll<GameForestInfo>();
+        return panels.empty() ? nullptr : panels.back();
+    }
+    UIButtonObject* button(std::string_view caption) const {
+        for (UIButtonObject* b : findAll<UIButtonObject>()) {
+            if (b->getButtonLabelText() == caption && b->isVisibleOnScreen()) return b;
+        }
+        return nullptr;
+    }
+
+    GameForestLayer* screen = nullptr;
+};
+
+TEST_F(Forest, AsksForTheFieldAndDrawsHoldersWithTheOwnMarker) {
+    server.reply(msg::kForestPage, minesPage({{1, 20071, "金钱豹"}, {2, 10001, "萧萧"}, {0, 1, "无处"}}));
+    open();
+    EXPECT_EQ(server.lastRequest(msg::kAreaEnter), Body().i32(-1));
+    EXPECT_EQ(server.lastRequest(msg::kForestPage), Body().i32(900).i32(1));
+    EXPECT_TRUE(showsText("黑石1号矿产"));
+    engine::Label* plate = labelShowing("金钱豹");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FLOAT_EQ(plate->positionY(), 684.5f - 20);
+    EXPECT_FALSE(showsText("无处"));
+    EXPECT_EQ(childrenTagged(screen->map(), areamap::kMarkerTag), 1);
+    EXPECT_EQ(childrenTagged(screen->map(), GameForestLayer::kPlateTag), 2);
+    for (int slot = 1; slot <= GameForestLayer::kSlotCount; ++slot)
+        EXPECT_NE(slotItem(screen->map(), slot, GameForestLayer::kMenuTag), nullptr);
+}
+
+TEST_F(Forest, AnErrorToTheFirstRequestReleasesTheScreenAtOnce) {
+    server.reply(msg::kAreaEnter, sandbox::Frame{msg::kAreaEnter, Body().str("矿场尚未开放"), 1});
+    open();
+    EXPECT_EQ(session().lockId(), -1);
+    EXPECT_EQ(sent(msg::kForestPage), 0u);
+}
+
+TEST_F(Forest, AnEmptyMineIsTakenAfterTheGateAndFetchedAgainWhenShownNext) {
+    server.reply(msg::kForestPage, minesPage({}));
+    open();
+    server.reply(msg::kForestInfo, mine("", 0, false, true, false));
+    tapMine(9);
+    EXPECT_EQ(server.lastRequest(msg::kForestInfo), Body().i32(900).i32(1).i32(9));
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_TRUE(showsText("1800铜钱/每10分钟"));
+    EXPECT_TRUE(showsText("无"));
+    ASSERT_NE(button("占有"), nullptr);
+
+    player().m_hpPack = 100;
+    tapNode(*this, button("占有"));
+    EXPECT_EQ(question(), "血量包已用完，是否补充？");
+    GameLayerManager::removeToplayer(false);
+    advance(0.2);
+    player().m_hpPack = 5000;
+    player().m_energy = 9;
+    tapNode(*this, button("占有"));
+    EXPECT_EQ(question(), "精力不足，是否购买？");
+    GameLayerManager::removeToplayer(false);
+    advance(0.2);
+    EXPECT_EQ(sent(msg::kForestOccupy), 0u);
+    ASSERT_NE(panel(), nullptr);
+
+    player().m_energy = 80;
+    std::size_t pages = sent(msg::kForestPage);
+    tapNode(*this, button("占有"));
+    EXPECT_EQ(server.lastRequest(msg::kForestOccupy), Body().i32(1).i32(9));
+    EXPECT_TRUE(showsText("攻击完成"));
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(sent(msg::kForestPage), pages) << "the page waits until the fight is over";
+    coverAndUncover();
+    EXPECT_EQ(sent(msg::kForestPage), pages + 1);
+    tapMine(9);
+    EXPECT_EQ(sent(msg::kForestInfo), 2u) << "the taken mine's details were dropped";
+}
+
+TEST_F(Forest, TheOwnMineTurnsToTakingWhenItsHoldingRunsOut) {
+    server.reply(msg::kForestPage, minesPage({{2, 10001, "萧萧"}}));
+    open();
+    server.reply(msg::kForestInfo, mine("萧萧", 2500, true, false, false));
+    tapMine(2);
+    ASSERT_NE(button("放弃"), nullptr);
+    EXPECT_FALSE(button("匿名占领")->isEnabled());
+    EXPECT_EQ(button("占有"), nullptr);
+    advance(3.0);
+    EXPECT_EQ(button("放弃"), nullptr);
+    ASSERT_NE(button("占有"), nullptr);
+    EXPECT_TRUE(button("占有")->isEnabled());
+    EXPECT_FALSE(panel()->isMine());
+}
+
+TEST_F(Forest, GivingUpRefetchesThePageOnTheAnswerAndAnonymityShowsNothing) {
+    server.reply(msg::kForestPage, minesPage({{2, 10001, "萧萧"}}));
+    open();
+    server.replyAlways(msg::kForestInfo, mine("萧萧", 600000, true, false, true));
+    tapMine(2);
+    std::size_t pages = sent(msg::kForestPage);
+    tapNode(*this, button("匿名占领"));
+    EXPECT_EQ(server.lastRequest(msg::kForestAnonymous), Body().i32(1).i32(2));
+    EXPECT_EQ(sent(msg::kForestPage), pages);
+    tapMine(2);
+    server.replyAlways(msg::kForestPage, minesPage({}));
+    tapNode(*this, button("放弃"));
+    advance(0.5);
+    EXPECT_EQ(server.lastRequest(msg::kForestGiveUp), Body().i32(1).i32(2));
+    EXPECT_TRUE(showsText("已放弃"));
+    EXPECT_EQ(sent(msg::kForestPage), pages + 1);
+    EXPECT_EQ(childrenTagged(screen->map(), GameForestLayer::kPlateTag), 0);
+    EXPECT_FALSE(showsText("萧萧"));
+}
+
+// A scene link asks for feature 12, whose grant puts the mines in the body; the sample server
+// grants another feature, so the tour puts them there as the grant would.
+void openMines(GameTest& t) {
+    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameForestLayer::create());
+    t.advance(1.0);
+}
+
+void closeMines(GameTest& t) {
+    while (GameLayerManager::getTopLayer() && GameMainLayer::existing() &&
+           GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
+        GameLayerManager::removeToplayer(false);
+        t.advance(0.2);
+    }
+    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameTownLayer::create());
+    t.advance(0.5);
+}
+
+const TourRow minesRow{{"mines", openMines, closeMines, enterMainScreen}};
+const TourRow ownMineRow{{"mines own mine",
+                          [](GameTest& t) {
+                              openMines(t);
+                              for (GameForestLayer* f : t.findAll<GameForestLayer>())
+                                  tapNode(t, slotItemOn(f->map(), 6, GameForestLayer::kMenuTag));
+                              t.advance(0.5);
+                          },
+                          closeMines, enterMainScreen}};
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,266 @@
+// The experience map: it puts itself on screen at its first answer, draws armies, groups and the
+// flag, opens details once per army, checks HP, energy and gold before a fight, fills its bar, and
+// hands 100301 back when a neighbouring map never appears.
+#include <gtest/gtest.h>
+
+#include "battle/fight/FightMessages.h"
+#include "common/GameDialog.h"
+#include "common/Request.h"
+#include "entry/main/GameMainLayer.h"
+#include "game/area/AreaTest.h"
+#include "support/Road.h"
+#include "support/Tour.h"
+#include "ui/UIButtonObject.h"
+#include "world/experience/GameExperiencControl.h"
+#include "world/experience/GameExperiencGroupNPC.h"
+#include "world/experience/GameExperiencNPC.h"
+#include "world/experience/GameExperienceLayer.h"
+#include "world/experience/GameExperiencePanel.h"
+#include "world/town/GameTownLayer.h"
+
+namespace game::test {
+namespace {
+
+struct Army {
+    long long id;
+    const char* name;
+    int type;
+    bool passed;
+    int index;
+    bool open;
+};
+
+Body mapReply(int map, int progress, const std::vector<Army>& armies, const std::vector<int>& powers = {}) {
+    Body body;
+    body.i32(map).str("少林").str("fb_shaolin").i32(progress).i32(static_cast<int32_t>(powers.size()));
+    for (int p : powers) body.i32(p).str("武当").boolean(true).i32(0);
+    body.i32(0).i32(static_cast<int32_t>(armies.size()));
+    for (const Army& a : armies)
+        body.i64(a.id).str(a.name).i8(a.type).boolean(a.passed).i32(a.index).boolean(a.open);
+    return body;
+}
+
+Body details(long long id, int type = 1, int limit = 0, int remaining = 0, int energy = 10) {
+    return Body()
+        .boolean(false)
+        .i64(id)
+        .str("护寺僧")
+        .i32(18)
+        .i32(limit)
+        .i32(remaining)
+        .i32(120)
+        .i32(800)
+        .i32(type)
+        .boolean(true)
+        .str("husiseng")
+        .str("护院武僧")
+        .str("")
+        .i32(0)
+        .i32(20)
+        .i32(energy)
+        .boolean(false);
+}
+
+class Experience : public PagedMapTest {
+protected:
+    void SetUp() override {
+        PagedMapTest::SetUp();
+        enterMainScreen(*this);
+        player().m_hpPack = 5000;
+        player().m_energy = 80;
+        player().m_gold = 100;
+    }
+    GameExperienceLayer* open(int map, const Body& reply) {
+        server.reply(msg::kExperienceMap, reply);
+        GameExperienceLayer* layer = GameExperienceLayer::create(map);
+        advance(0.5);
+        return layer;
+    }
+    GameExperienceLayer* shown() const {
+        GameMainLayer* main = GameMainLayer::existing();
+        return main ? dynamic_cast<GameExperienceLayer*>(main->bodyLayer()) : nullptr;
+    }
+    std::string question() const {
+        auto dialogs = findAll<GameDialog>();
+        return dialogs.empty() ? "" : dialogs.back()->text();
+    }
+    void answer(bool yes) {
+        GameDialog* dialog = findAll<GameDialog>().back();
+        if (yes) {
+            tapNode(*this, dialog->getChildByTag(GameDialog::kOkTag));
+        } else {
+            dialog->closeButtonEvent(nullptr, 0);
+        }
+        advance(0.3);
+    }
+    void attack() {
+        auto panels = findAll<GameExperiencePanel>();
+        ASSERT_FALSE(panels.empty());
+        tapNode(*this, panels.back()->attackButton());
+    }
+};
+
+TEST_F(Experience, AMapBeyondThisVersionIsRefused) {
+    EXPECT_EQ(GameExperienceLayer::create(19), nullptr);
+    EXPECT_TRUE(showsText("此版本暂未开放该势力,敬请期待"));
+    EXPECT_FALSE(server.lastRequest(msg::kExperienceMap).has_value());
+}
+
+TEST_F(Experience, TheMapPutsItselfOnScreenAtItsFirstAnswerAndAsksOnce) {
+    GameExperienceLayer* map = open(1, mapReply(1, 25, {{101, "少林弟子", 1, true, 0, true}}));
+    EXPECT_EQ(server.lastRequest(msg::kExperienceMap), Body().i32(1));
+    ASSERT_EQ(shown(), map);
+    EXPECT_EQ(map->state(), 1);
+    EXPECT_EQ(sent(msg::kExperienceMap), 1u);
+    EXPECT_TRUE(showsText("少林(25%)"));
+}
+
+TEST_F(Experience, ArmiesOnOnePlaceFormAGroupAndClosedOnesHide) {
+    GameExperienceLayer* map = open(1, mapReply(1, 25,
+                                                {{101, "少林弟子", 1, true, 0, true},
+                                                 {102, "护寺僧", 1, false, 1, true},
+                                                 {103, "罗汉A", 1, true, 1, true},
+                                                 {104, "戒律僧", 1, false, 2, false},
+                                                 {105, "铜人阵", 5, false, 1, false}}));
+    GameExperiencNPC* group = map->npcItem(1);
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->m_isGroup);
+    EXPECT_EQ(group->m_namePlate->string(), "护寺(1/3)");
+    EXPECT_FALSE(map->npcItem(2)->isVisible());
+    EXPECT_FALSE(map->npcItem(2)->isEnabled());
+    EXPECT_EQ(childrenTagged(map->map(), GameExperienceLayer::kFlagTag), 1);
+
+    tapNode(*this, group);
+    auto choosers = findAll<GameExperiencGroupNPC>();
+    ASSERT_EQ(choosers.size(), 1u);
+    EXPECT_TRUE(showsText("护寺"));
+    std::vector<GameExperiencNPC*> armies = choosers.front()->armies();
+    ASSERT_EQ(armies.size(), 3u);
+    EXPECT_FALSE(armies[2]->isEnabled()) << "a closed army in a group cannot be chosen";
+    server.reply(msg::kExperienceDetails, details(103));
+    tapNode(*this, armies[1]);
+    EXPECT_EQ(server.lastRequest(msg::kExperienceDetails), Body().i32(1).i64(103));
+    EXPECT_TRUE(findAll<GameExperiencGroupNPC>().empty());
+}
+
+TEST_F(Experience, NamesLoseTheirLastCharacterWhateverItsLength) {
+    EXPECT_EQ(withoutLastCharacter("护寺僧"), "护寺");
+    EXPECT_EQ(withoutLastCharacter("罗汉A"), "罗汉");
+    EXPECT_EQ(withoutLastCharacter("A"), "");
+    EXPECT_EQ(withoutLastCharacter(""), "");
+}
+
+TEST_F(Experience, DetailsAreAskedOnceAndAFightChecksHpThenEnergy) {
+    GameExperienceLayer* map = open(1, mapReply(1, 25, {{104, "护寺僧", 1, false, 0, true}}));
+    server.reply(msg::kExperienceDetails, details(104, 1, 0, 0, 30));
+    tapNode(*this, map->npcItem(0));
+    ASSERT_EQ(findAll<GameExperiencePanel>().size(), 1u);
+    EXPECT_TRUE(showsText("护寺僧"));
+    GameLayerManager::removeToplayer(false);
+    advance(0.2);
+    tapNode(*this, map->npcItem(0));
+    EXPECT_EQ(sent(msg::kExperienceDetails), 1u);
+
+    // Energy below the army's own cost: declining buys nothing and fights nothing.
+    player().m_energy = 29;
+    attack();
+    EXPECT_EQ(question(), "精力不足，是否购买？");
+    answer(false);
+    EXPECT_FALSE(server.lastRequest(msg::kFightRequest).has_value());
+
+    // An empty HP pack: declining the refill still fights.
+    player().m_energy = 80;
+    player().m_hpPack = 100;
+    tapNode(*this, map->npcItem(0));
+    attack();
+    EXPECT_EQ(question(), "血量包已用完，是否补充？");
+    answer(false);
+    EXPECT_EQ(server.lastRequest(msg::kFightRequest), Body().i32(104).i32(0).i32(0).i32(0).i32(0));
+    EXPECT_TRUE(map->refreshAfterFight());
+    EXPECT_TRUE(map->detailsCache().empty()) << "a fought army's details are asked again";
+}
+
+TEST_F(Experience, TheFirstMapSkipsTheChecksAndAForcedAttackPaysGold) {
+    GameExperienceLayer* map = open(14, mapReply(14, 0, {{1401, "山贼", 1, false, 0, true}}));
+    player().m_hpPack = 0;
+    player().m_energy = 0;
+    server.reply(msg::kExperienceDetails, details(1401, 1, 5, 0));
+    tapNode(*this, map->npcItem(0));
+    EXPECT_TRUE(showsText("强攻"));
+    EXPECT_TRUE(showsText("需花费20元宝"));
+    player().m_gold = 100;
+    attack();
+    EXPECT_TRUE(findAll<GameDialog>().empty());
+    EXPECT_EQ(server.lastRequest(msg::kFightRequest), Body().i32(1401).i32(1).i32(0).i32(0).i32(0));
+}
+
+TEST_F(Experience, TheBarFillsOutwardAndStopsAtAHundred) {
+    struct Case {
+        int progress;
+        float left, right;
+        const char* text;
+    };
+    for (Case c :
+         {Case{25, 50, 0, "少林(25%)"}, Case{75, 100, 50, "少林(75%)"}, Case{120, 100, 100, "少林(100%)"}}) {
+        auto* bar = GameExperiencControl::create({});
+        bar->setInitData("少林", c.progress);
+        EXPECT_FLOAT_EQ(bar->leftPercent(), c.left) << c.progress;
+        EXPECT_FLOAT_EQ(bar->rightPercent(), c.right) << c.progress;
+        EXPECT_EQ(bar->label()->string(), c.text);
+    }
+}
+
+TEST_F(Experience, ANeighbourThatNeverAppearsHandsTheMapBack) {
+    GameExperienceLayer* map = open(1, mapReply(1, 25, {{101, "少林弟子", 1, true, 0, true}}, {2}));
+    server.reply(msg::kExperienceMap, sandbox::Frame{msg::kExperienceMap, Body().str("地图维护中"), 1});
+    map->controlPageCallback(nullptr, 2);
+    advance(0.5);
+    EXPECT_EQ(server.lastRequest(msg::kExperienceMap), Body().i32(2));
+    EXPECT_EQ(shown(), map);
+    EXPECT_EQ(map->state(), 1);
+    // It owns 100301 again: a refresh after a fight reaches it.
+    server.reply(msg::kExperienceMap, mapReply(1, 40, {{101, "少林弟子", 1, true, 0, true}}));
+    sendLocked(msg::kExperienceMap, 1);
+    advance(0.5);
+    EXPECT_TRUE(showsText("少林(40%)"));
+}
+
+void openExperience(GameTest& t) {
+    GameExperienceLayer::create(1);
+    t.advance(1.0);
+}
+
+void closeExperience(GameTest& t) {
+    while (GameLayerManager::getTopLayer() && GameMainLayer::existing() &&
+           GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
+        GameLayerManager::removeToplayer(false);
+        t.advance(0.2);
+    }
+    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameTownLayer::create());
+    t.advance(0.5);
+}
+
+void openArmy(GameTest& t, int index) {
+    openExperience(t);
+    GameMainLayer* main = GameMainLayer::existing();
+    auto* map = main ? dynamic_cast<GameExperienceLayer*>(main->bodyLayer()) : nullptr;
+    if (map && map->npcItem(index)) tapNode(t, map->npcItem(index));
+    t.advance(0.5);
+}
+
+// The maps open from the martial world and the record window; the tour opens one directly.
+const TourRow experienceRow{{"experience map", openExperience, closeExperience, enterMainScreen}};
+const TourRow armyRow{
+    {"experience army", [](GameTest& t) { openArmy(t, 2); }, closeExperience, enterMainScreen}};
+const TourRow groupRow{
+    {"experience group", [](GameTest& t) { openArmy(t, 3); }, closeExperience, enterMainScreen}};
+const TourRow helpRow{{"experience help",
+                       [](GameTest& t) {
+                           openArmy(t, 2);
+                           if (t.showsText("挑战帮助")) t.tap("挑战帮助");
+                           t.advance(0.5);
+                       },
+                       closeExperience, enterMainScreen}};
+
+}  // namespace
+}  // namespace game::test
