@@ -37,7 +37,7 @@ constexpr const char* kLinkKey = "event:acupoint";
 constexpr float kTipWidth = 310, kTipFont = 23;
 constexpr int kCertainRate = 99;
 constexpr const char* kItemQuestion =
-    "该次升级不论成功或失败，都会消耗<font color='#%X'>【%s】</font>，当前成功率为%d%%，您是否确定升级？";
+    "该次升级不论成功或失败，都会消耗<font color='#%06X'>【%s】</font>，当前成功率为%d%%，您是否确定升级？";
 constexpr std::array<engine::Vec2, 7> kPoints{{{106.5f, 58.5f},
                                                {170.5f, 262.5f},
                                                {93.5f, 308.5f},
@@ -256,7 +256,7 @@ void GameGeneralAcupointLayer::drawAcupointInfoPanel(const AcupointDto& a) {
         field->setPosition(144, 65);
         box->addChild(field);
         std::string link = fmt::sprintf(
-            "<a href='event:acupoint|%s'><font color='#%X'>%s</font></a><font color='#%X'>(%s)</font>",
+            "<a href='event:acupoint|%s'><font color='#%06X'>%s</font></a><font color='#%06X'>(%s)</font>",
             markupEscape(a.item.m_propName), getQualityColorToInt(a.item.m_propQuality),
             markupEscape(a.item.m_propName), a.itemOk ? 0x00FF00 : 0xFF0000, doneText(a.itemOk));
         auto* text = GameLabelTTF::create(link, "Helvetica", kTiny);
