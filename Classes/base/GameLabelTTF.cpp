@@ -104,23 +104,16 @@ void GameLabelTTF::setText(std::string_view text) {
     std::string markup(text);
     ::StringReplace(markup, "<br>", "\n");
     ::StringReplace(markup, "<br/>", "\n");
-    formatData(GameLabelTTFSaxDelegator::parse(markup));
+    _formatData(GameLabelTTFSaxDelegator::parse(markup));
 }
 
-void GameLabelTTF::formatData(const std::vector<sDataStr>& runs) {
+void GameLabelTTF::_formatData(const std::vector<sDataStr>& runs) {
     engine::Label* sample = engine::Label::create(kSampleCharacter, m_fontName, m_fontSize);
     Cursor cursor;
     cursor.sampleHeight = sample->contentSize().height;
     cursor.wideWidth = sample->contentSize().width;
     cursor.wrap = m_layoutWidth <= 0 ? kNoWrap : m_layoutWidth;
-    for (const sDataStr& run : runs) {
-        if (run.m_text.empty()) continue;
-        if (run.m_flags == sDataStr::kEmoticon) {
-            addEmoticon(run, cursor);
-        } else {
-            addTextRun(run, cursor);
-        }
-    }
+    for (const sDataStr& run : runs) dataConvert(run, cursor);
     float width = 0, height = 0;
     for (const auto& child : children()) {
         width = std::max(width, child->positionX() + child->contentSize().width);
@@ -129,6 +122,15 @@ void GameLabelTTF::formatData(const std::vector<sDataStr>& runs) {
     for (const auto& child : children()) child->setPosition(child->positionX(), child->positionY() + height);
     m_layoutWidth = width;
     setContentSize({width, height});
+}
+
+void GameLabelTTF::dataConvert(const sDataStr& run, Cursor& cursor) {
+    if (run.m_text.empty()) return;
+    if (run.m_flags == sDataStr::kEmoticon) {
+        addEmoticon(run, cursor);
+    } else {
+        addTextRun(run, cursor);
+    }
 }
 
 void GameLabelTTF::addEmoticon(const sDataStr& run, Cursor& cursor) {

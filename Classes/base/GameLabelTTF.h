@@ -105,7 +105,10 @@ public:
 private:
     struct Cursor;
 
-    void formatData(const std::vector<sDataStr>& runs);
+    // Lays the runs out line by line, then sets the content size to the text block.
+    void _formatData(const std::vector<sDataStr>& runs);
+    // Places one run at the cursor: an emoticon picture, or text cut into line pieces.
+    void dataConvert(const sDataStr& run, Cursor& cursor);
     void addEmoticon(const sDataStr& run, Cursor& cursor);
     void addTextRun(const sDataStr& run, Cursor& cursor);
     engine::Label* makePiece(const sDataStr& run, std::string_view text, int linkTag) const;

@@ -1,5 +1,7 @@
 #include "base/GameSession.h"
 
+#include <sys/socket.h>
+
 #include <cerrno>
 
 #include "base/GameScene.h"
@@ -40,12 +42,12 @@ GameSession* GameSession::current() {
 
 void GameSession::connect(std::string_view host, int port, GameSocketCallBack* callback) {
     m_preamble = OutputMessage::preambleText(host, port);
-    m_socket.close();
+    m_socket.Close();
     resetReceive();
     // The server saw the start of this frame on the old connection; the rest would be garbage on
     // the new one.
     if (!m_queue.empty() && m_queue.front()->getSendLeng() > 0) m_queue.pop_front();
-    m_address = engine::Socket::resolve(host);
+    m_address = ODSocket::DnsParse(std::string(host).c_str());
     m_connectTimeLeft = kConnectTimeout;
     m_connecting = false;
     m_connected = false;
@@ -55,9 +57,10 @@ void GameSession::connect(std::string_view host, int port, GameSocketCallBack* c
     setCallback(callback);
     engine::log("session: connecting to {} ({}) port {}", host, m_address, port);
     bool portOk = port > 0 && port <= 0xFFFF;
-    auto state = portOk ? m_socket.connect(m_address, static_cast<uint16_t>(port))
-                        : engine::Socket::ConnectState::Failed;
-    if (state == engine::Socket::ConnectState::Connected) {
+    m_connectResult = EDESTADDRREQ;
+    if (portOk && m_socket.Create(AF_INET, SOCK_STREAM, 0))
+        m_connectResult = m_socket.Connect(m_address.c_str(), static_cast<unsigned short>(port));
+    if (m_connectResult == ODSocket::kConnected) {
         m_connected = true;
         tell([](GameSocketCallBack& c) { c.onConnectResult(true, kConnectedText); });
         return;
@@ -66,26 +69,34 @@ void GameSession::connect(std::string_view host, int port, GameSocketCallBack* c
     m_connecting = true;
 }
 
+bool GameSession::stillConnecting(int result) {
+    return result == ODSocket::kInProgress || result == ODSocket::kAlready || result == EINTR;
+}
+
 void GameSession::advanceConnect(float dt) {
-    switch (m_socket.pollConnect()) {
-        case engine::Socket::ConnectState::Connected:
-            m_connecting = false;
-            m_connected = true;
-            m_connectTimeLeft = 0;
-            tell([](GameSocketCallBack& c) { c.onConnectResult(true, kConnectedText); });
-            return;
-        case engine::Socket::ConnectState::Failed:
-            engine::log("session: connect failed, error {}", m_socket.connectError());
-            m_connecting = false;
-            tell([](GameSocketCallBack& c) { c.onConnectResult(false, kRefusedText); });
-            return;
-        case engine::Socket::ConnectState::Pending:
-            break;
+    // A socket that failed outright is not asked again: a second call would start a new attempt.
+    int result = stillConnecting(m_connectResult)
+                     ? m_socket.Connect(m_address.c_str(), static_cast<unsigned short>(m_port))
+                     : m_connectResult;
+    m_connectResult = result;
+    if (result == ODSocket::kConnected) {
+        m_connecting = false;
+        m_connected = true;
+        m_connectTimeLeft = 0;
+        tell([](GameSocketCallBack& c) { c.onConnectResult(true, kConnectedText); });
+        return;
+    }
+    if (!stillConnecting(result)) {
+        engine::log("session: connect failed, error {}", result);
+        m_connecting = false;
+        m_socket.Close();
+        tell([](GameSocketCallBack& c) { c.onConnectResult(false, kRefusedText); });
+        return;
     }
     m_connectTimeLeft -= dt;
     if (m_connectTimeLeft <= 0) {
         m_connecting = false;
-        m_socket.close();
+        m_socket.Close();
         tell([](GameSocketCallBack& c) { c.onConnectResult(false, kTimedOutText); });
     }
 }
@@ -118,7 +129,7 @@ void GameSession::connectedPass(float dt, bool mayRepeat) {
     if (!m_connected) return;
     writeHead();
     if (!m_connected) return;
-    if (m_phase == Phase::Header) {
+    if (m_receive.readType == kReadingHead) {
         if (readHeader() && mayRepeat && m_connected) connectedPass(0, false);
     } else {
         readBody();
@@ -150,39 +161,40 @@ void GameSession::writeHead() {
     if (m_queue.empty()) return;
     engine::RefPtr<OutputMessage> head = m_queue.front();
     int sent = head->getSendLeng();
-    engine::Socket::Io io = m_socket.send(head->toByteArray() + sent, head->getDataLenght() - sent);
-    if (io.bytes > 0) {
-        head->addSendLeng(io.bytes);
-        m_bytesSent += io.bytes;
+    int written = 0;
+    bool whole = m_socket.Send(head->toByteArray() + sent, head->getDataLenght() - sent, written, 0);
+    if (written > 0) {
+        head->addSendLeng(written);
+        m_bytesSent += written;
     }
     // A full send buffer only means the rest goes on a later tick.
-    if (io.error != 0 && getSocketErr(io.error, "send")) return;
+    if (!whole && getSocketErr(m_socket.GetError(), "send")) return;
     if (head->getSendLeng() >= head->getDataLenght() && !m_queue.empty() && m_queue.front() == head) {
         m_queue.pop_front();
     }
 }
 
 bool GameSession::readHeader() {
-    engine::Socket::Io io = m_socket.recv(m_head + m_got, kInHeaderSize - m_got);
-    if (io.bytes == 0) {
+    int got = m_socket.Recv(m_receive.readHeads + m_receive.readLeng, kInHeaderSize - m_receive.readLeng, 0);
+    if (got == 0) {
         endSession(0, "Recv1");  // the server closed the connection
         return false;
     }
-    if (io.bytes < 0) {
-        getSocketErr(io.error, "Recv1");
+    if (got < 0) {
+        getSocketErr(m_socket.GetError(), "Recv1");
         return false;
     }
-    m_bytesReceived += io.bytes;
-    m_got += io.bytes;
-    if (m_got < kInHeaderSize) return false;
-    m_got = 0;
-    int id = getInt32(m_head, 2);
-    char code = m_head[6];
-    int length = getInt32(m_head, 7);
+    m_bytesReceived += got;
+    m_receive.readLeng += got;
+    if (m_receive.readLeng < kInHeaderSize) return false;
+    m_receive.readLeng = 0;
+    int id = getInt32(m_receive.readHeads, 2);
+    char code = m_receive.readHeads[6];
+    int length = getInt32(m_receive.readHeads, 7);
     if (id == msg::kKick) {
         // Nothing more is read or written: the body, if any, stays unread.
         m_connected = false;
-        m_socket.close();
+        m_socket.Close();
         tell([](GameSocketCallBack& c) { c.onBeKick(); });
         return false;
     }
@@ -198,30 +210,30 @@ bool GameSession::readHeader() {
         complete(message);
         return false;
     }
-    m_reading = message;
-    m_phase = Phase::Body;
+    m_receive.img = message;
+    m_receive.readType = kReadingBody;
     return true;
 }
 
 void GameSession::readBody() {
-    if (!m_reading) {
-        m_phase = Phase::Header;
+    if (!m_receive.img) {
+        m_receive.readType = kReadingHead;
         return;
     }
-    int length = m_reading->getLeng();
-    engine::Socket::Io io = m_socket.recv(m_reading->bodyBytes() + m_got, length - m_got);
-    if (io.bytes == 0) {
+    int length = m_receive.img->getLeng();
+    int got = m_socket.Recv(m_receive.img->bodyBytes() + m_receive.readLeng, length - m_receive.readLeng, 0);
+    if (got == 0) {
         endSession(0, "Recv2");
         return;
     }
-    if (io.bytes < 0) {
-        getSocketErr(io.error, "Recv2");
+    if (got < 0) {
+        getSocketErr(m_socket.GetError(), "Recv2");
         return;
     }
-    m_bytesReceived += io.bytes;
-    m_got += io.bytes;
-    if (m_got < length) return;
-    engine::RefPtr<InputMessage> message = std::move(m_reading);
+    m_bytesReceived += got;
+    m_receive.readLeng += got;
+    if (m_receive.readLeng < length) return;
+    engine::RefPtr<InputMessage> message = std::move(m_receive.img);
     resetReceive();
     complete(message);
 }
@@ -242,7 +254,7 @@ void GameSession::onIntputMssage(InputMessage* message) {
     auto found = m_handlers.find(message->getMsgId());
     if (found == m_handlers.end()) return;
     // Copies: the handler may unregister itself or destroy its own screen.
-    Entry entry = found->second;
+    Delegate_OnMessage entry = found->second;
     engine::RefPtr<engine::Ref> alive = entry.target.lock();
     if (!alive) {
         m_handlers.erase(found);
@@ -266,7 +278,7 @@ bool GameSession::getSocketErr(int error, std::string_view where) {
 void GameSession::endSession(int error, std::string_view where) {
     engine::log("session: connection lost at {}, error {}", where, error);
     m_connected = false;
-    m_socket.close();
+    m_socket.Close();
     // The wait itself stays armed: a later connection continues it.
     if (LockLayer* layer = lockLayer()) {
         layer->setVisible(false);
@@ -277,9 +289,7 @@ void GameSession::endSession(int error, std::string_view where) {
 }
 
 void GameSession::resetReceive() {
-    m_phase = Phase::Header;
-    m_got = 0;
-    m_reading = nullptr;
+    m_receive = ReceiveState{};
 }
 
 // ---- Sending and the lock ----
@@ -351,7 +361,7 @@ void GameSession::lockMsgStandingFor(int lockId, bool showAtOnce, int requestId)
 uint64_t GameSession::registerHandler(int msgId, engine::Ref* target, Handler handler) {
     if (!target || !handler) return 0;
     uint64_t token = m_nextToken++;
-    m_handlers[msgId] = Entry{target, std::move(handler), token};
+    m_handlers[msgId] = Delegate_OnMessage{target, std::move(handler), token};
     return token;
 }
 

@@ -13,8 +13,8 @@
 
 #include "base/GameSocketCallBack.h"
 #include "base/MessageSession.h"
+#include "base/ODSocket.h"
 #include "engine/core/Ref.h"
-#include "engine/net/Socket.h"
 #include "engine/scene/Node.h"
 
 class InputMessage;
@@ -89,14 +89,17 @@ public:
     int pendingInput() const { return m_socket.pending(); }
 
 private:
-    struct Entry {
+    // The one handler of a message id: it runs only while its target lives.
+    struct Delegate_OnMessage {
         engine::WeakRef<engine::Ref> target;
         Handler handler;
         uint64_t token = 0;
     };
-    enum class Phase { Header, Body };
+    // What the receive is filling: the 11 header bytes, or the body they announced.
+    enum ReadType { kReadingHead = 0, kReadingBody = 1 };
 
     void advanceConnect(float dt);
+    static bool stillConnecting(int connectResult);
     // One pass over a live connection; `mayRepeat` lets a header with a body start its read at once.
     void connectedPass(float dt, bool mayRepeat);
     void countKeepAlive(float dt);
@@ -120,7 +123,8 @@ private:
 
     engine::WeakRef<engine::Node> m_host;
     engine::WeakRef<LockLayer> m_lockLayer;
-    engine::Socket m_socket;
+    ODSocket m_socket;
+    int m_connectResult = 0;  // the first connect call's, for a failure known at once
     std::string m_address;
     int m_port = 0;
     bool m_connecting = false;
@@ -135,14 +139,17 @@ private:
     int m_lockStandsFor = -1;  // the request whose error frame also ends the wait
     float m_lockTimeLeft = 0;
     std::deque<engine::RefPtr<OutputMessage>> m_queue;
-    std::unordered_map<int, Entry> m_handlers;
+    std::unordered_map<int, Delegate_OnMessage> m_handlers;
     uint64_t m_nextToken = 1;
     std::string m_preamble;
 
-    Phase m_phase = Phase::Header;
-    char m_head[kInHeaderSize] = {};
-    int m_got = 0;
-    engine::RefPtr<InputMessage> m_reading;
+    struct ReceiveState {
+        ReadType readType = kReadingHead;
+        char readHeads[kInHeaderSize] = {};
+        int readLeng = 0;  // bytes of the current header or body read so far
+        engine::RefPtr<InputMessage> img;
+    };
+    ReceiveState m_receive;
     int64_t m_bytesSent = 0;
     int64_t m_bytesReceived = 0;
 };

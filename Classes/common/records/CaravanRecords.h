@@ -23,6 +23,8 @@ struct CaravanItemDto {
     long long timeLeft() const { return m_caravanLong2; }
     const std::string& counterpart() const { return m_caravanText; }
     int profit() const { return m_caravanInt3; }
+    // The receipt mark of a caravan the receiver has not taken yet; empty otherwise.
+    std::string receiptMark() const { return m_notReceived ? "未接收" : ""; }
 };
 
 struct CaravanNpcDto {

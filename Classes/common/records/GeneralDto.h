@@ -13,6 +13,8 @@ class InputMessage;
 struct GeneralDto {
     // Which reader filled the record: the short form leaves everything but the id and texts alone.
     static constexpr char kFull = 0, kSimple = 1;
+    // Shown beside a general who stands in the formation.
+    static constexpr const char* kDeployedMark = "[出战中]";
     char m_kind = kFull;
 
     long long m_generalId = 0;
@@ -57,7 +59,7 @@ struct GeneralDto {
     int m_innerNow = 0;
     int m_spiritNow = 0;
     int m_generalInt42 = 0;
-    bool m_deployed = false;  // placed in the formation
+    bool m_deployed = false;  // placed in the formation: marked kDeployedMark
     int m_spiritCompare = 0;  // the compared general's figures, for the tooltip arrows
     int m_innerCompare = 0;
     int m_forceCompare = 0;

@@ -57,6 +57,8 @@ struct LegionTechDto {
     int m_techInt2 = 0;       // donation needed
     bool m_techFlag = false;  // the default technology
     int m_techInt3 = 0;       // legion level required
+
+    std::string description() const { return m_techText.empty() ? "未设置" : m_techText; }
 };
 
 void readLegionDto(LegionDto& legion, InputMessage* message);

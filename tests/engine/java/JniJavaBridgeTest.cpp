@@ -5,10 +5,6 @@
 // there alone.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utf8.h>
 
 #include <cstdlib>
@@ -22,8 +18,7 @@
 #include "engine/java/JniEntry.h"
 #include "engine/java/JniJavaBridge.h"
 #include "engine/resources/TestFolder.h"
-
-extern char** environ;
+#include "support/JavaProcess.h"
 
 namespace engine::test {
 namespace {
@@ -59,95 +54,17 @@ public class Probe {
 }
 )";
 
-// The JDK's home: JAVA_HOME, or the folder above the real location of javac on PATH.
-std::filesystem::path javaHome() {
-    namespace fs = std::filesystem;
-    if (const char* home = std::getenv("JAVA_HOME"); home && fs::exists(fs::path(home) / "bin/javac"))
-        return home;
-    std::string_view path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    while (!path.empty()) {
-        auto colon = path.find(':');
-        fs::path candidate = fs::path(path.substr(0, colon)) / "javac";
-        std::error_code ec;
-        if (fs::exists(candidate, ec)) return fs::canonical(candidate, ec).parent_path().parent_path();
-        path = colon == std::string_view::npos ? std::string_view() : path.substr(colon + 1);
-    }
-    return {};
-}
-
-std::string javac() {
-    return (javaHome() / "bin/javac").string();
-}
-
-// The VM library is opened here rather than linked, so nothing else in the build needs it.
-using CreateJavaVm = jint (*)(JavaVM**, void**, void*);
-CreateJavaVm createJavaVm() {
-    for (const char* place : {"lib/server/libjvm.so", "jre/lib/amd64/server/libjvm.so"}) {
-        std::string library = (javaHome() / place).string();
-        if (void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL))
-            return reinterpret_cast<CreateJavaVm>(dlsym(handle, "JNI_CreateJavaVM"));
-    }
-    return nullptr;
-}
-
 bool compile(const TestFolder& folder) {
     std::string source = folder.write("src/app/Probe.java", kSource);
-    std::string tool = javac(), out = (folder.path() / "classes").string();
-    std::vector<std::string> args = {tool, "-encoding", "UTF-8", "-d", out, source};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, tool.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::string out = (folder.path() / "classes").string();
+    return runProgram({(javaHome() / "bin/javac").string(), "-encoding", "UTF-8", "-d", out, source},
+                      environment()) == 0;
 }
 
 constexpr const char* kVmProcess = "ENGINE_TESTS_JAVA_VM";
 
 bool inVmProcess() {
     return std::getenv(kVmProcess) != nullptr;
-}
-
-// Starts this executable again for the Jni tests; returns its exit status and output.
-std::pair<int, std::string> runVmProcess() {
-    std::vector<std::string> args = {"/proc/self/exe", "--gtest_filter=Jni.*", "--gtest_color=no"};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string_view entry = *e;
-        if (!entry.starts_with("GTEST_") && !entry.starts_with("ASAN_OPTIONS=")) env.emplace_back(entry);
-    }
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back("ASAN_OPTIONS="s + (asan ? asan + ":"s : "") + "detect_leaks=0");
-    env.push_back(kVmProcess + "=1"s);
-    auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> list;
-        for (auto& t : texts) list.push_back(t.data());
-        list.push_back(nullptr);
-        return list;
-    };
-    auto argv = pointers(args), envp = pointers(env);
-    int out[2];
-    if (pipe(out) != 0) return {-1, "no pipe"};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string output;
-    char chunk[4096];
-    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;)
-        output.append(chunk, static_cast<std::size_t>(n));
-    close(out[0]);
-    if (spawned != 0) return {-1, "could not start the test process"};
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
 std::vector<std::string> g_reports;  // main thread only
@@ -243,7 +160,7 @@ protected:
 
 TEST(JniProcess, AllBridgeTestsPass) {
     if (inVmProcess()) GTEST_SKIP();
-    auto [status, output] = runVmProcess();
+    auto [status, output] = runTestsInOwnProcess("Jni.*", kVmProcess);
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[  PASSED  ] 6 tests."), std::string::npos) << output;
 }

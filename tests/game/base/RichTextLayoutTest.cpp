@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include <utf8.h>
@@ -16,6 +17,7 @@
 #include "engine/resources/StandInArt.h"
 #include "engine/text/Label.h"
 #include "support/EngineTest.h"
+#include "support/ProjectAssets.h"
 
 namespace {
 
@@ -84,20 +86,13 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         // The emoticons' stand-in pictures come from the project's manifests.
-        m_roots = engine::FileUtils::instance().searchRoots();
-        const char* source = std::getenv("WUXIA_SOURCE_DIR");
-        std::filesystem::path assets =
-            source ? std::filesystem::path(source) / "assets"
-                   : std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-        engine::FileUtils::instance().setSearchRoots({assets.lexically_normal().string()});
-        engine::StandInArt::instance().load();
+        m_assets.emplace();
     }
     void TearDown() override {
-        engine::FileUtils::instance().setSearchRoots(m_roots);
-        engine::StandInArt::instance().load();
+        m_assets.reset();
         EngineTest::TearDown();
     }
-    std::vector<std::string> m_roots;
+    std::optional<engine::test::ProjectAssets> m_assets;
     GameLabelTTF* add(std::string_view text, float wrap = 0) {
         GameLabelTTF* label = GameLabelTTF::create(text, "Helvetica", kSize, wrap);
         label->setAnchorPoint({0, 0});

@@ -21,12 +21,7 @@ namespace {
 
 class SessionFailure : public GameTest {
 protected:
-    ProbeScreen* screenFor(std::initializer_list<int> ids) {
-        ProbeScreen* screen = ProbeScreen::create();
-        scene()->addChild(screen);
-        screen->handlers.on(ids, &ProbeScreen::onMessage);
-        return screen;
-    }
+    ProbeScreen* screenFor(std::initializer_list<int> ids) { return ProbeScreen::addTo(scene(), ids); }
     std::vector<std::string> errorLines() const {
         std::vector<std::string> out;
         for (const auto& line : events.lines) {

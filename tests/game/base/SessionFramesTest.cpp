@@ -11,12 +11,7 @@ namespace {
 
 class SessionFrames : public GameTest {
 protected:
-    ProbeScreen* screenFor(std::initializer_list<int> ids) {
-        ProbeScreen* screen = ProbeScreen::create();
-        scene()->addChild(screen);
-        screen->handlers.on(ids, &ProbeScreen::onMessage);
-        return screen;
-    }
+    ProbeScreen* screenFor(std::initializer_list<int> ids) { return ProbeScreen::addTo(scene(), ids); }
 };
 
 TEST_F(SessionFrames, RequestAndReplyAreByteExact) {

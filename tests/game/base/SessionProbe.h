@@ -2,17 +2,27 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "engine/scene/Layer.h"
+#include "support/TouchFloor.h"
 
 namespace game::test {
 
 class ProbeScreen : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(ProbeScreen)
+
+    // A probe on `parent` that hears the given ids.
+    static ProbeScreen* addTo(engine::Node* parent, std::initializer_list<int> ids) {
+        ProbeScreen* screen = create();
+        parent->addChild(screen);
+        screen->handlers.on(ids, &ProbeScreen::onMessage);
+        return screen;
+    }
 
     void onMessage(InputMessage* message) {
         ids.push_back(message->getMsgId());
@@ -25,22 +35,15 @@ public:
     std::function<void(InputMessage*)> read;
 };
 
-// A layer that counts the touches it is given, to see whether the lock lets any through.
-class TouchProbe : public engine::Layer {
+// A floor asked before the screens' own controls, to see whether the lock lets any touch through.
+class TouchProbe : public engine::test::Floor {
 public:
     ENGINE_CREATE_FUNC(TouchProbe)
     bool init() override {
-        if (!Layer::init()) return false;
+        if (!Floor::init()) return false;
         setTouchPriority(-128);
-        setTouchSwallows(true);
-        setTouchEnabled(true);
         return true;
     }
-    bool onTouchBegan(engine::Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
 };
 
 }  // namespace game::test

@@ -8,6 +8,7 @@
 
 #include "base/GameVipCache.h"
 #include "engine/core/Log.h"
+#include "support/ProjectAssets.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
@@ -106,14 +107,10 @@ TEST_F(VipTable, ABadFileLeavesTheTableEmptyUntilPurgedAndReadAgain) {
 }
 
 TEST_F(VipTable, TheShippedTableCoversLevelsZeroToTwelve) {
-    auto& files = engine::FileUtils::instance();
-    std::vector<std::string> saved = files.searchRoots();
-    const char* source = std::getenv("WUXIA_SOURCE_DIR");
-    files.setSearchRoots(
-        {source ? std::string(source) + "/assets"
-                : (std::filesystem::path(__FILE__).parent_path() / "../../../assets").string()});
-    GameVipCache* table = GameVipCache::sharedVipCache();
-    files.setSearchRoots(saved);
+    GameVipCache* table = [] {
+        engine::test::ProjectAssets assets;
+        return GameVipCache::sharedVipCache();
+    }();
     ASSERT_EQ(table->records().size(), 13u);
     for (int level = 0; level <= 12; ++level) {
         SCOPED_TRACE(level);

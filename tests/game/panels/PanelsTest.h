@@ -4,18 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/resources/FileUtils.h"
-#include "engine/resources/StandInArt.h"
 #include "engine/widgets/MenuItem.h"
-#include "support/EngineTest.h"
-#include "support/TouchFloor.h"
+#include "support/ProjectAssets.h"
 
 namespace panels::test {
 
@@ -33,55 +26,24 @@ public:
     int overs = 0;
 };
 
-class PanelsTest : public engine::test::EngineTest {
+class PanelsTest : public engine::test::ArtTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        auto& files = engine::FileUtils::instance();
-        m_roots = files.searchRoots();
-        files.setSearchRoots({projectAssets()});
-        engine::StandInArt::instance().load();
+        ArtTest::SetUp();
         m_fontName = engine::MenuItemFont::fontName();
         m_fontSize = engine::MenuItemFont::fontSize();
         listener = Listener::create();
-        floor = Floor::create();
-        scene->addChild(floor, -1);
     }
     void TearDown() override {
         listener = nullptr;
         engine::MenuItemFont::setFontName(m_fontName);
         engine::MenuItemFont::setFontSize(m_fontSize);
-        EngineTest::TearDown();
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
-        engine::FileUtils::instance().setSearchRoots(m_roots);
-        engine::StandInArt::instance().load();
-        engine::AutoreleasePool::current().drain();
-    }
-    static std::string projectAssets() {
-        if (const char* dir = std::getenv("WUXIA_SOURCE_DIR")) return std::string(dir) + "/assets";
-        return (std::filesystem::path(__FILE__).parent_path() / "../../../assets")
-            .lexically_normal()
-            .string();
-    }
-    // The centre of a node on the screen.
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        engine::Size size = node->contentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-    // A node's own rectangle on the screen.
-    static engine::Rect worldRect(const engine::Node* node) {
-        engine::Vec2 low = node->convertToWorldSpace({0, 0});
-        engine::Vec2 high =
-            node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
-        return {low, {high.x - low.x, high.y - low.y}};
+        ArtTest::TearDown();
     }
 
     engine::RefPtr<Listener> listener;
-    Floor* floor = nullptr;
 
 private:
-    std::vector<std::string> m_roots;
     std::string m_fontName;
     float m_fontSize = 0;
 };

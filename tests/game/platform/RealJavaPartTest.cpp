@@ -8,8 +8,6 @@
 
 #include <dlfcn.h>
 #include <jni.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -30,8 +28,7 @@
 #include "engine/widgets/Control.h"
 #include "entry/platform/PlatformHelper.h"
 #include "entry/platform/ZorpHelper.h"
-
-extern char** environ;
+#include "support/JavaProcess.h"
 
 namespace game::test {
 namespace {
@@ -120,60 +117,9 @@ const char* const kEntryPoints[] = {
 
 // ---- The VM and its process ----
 
-// The JDK's home: JAVA_HOME, or the folder above the real location of javac on PATH.
-std::filesystem::path javaHome() {
-    namespace fs = std::filesystem;
-    if (const char* home = std::getenv("JAVA_HOME"); home && fs::exists(fs::path(home) / "bin/javac"))
-        return home;
-    std::string_view path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    while (!path.empty()) {
-        auto colon = path.find(':');
-        fs::path candidate = fs::path(path.substr(0, colon)) / "javac";
-        std::error_code ec;
-        if (fs::exists(candidate, ec)) return fs::canonical(candidate, ec).parent_path().parent_path();
-        path = colon == std::string_view::npos ? std::string_view() : path.substr(colon + 1);
-    }
-    return {};
-}
-
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-    std::vector<char*> list;
-    for (auto& t : texts) list.push_back(t.data());
-    list.push_back(nullptr);
-    return list;
-}
-
-// Runs a program to its end; its exit status, and its output when `output` is given.
-int run(std::vector<std::string> args, std::vector<std::string> env, std::string* output = nullptr) {
-    auto argv = pointers(args), envp = pointers(env);
-    int out[2];
-    if (pipe(out) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char chunk[4096];
-    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;)
-        text.append(chunk, static_cast<std::size_t>(n));
-    close(out[0]);
-    if (output) *output = text;
-    if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<std::string> environment() {
-    std::vector<std::string> entries;
-    for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
-    return entries;
-}
+using engine::test::environment;
+using engine::test::javaHome;
+using engine::test::runProgram;
 
 constexpr const char* kVmProcess = "GAME_TESTS_JAVA_VM";
 
@@ -201,7 +147,7 @@ bool compile(const engine::test::TestFolder& folder, std::string& output) {
     args.push_back(folder.write("src/com/zentiq/pdrn/lumbraadr/LumbraMarl.java", kActivitySource));
     args.push_back(folder.write("src/com/zentiq/pdrn/Lumbra/Lumbra.java", kSecondNameSource));
     args.push_back(folder.write("src/com/vremo/Lumbra/Lumbra.java", kFirstEditionSource));
-    return run(args, environment(), &output) == 0;
+    return runProgram(args, environment(), &output) == 0;
 }
 
 // One VM per process (the JNI allows no second): the classes compiled and loaded through a class
@@ -211,10 +157,7 @@ Vm& vm() {
         Vm v;
         v.folder = std::make_unique<engine::test::TestFolder>();
         if (!compile(*v.folder, v.error)) return v;
-        using CreateJavaVm = jint (*)(JavaVM**, void**, void*);
-        CreateJavaVm create = nullptr;
-        if (void* handle = dlopen((javaHome() / "lib/server/libjvm.so").c_str(), RTLD_NOW | RTLD_GLOBAL))
-            create = reinterpret_cast<CreateJavaVm>(dlsym(handle, "JNI_CreateJavaVM"));
+        engine::test::CreateJavaVm create = engine::test::createJavaVm();
         std::vector<std::string> options = {"-Djava.class.path=" + (v.folder->path() / "empty").string(),
                                             "-Xmx64m",
                                             "-Xrs",
@@ -291,14 +234,7 @@ protected:
 
 TEST(RealJavaPartProcess, AllPass) {
     if (inVmProcess()) GTEST_SKIP();
-    std::vector<std::string> env;
-    for (const std::string& entry : environment())
-        if (!entry.starts_with("GTEST_") && !entry.starts_with("ASAN_OPTIONS=")) env.push_back(entry);
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back("ASAN_OPTIONS="s + (asan ? asan + ":"s : "") + "detect_leaks=0");
-    env.push_back(kVmProcess + "=1"s);
-    std::string output;
-    int status = run({"/proc/self/exe", "--gtest_filter=RealJavaPart.*", "--gtest_color=no"}, env, &output);
+    auto [status, output] = engine::test::runTestsInOwnProcess("RealJavaPart.*", kVmProcess);
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[  PASSED  ] 4 tests."), std::string::npos) << output;
 }

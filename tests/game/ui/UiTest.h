@@ -5,18 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/resources/FileUtils.h"
-#include "engine/resources/StandInArt.h"
-#include "support/EngineTest.h"
-#include "support/TouchFloor.h"
+#include "support/ProjectAssets.h"
 
 namespace ui::test {
 
@@ -40,33 +33,16 @@ public:
     std::vector<engine::Ref*> senders;
 };
 
-class UiTest : public engine::test::EngineTest {
+class UiTest : public engine::test::ArtTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        auto& files = engine::FileUtils::instance();
-        m_roots = files.searchRoots();
-        files.setSearchRoots({projectAssets()});
-        engine::StandInArt::instance().load();
+        ArtTest::SetUp();
         recorder = Recorder::create();
-        floor = Floor::create();
-        scene->addChild(floor, -1);
     }
     void TearDown() override {
         m_touch.reset();
         recorder = nullptr;
-        EngineTest::TearDown();
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
-        engine::FileUtils::instance().setSearchRoots(m_roots);
-        engine::StandInArt::instance().load();
-        engine::AutoreleasePool::current().drain();
-    }
-    static std::string projectAssets() {
-        if (const char* dir = std::getenv("WUXIA_SOURCE_DIR")) return std::string(dir) + "/assets";
-        return (std::filesystem::path(__FILE__).parent_path() / "../../../assets")
-            .lexically_normal()
-            .string();
+        ArtTest::TearDown();
     }
 
     // A finger put down and left there, then lifted or cancelled.
@@ -84,20 +60,13 @@ protected:
         engine::Director::instance().touchDispatcher().touchCancelled(&*m_touch);
         m_touch.reset();
     }
-    // The centre of a node on the screen.
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        engine::Size size = node->contentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
     static engine::SpriteFrame* uiFrame(std::string_view name) {
         return engine::SpriteFrameCache::instance().spriteFrameByName(name);
     }
 
     engine::RefPtr<Recorder> recorder;
-    Floor* floor = nullptr;
 
 private:
-    std::vector<std::string> m_roots;
     std::optional<engine::Touch> m_touch;
 };
 

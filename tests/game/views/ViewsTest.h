@@ -2,35 +2,22 @@
 // pictures, and a drag that takes time, for gestures whose speed matters.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <optional>
 
 #include "engine/input/Touch.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/resources/FileUtils.h"
-#include "engine/resources/StandInArt.h"
-#include "support/EngineTest.h"
+#include "support/ProjectAssets.h"
 
 namespace views::test {
-
-inline std::string projectAssets() {
-    if (const char* dir = std::getenv("WUXIA_SOURCE_DIR")) return std::string(dir) + "/assets";
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../assets").lexically_normal().string();
-}
 
 class ViewsTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::FileUtils::instance().setSearchRoots({projectAssets()});
-        engine::StandInArt::instance().load();
+        m_assets.emplace();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
+        m_assets.reset();
     }
     // Down at `from`, then `steps` even moves to `to` spread over `seconds`, then up.
     void slowDrag(engine::Vec2 from, engine::Vec2 to, double seconds, int steps = 5) {
@@ -44,6 +31,9 @@ protected:
         }
         touches.touchEnded(&touch);
     }
+
+private:
+    std::optional<engine::test::ProjectAssets> m_assets;
 };
 
 }  // namespace views::test
