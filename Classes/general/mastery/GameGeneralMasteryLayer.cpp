@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
@@ -142,7 +143,11 @@ const GeneralDto* GameGeneralMasteryLayer::findIn(const std::vector<GeneralDto>&
 // ---- Time ----
 
 long long GameGeneralMasteryLayer::rebase(long long leftNow) const {
-    return leftNow + (millisecondNow() - m_receiptTime);
+    long long passed = millisecondNow() - m_receiptTime;
+    // A time near the limit stays at the limit rather than wrapping round.
+    if (passed > 0 && leftNow > std::numeric_limits<long long>::max() - passed)
+        return std::numeric_limits<long long>::max();
+    return leftNow + passed;
 }
 
 long long GameGeneralMasteryLayer::millisLeft(long long stored) const {
@@ -370,8 +375,10 @@ void GameGeneralMasteryLayer::drawTrainingBranch(engine::Node* info, const Gener
     timeBox->setPosition(140, top - 240);
     info->addChild(timeBox);
     long long seconds = millisLeft(general.m_trainTime) / 1000;
-    UITimeLabel* countdown =
-        UITimeLabel::create(seconds, "00:00:00", this, &GameGeneralMasteryLayer::masteryTimeOver);
+    // A countdown made at zero would call back while it is made; the 1 s check reloads then.
+    UITimeLabel* countdown = seconds > 0 ? UITimeLabel::create(seconds, "00:00:00", this,
+                                                               &GameGeneralMasteryLayer::masteryTimeOver)
+                                         : UITimeLabel::create(0, "00:00:00");
     countdown->setFontSize(kText);
     countdown->setAnchorPoint({0, 0.5f});
     countdown->setPosition(6, 13.5f);

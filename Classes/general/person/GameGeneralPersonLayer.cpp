@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "base/GameScene.h"
 #include "base/GameTTFLabelTextSprite.h"
@@ -77,6 +78,13 @@ engine::Vec2 worldCentre(engine::Node* node) {
 std::string prestigeText(int prestige) {
     if (prestige > 9999) return fmt::format("{:g}万", prestige / 10000.0);
     return fmt::format("{}", prestige);
+}
+
+// The power after a piece comes or goes; the server's figures are not trusted to stay in range.
+int powerPlus(int power, long long change) {
+    long long sum = static_cast<long long>(power) + change;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void setText(engine::Node* parent, int tag, std::string_view text) {
@@ -242,8 +250,19 @@ void GameGeneralPersonLayer::updateGeneraList(int reserved, int seatCount, int n
     // A new list holds new records: the old selection pointed into the one replaced.
     m_currentGeneral = nullptr;
     m_slotEquip = nullptr;
-    // Out of the scene the page has no drawing; it builds the column when shown.
-    if (isRunning()) buildSeatColumn();
+    if (isRunning()) {
+        buildSeatColumn();
+        return;
+    }
+    // Out of the scene the page has no drawing and builds the column when shown; the first
+    // general is fetched all the same, so that his record is full by then.
+    if (!list || list->empty()) return;
+    m_currentGeneral = &list->front();
+    if (m_currentGeneral->m_kind == GeneralDto::kSimple) {
+        long long player =
+            GameLayerManager::instance() ? GameLayerManager::instance()->m_userData.m_userId : 0;
+        sendLocked(msg::kGeneralInfo, player, m_currentGeneral->m_generalId);
+    }
 }
 
 void GameGeneralPersonLayer::buildSeatColumn() {
@@ -503,7 +522,7 @@ void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
             auto found = std::find_if(worn.begin(), worn.end(),
                                       [&](const EquipDto& e) { return e.m_uid == change.removedUid; });
             if (found == worn.end()) return;
-            general->m_power -= found->m_power;
+            general->m_power = powerPlus(general->m_power, -static_cast<long long>(found->m_power));
             worn.erase(found);
             if (general == m_currentGeneral) {
                 m_slotEquip = nullptr;
@@ -524,10 +543,10 @@ void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
                                               : e.m_itemType == chosen.m_itemType;
             });
             if (old != worn.end()) {
-                general->m_power -= old->m_power;
+                general->m_power = powerPlus(general->m_power, -static_cast<long long>(old->m_power));
                 worn.erase(old);
             }
-            general->m_power += chosen.m_power;
+            general->m_power = powerPlus(general->m_power, chosen.m_power);
             worn.push_back(chosen);
             if (general == m_currentGeneral) {
                 m_slotEquip = nullptr;

@@ -39,9 +39,9 @@ void readPulseUpgrade(PulseUpgrade& reply, InputMessage* message) {
 }
 
 int pulsePointOf(int techId) {
-    int point = techId - 1;
+    long long point = static_cast<long long>(techId) - 1;
     if (point > kPoints) point -= 8;
-    return point >= 0 && point < kPoints ? point : -1;
+    return point >= 0 && point < kPoints ? static_cast<int>(point) : -1;
 }
 
 std::string pulseEffectText(int techId, float value) {

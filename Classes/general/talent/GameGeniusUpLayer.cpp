@@ -116,7 +116,7 @@ void GameGeniusUpLayer::drawTalent(const TalentDto& t, float innerWidth, float i
         info = fmt::format("\n开放功能：{}\n开启条件：\n", talentFunction(t.id));
     } else {
         info = fmt::format("等级：   {}", t.level);
-        if (t.level != t.maxLevel) info += fmt::format(" →{}", t.level + 1);
+        if (t.level != t.maxLevel) info += fmt::format(" →{}", static_cast<long long>(t.level) + 1);
         info += fmt::format("\n开放功能：{}\n冷却时间： {}分钟\n费用： {}铜钱\n", talentFunction(t.id),
                             t.cdMinutes, t.copperCost);
     }

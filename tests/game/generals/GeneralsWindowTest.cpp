@@ -72,6 +72,8 @@ TEST_F(GeneralsWindow, TabsWaitForTheListUnlessTheFirstWasAskedFor) {
     EXPECT_FALSE(window->tab(0)->isOn()) << "and leaves the tab as it was";
     advance(2);
     EXPECT_EQ(shownCaption(window), "修炼");
+    EXPECT_EQ(server.lastRequest(msg::kGeneralInfo), Body().i64(0).i64(kLiu))
+        << "the first general is fetched whichever tab shows";
     tap("人物");
     advance(0.3);
     EXPECT_EQ(shownCaption(window), "人物") << "once the list is here the tabs switch";
