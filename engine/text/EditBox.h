@@ -33,7 +33,8 @@ public:
 
 enum class EditBoxInputMode : uint8_t {
     Any,
-    Number,  // digits only
+    Number,        // digits only
+    EmailAddress,  // any text; a soft keyboard offers "@" and "."
 };
 
 // What the Return key is labelled on a soft keyboard.

@@ -46,6 +46,10 @@ public:
     bool m_magicFlag = false;     // fully intensified
     std::vector<int> m_magicIds;  // pieces by intensify mode
 
+    long long instanceId() const { return m_uid; }
+    int intensifyBonus() const { return m_bonus; }
+    const std::string& wayToObtain() const { return m_obtainWay; }
+    const std::vector<int>& piecesByMode() const { return m_magicIds; }
     int slot() const { return m_magicInt1; }
     const std::string& wearerName() const { return m_magicText; }
     int piecesPerIntensify() const { return m_magicInt2; }

@@ -93,7 +93,21 @@ struct SGGeneralDto {
     std::array<int, 4> m_sgNumbers{};
     std::vector<EquipMagicDto> m_magicItems;  // worn divine-skill items
 
+    long long generalId() const { return m_generalId; }
+    int starValue() const { return m_sgValues[0]; }
     int level() const { return m_sgValues[1]; }
+    int normalAttack() const { return m_sgValues[2]; }
+    int skillAttack() const { return m_sgValues[3]; }
+    int spellAttack() const { return m_sgValues[4]; }
+    int maxHp() const { return m_sgValues[5]; }
+    const std::string& counterRate() const { return m_sgTexts[0]; }
+    const std::string& blockRate() const { return m_sgTexts[1]; }
+    const std::string& dodgeRate() const { return m_sgTexts[2]; }
+    const std::string& critRate() const { return m_sgTexts[3]; }
+    int force() const { return m_sgNumbers[0]; }
+    int innerPower() const { return m_sgNumbers[1]; }
+    int spiritPower() const { return m_sgNumbers[2]; }
+    int layers() const { return m_sgNumbers[3]; }
 };
 
 // Every wire field of the record; the kind becomes full, the worn equipment and model key stay.

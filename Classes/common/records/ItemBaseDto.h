@@ -10,6 +10,9 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 
+// The name of an equipment type's main attribute ("普攻" for 1 ... "法防" for 7); empty otherwise.
+const char* mainAttributeName(int itemType);
+
 class ItemBaseDto : public GameItem {
 public:
     // The tooltip, built on first use and kept until the record is read again.

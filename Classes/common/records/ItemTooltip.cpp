@@ -102,11 +102,14 @@ std::string additionArrow(const AdditionAttributeDto& mine, const AdditionAttrib
 
 }  // namespace
 
+const char* mainAttributeName(int itemType) {
+    static constexpr const char* kNames[] = {"", "普攻", "普防", "技攻", "法攻", "技防", "血量", "法防"};
+    return itemType >= 1 && itemType <= 7 ? kNames[itemType] : "";
+}
+
 std::string ItemBaseDto::getAttributeString() const {
-    static constexpr const char* kPrefixes[] = {"",      "普攻+", "普防+", "技攻+",
-                                                "法攻+", "技防+", "血量+", "法防+"};
-    const char* prefix = m_itemType >= 1 && m_itemType <= 7 ? kPrefixes[m_itemType] : "";
-    return fmt::sprintf("%s%d", prefix, m_attributeValue);
+    const char* name = mainAttributeName(m_itemType);
+    return fmt::sprintf("%s%s%d", name, *name ? "+" : "", m_attributeValue);
 }
 
 std::string ItemBaseDto::getMagicAttributeString() const {

@@ -5,6 +5,7 @@
 // into dialogs that end the game or bring the player back here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,6 +72,24 @@ public:
     static void chageContent(engine::Node* node);
     // The publisher edition.
     static bool getIsSDK();
+
+    // ---- The debug login panel: built by nothing in the game, kept for tools ----
+    static constexpr int kDebugPanelTag = 1000;
+    static constexpr int kDebugPanelZ = 1000;
+    // The home servers to pick from, and the ports.
+    static constexpr std::array<const char*, 5> kDebugHosts{
+        "127.0.0.1", "home1.wuxia.example", "home2.wuxia.example", "test.wuxia.example", "dev.wuxia.example"};
+    static constexpr std::array<const char*, 4> kDebugPorts{"8000", "4666", "4665", "8010"};
+    void createSelectIP();
+    void createSelectPort();
+    void createIsSDK();
+    // The account box, filled with the stored account.
+    void createSelectNetStyle();
+    // Enters with the typed account.
+    void onLoinButton(engine::Ref* sender, uint32_t event);
+    // The publisher-account buttons of the panel; the account screens are reached otherwise.
+    void onLoinKelvoButton(engine::Ref* sender, uint32_t event) {}
+    void onRegisterButton(engine::Ref* sender, uint32_t event) {}
 
     // ---- The screen ----
     void setDefServerUI();

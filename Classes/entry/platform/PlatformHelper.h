@@ -65,6 +65,8 @@ public:
     // Writes the picked picture to the writable folder and returns the file's path, with its byte
     // count in `size`; "" with `size` untouched when the Java part cannot hand one over.
     std::string GetImagePath(int& size);
+    // Pictures of this many bytes or more are too large to attach.
+    static constexpr int kPictureSizeLimit = 61441;
     // Shows and enables the target's button tagged 1111, if there is one.
     void revealTargetButton();
 

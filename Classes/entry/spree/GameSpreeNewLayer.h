@@ -2,11 +2,25 @@
 // window to a player who has bought nothing yet.
 #pragma once
 
-#include "common/GameLayer.h"
+#include "common/GameImageLayer.h"
 
-class GameSpreeNewLayer : public GameLayer {
+class UIButtonObject;
+
+class GameSpreeNewLayer : public GameImageLayer {
 public:
-    // Builds the window; the caller pushes it. Null while the window is not built.
+    static constexpr const char* kPicture = "firstrecharge/bg.png";
+
+    // Builds the window; the caller pushes it.
     static GameSpreeNewLayer* create();
+    bool init() override;
     bool isFull() override { return false; }
+
+    void closeButtonEvent(engine::Ref* sender, uint32_t controlEvent);
+    UIButtonObject* closeButton() const { return m_close; }
+
+protected:
+    void onEnter() override;
+
+private:
+    UIButtonObject* m_close = nullptr;  // child
 };

@@ -188,7 +188,7 @@ void GameBagLayer::onPageChange(GamePageView*, int page) {
 
 void GameBagLayer::checkMultipleItem(StoreItemDto& item, engine::Node* cell) {
     if (!m_isMultiple || !cell) return;
-    if (std::find(m_pickedItems.begin(), m_pickedItems.end(), &item) == m_pickedItems.end()) return;
+    if (!isPicked(item.m_uid)) return;
     engine::Size size = m_cellSize;
     place::sprite(cell, kTickFile,
                   {.position = {size.width - 1, 1}, .anchor = {1, 0}, .z = 2, .tag = GameBagPage::kTickTag});
@@ -203,12 +203,12 @@ void GameBagLayer::markSelected(engine::Node* cell) {
 void GameBagLayer::selectItem(StoreItemDto& item, engine::Node* cell, bool showTip) {
     if (m_isMultiple) {
         if (item.m_itemType == kUnsellableType || !cell) return;
-        auto picked = std::find(m_pickedItems.begin(), m_pickedItems.end(), &item);
+        auto picked = std::find(m_pickedIds.begin(), m_pickedIds.end(), item.m_uid);
         if (cell->getChildByTag(GameBagPage::kTickTag)) {
             cell->removeAllChildrenByTag(GameBagPage::kTickTag);
-            if (picked != m_pickedItems.end()) m_pickedItems.erase(picked);
+            if (picked != m_pickedIds.end()) m_pickedIds.erase(picked);
         } else {
-            if (picked == m_pickedItems.end()) m_pickedItems.push_back(&item);
+            if (picked == m_pickedIds.end()) m_pickedIds.push_back(item.m_uid);
             checkMultipleItem(item, cell);
         }
         return;
@@ -348,23 +348,25 @@ void GameBagLayer::onMultipleBtnClick(engine::Ref* sender, uint32_t) {
     }
     m_isMultiple = false;
     button->setButtonLabel("批量卖出");
-    if (m_pickedItems.empty()) {
+    dropGonePicks();
+    if (m_pickedIds.empty()) {
         toast("未选择物品");
         return;
     }
     int total = 0;
-    for (const StoreItemDto* item : m_pickedItems) total += item->m_price;
+    for (long long id : m_pickedIds) {
+        if (const StoreItemDto* item = findItem(id)) total += item->m_price;
+    }
     GameDialog::create(fmt::sprintf("所选择的物品价值%d铜钱,是否确认卖出？", total), this,
                        &GameBagLayer::callSellMultiple);
 }
 
 void GameBagLayer::callSellMultiple(bool ok) {
     if (ok) {
-        std::vector<long long> ids;
-        for (const StoreItemDto* item : m_pickedItems) ids.push_back(item->m_uid);
-        sendLocked(msg::kBagSellBatch, batchSellIds(ids));
+        dropGonePicks();
+        sendLocked(msg::kBagSellBatch, batchSellIds(m_pickedIds));
     }
-    m_pickedItems.clear();
+    m_pickedIds.clear();
     // Redraw the page shown so its ticks go.
     if (GamePageLayer* page = m_pageView ? m_pageView->getCurGamePageLayer() : nullptr) page->onShow();
 }
@@ -401,10 +403,10 @@ void GameBagLayer::onPageReply(InputMessage* message) {
     readBagPage(page, message);
     m_capacity = page.capacity;
     m_slotPrice = page.slotPrice;
-    m_pickedItems.clear();
     m_selectedItem = nullptr;
     m_tabItems[m_curTab] = std::move(page.items);
     m_receivedAt[m_curTab] = millisecondNow();
+    dropGonePicks();
     onMenuSelect(m_curTab);
 }
 
@@ -413,6 +415,14 @@ StoreItemDto* GameBagLayer::findItem(long long itemId) {
         if (item.m_uid == itemId) return &item;
     }
     return nullptr;
+}
+
+bool GameBagLayer::isPicked(long long itemId) const {
+    return std::find(m_pickedIds.begin(), m_pickedIds.end(), itemId) != m_pickedIds.end();
+}
+
+void GameBagLayer::dropGonePicks() {
+    std::erase_if(m_pickedIds, [this](long long id) { return findItem(id) == nullptr; });
 }
 
 void GameBagLayer::reselect(long long itemId) {
@@ -437,6 +447,7 @@ void GameBagLayer::applyCountLeft(long long itemId, int countLeft) {
         } else {
             auto& items = m_tabItems[m_curTab];
             items.erase(items.begin() + (item - items.data()));
+            dropGonePicks();
             onMenuSelect(m_curTab);
         }
     }

@@ -62,7 +62,8 @@ public:
     GamePageView* pageView() const { return m_pageView.get(); }
     int capacity() const { return m_capacity; }
     engine::Size cellSize() const { return m_cellSize; }
-    const std::vector<StoreItemDto*>& pickedItems() const { return m_pickedItems; }
+    // Instance ids of the items picked for a batch sale, in the order picked.
+    const std::vector<long long>& pickedItems() const { return m_pickedIds; }
     // What is left now of an item's time, counted from when its tab's list arrived.
     long long millisLeft(const StoreItemDto& item, int tab) const;
 
@@ -83,6 +84,8 @@ private:
     // Selects the item again on its cell, when its cell is on the page shown.
     void reselect(long long itemId);
     StoreItemDto* findItem(long long itemId);
+    bool isPicked(long long itemId) const;
+    void dropGonePicks();
     void reloadAllTabs() { m_needReload.fill(true); }
 
     void onPageReply(InputMessage* message);
@@ -99,7 +102,8 @@ private:
     std::array<bool, kBagTabCount> m_needReload{true, true, true, true};
     int m_curTab = kEquipTab;
     bool m_isMultiple = false;
-    std::vector<StoreItemDto*> m_pickedItems;
+    // By instance id: a reload replaces the records, and picks of items no longer listed go.
+    std::vector<long long> m_pickedIds;
     int m_capacity = 0;
     int m_slotPrice = 0;
     int m_cols = 1, m_rows = 1, m_cellsPerPage = 1;

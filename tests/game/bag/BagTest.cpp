@@ -184,6 +184,56 @@ TEST_F(Bag, BatchSellSendsEveryPickedIdAndStartsAfresh) {
     EXPECT_EQ(shownPage()->cell(0)->getChildByTag(GameBagPage::kTickTag), nullptr);
 }
 
+TEST_F(Bag, PicksOutliveAReloadOfTheTabAndGoWithTheirItems) {
+    press("批量卖出");
+    tapCell(0);
+    tapCell(1);
+    // Buying a slot stays possible while picking, and reloads the tab.
+    press("开启空位");
+    press("确定");
+    advance(0.5);
+    EXPECT_EQ(bag->pickedItems(), (std::vector<long long>{kSword, 1002}));
+    EXPECT_NE(shownPage()->cell(1)->getChildByTag(GameBagPage::kTickTag), nullptr);
+    // The next list no longer holds the armour: its pick goes with it.
+    server.reply(msg::kBagPage, Body()
+                                    .i32(0)
+                                    .i32(30)
+                                    .i32(20)
+                                    .i32(1)
+                                    .i64(kSword)
+                                    .i32(2001)
+                                    .i32(12)
+                                    .str("青锋剑")
+                                    .i32(3)
+                                    .i32(1200)
+                                    .i32(10)
+                                    .str("")
+                                    .str("jian_qingfeng")
+                                    .boolean(false)
+                                    .i32(1)
+                                    .i32(1)
+                                    .boolean(false)
+                                    .i64(0)
+                                    .i32(86)
+                                    .i32(0)
+                                    .i32(1)
+                                    .boolean(false)
+                                    .i32(0)
+                                    .i32(0)
+                                    .str("")
+                                    .i32(860)
+                                    .boolean(false)
+                                    .i32(0)
+                                    .i32(0)
+                                    .i32(0));
+    press("开启空位");
+    press("确定");
+    advance(0.5);
+    EXPECT_EQ(bag->pickedItems(), (std::vector<long long>{kSword}));
+    press("确认卖出");
+    EXPECT_EQ(findAll<GameDialog>().at(0)->text(), "所选择的物品价值1200铜钱,是否确认卖出？");
+}
+
 TEST_F(Bag, LeavingBatchSellWithNothingPickedOnlySaysSo) {
     press("批量卖出");
     press("确认卖出");

@@ -1,8 +1,12 @@
 // The guide's data: the steps read from the guide file, the anchors screens store, the step
 // number, and the step reported to the server and taken only when it agrees.
+#include <algorithm>
+#include <set>
+
 #include "engine/resources/FileUtils.h"
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameNewbieGuideManager.h"
+#include "support/ProjectAssets.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/main/MainScreenFixture.h"
 
@@ -111,20 +115,50 @@ TEST_F(GuideData, AnchorsKeepTheirFirstPointUnlessReplacedAndNeedTheCache) {
     EXPECT_TRUE(GameGuideCache::sharedGuideCache()->takeEncourage());
 }
 
-TEST_F(GuideData, TheShippedGuideLeadsThroughTheFirstSteps) {
-    auto& files = engine::FileUtils::instance();
-    std::vector<std::string> saved = files.searchRoots();
-    const char* source = std::getenv("WUXIA_SOURCE_DIR");
-    files.setSearchRoots({std::string(source ? source : ".") + "/assets"});
-    GameGuideCache* cache = GameGuideCache::sharedGuideCache();
-    files.setSearchRoots(saved);
+TEST_F(GuideData, TheShippedGuideNeverStrandsThePlayer) {
+    GameGuideCache* cache = nullptr;
+    {
+        engine::test::ProjectAssets project;
+        cache = GameGuideCache::sharedGuideCache();
+    }
     ASSERT_FALSE(cache->steps().empty());
-    for (int step : {1, 3, 5, 8, 9, 10, 13, 14, 19}) {
-        SCOPED_TRACE(step);
-        GuideStepDto s = cache->getGuideStepByStep(step);
-        ASSERT_FALSE(s.guides.empty());
-        EXPECT_TRUE(s.guides.front().hasNpc);
-        EXPECT_FALSE(s.guides.front().npc.text.empty());
+    std::set<int> ids;
+    for (const GuideStepDto& step : cache->steps()) ids.insert(step.id);
+    // The steps a new role walks through, from the server's welcome on.
+    for (int id : {30, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) EXPECT_TRUE(ids.count(id)) << id;
+
+    for (const GuideStepDto& step : cache->steps()) {
+        SCOPED_TRACE(step.id);
+        std::set<int> indexes;
+        for (const GuideDto& guide : step.guides) indexes.insert(guide.index);
+        ASSERT_TRUE(indexes.count(1)) << "a step starts at its first entry";
+        // The walk that the figures and the screens' hooks take, one entry after another.
+        std::set<int> reached;
+        for (int i = 1; i > 0 && !reached.count(i);) {
+            reached.insert(i);
+            auto entry = std::find_if(step.guides.begin(), step.guides.end(),
+                                      [i](const GuideDto& g) { return g.index == i; });
+            i = entry == step.guides.end() ? 0 : entry->next;
+        }
+        for (const GuideDto& guide : step.guides) {
+            SCOPED_TRACE(guide.index);
+            EXPECT_TRUE(reached.count(guide.index)) << "no entry is left out of the walk";
+            EXPECT_TRUE(guide.next <= 0 || indexes.count(guide.next)) << "next names an entry";
+            ASSERT_TRUE(guide.hasNpc) << "every entry says what to do";
+            EXPECT_FALSE(guide.npc.text.empty());
+            if (guide.event) {
+                EXPECT_GT(std::atoi(guide.nextid.c_str()), 0);
+            }
+            if (guide.next == -1) {
+                // The guide starts again at the step the walk reported last.
+                auto last = std::find_if(step.guides.rbegin(), step.guides.rend(), [&](const GuideDto& g) {
+                    return g.event && g.index <= guide.index && reached.count(g.index);
+                });
+                ASSERT_NE(last, step.guides.rend()) << "a restart follows a reported step";
+                EXPECT_TRUE(ids.count(std::atoi(last->nextid.c_str()))) << "the new step has a guide";
+            }
+            for (const GuideRect& rect : guide.rects) EXPECT_GT(rect.w * rect.h, 0) << "a hole one can tap";
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "entry/platform/PlatformHelper.h"
 #include "entry/platform/ZorpHelper.h"
 #include "entry/recharge/GameRechargeLayer.h"
+#include "entry/spree/GameSpreeNewLayer.h"
 #include "game/platform/RecordingJavaBridge.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
@@ -45,6 +46,12 @@ const TourRow rechargeRow{
                  t.tap(item->convertToWorldSpace({size.width / 2, size.height / 2}));
          }
          t.advance(0.5);
+         // The first-recharge offer greets a player who has bought nothing; it is closed first.
+         if (auto* pack = dynamic_cast<GameSpreeNewLayer*>(GameLayerManager::getTopLayer())) {
+             engine::Size size = pack->closeButton()->contentSize();
+             t.tap(pack->closeButton()->convertToWorldSpace({size.width / 2, size.height / 2}));
+             t.advance(0.3);
+         }
      },
      nullptr, enterMainScreen}};
 
@@ -81,9 +88,13 @@ protected:
         GameTest::TearDown();
     }
     static LoginUserData& player() { return GameLayerManager::instance()->m_userData; }
-    GameRechargeLayer* open() {
+    // Opens the window; the first-recharge offer that greets a player who bought nothing is
+    // closed as the player closes it, unless the case is about it.
+    GameRechargeLayer* open(bool closeOffer = true) {
         GameLayerManager::addLayer(GameRechargeLayer::create(), false);
         advance(0.5);
+        auto* pack = dynamic_cast<GameSpreeNewLayer*>(GameLayerManager::getTopLayer());
+        if (pack && closeOffer) tapNode(pack->closeButton());
         return GameRechargeLayer::SharedInstance();
     }
     // The value shown right of a caption of the content, in a box or plain.
@@ -327,14 +338,21 @@ TEST_F(Recharge, TheFirstRechargePackIsOfferedOncePerWindowToPlayersWhoBoughtNot
     };
     for (const Case& c : {Case{0, true, false}, Case{0, false, true}, Case{60, true, true}}) {
         server.reply(msg::kRechargeGoods, goodsReply({{1, 6, 60, 0}}, c.totalBought, true, c.offered));
-        GameRechargeLayer* window = open();
+        GameRechargeLayer* window = open(false);
         EXPECT_EQ(window->firstPackPending(), c.pendingAfter) << c.totalBought << " " << c.offered;
+        auto* pack = dynamic_cast<GameSpreeNewLayer*>(GameLayerManager::getTopLayer());
+        EXPECT_EQ(pack != nullptr, !c.pendingAfter) << "the offer's picture is up over the window";
+        if (pack) {
+            tapNode(pack->closeButton());
+            EXPECT_EQ(GameLayerManager::getTopLayer(), window);
+        }
         GameLayerManager::removeLayer(window, false);
         advance(0.3);
     }
     // A new window may offer it again.
     server.reply(msg::kRechargeGoods, goodsReply({{1, 6, 60, 0}}, 0, true, true));
-    EXPECT_FALSE(open()->firstPackPending());
+    EXPECT_FALSE(open(false)->firstPackPending());
+    EXPECT_NE(dynamic_cast<GameSpreeNewLayer*>(GameLayerManager::getTopLayer()), nullptr);
 }
 
 TEST_F(Recharge, ClosingForgetsTheWindow) {

@@ -1,0 +1,14 @@
+#include "entry/spree/SpreeMessages.h"
+
+#include "common/CountedList.h"
+#include "common/util/TextFunctions.h"
+
+void readSpreeLine(SpreeLine& line, InputMessage* message) {
+    for (int32_t& value : line.values) value = message->getInt32();
+    line.text = message->getUTF8String();
+}
+
+void readSpreeOffer(SpreeOffer& offer, InputMessage* message) {
+    offer.itemKeys = getSubStringFromString(message->getUTF8String());
+    readCountedList(offer.lines, message, readSpreeLine);
+}
