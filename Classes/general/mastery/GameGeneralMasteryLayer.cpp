@@ -447,6 +447,10 @@ void GameGeneralMasteryLayer::drawTrainingBranch(engine::Node* info, const Gener
         end->setPosition(boxWidth / 2, 40);
     }
     if (GameNewbieGuideManager::hasTopLayer() && enabled) {
+        if (GameGuideLayer* guide = GameGuideLayer::sharedGuide(); guide && guide->currentIndex() == 4) {
+            GameGuideLayer::setNextGuideInStep(5, 0);
+            GameGuideLayer::toShowNextGuide(0);
+        }
         GameGuideCache::setRectPoint(kStimulateAnchor, worldCentre(stimulate), false);
         GameGuideLayer::toShowNextGuide(0);
     }

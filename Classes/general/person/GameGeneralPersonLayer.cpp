@@ -126,8 +126,10 @@ void GameGeneralPersonLayer::onEnter() {
                        &GameGeneralPersonLayer::onEquipMsg);
     buildLayout();
     buildSeatColumn();
-    if (guideUp() && m_slots[0])
+    if (guideUp() && m_slots[0]) {
         GameGuideCache::setRectPoint(kWeaponSlotAnchor, worldCentre(m_slots[0]), false);
+        GameGuideLayer::setNextGuideInStepWithIndex(1, 4, 0);
+    }
 }
 
 void GameGeneralPersonLayer::onExit() {
