@@ -2,6 +2,7 @@
 // cool-down, played through the sandbox's sample points.
 #include <gtest/gtest.h>
 
+#include "battle/matrix/GameMatrixLayer.h"
 #include "common/GameDialog.h"
 #include "game/generals/GeneralsTestSupport.h"
 #include "general/pulse/GameGeneralPulseLayer.h"
@@ -169,6 +170,9 @@ TEST_F(GeneralPulse, AReloadChoosesTheNamedPointAgainAndTheFormationForcesOne) {
     tap("人物");
     advance(0.3);
     window->buttonMatrixCallback(nullptr, 0);
+    advance(0.3);
+    for (GameMatrixLayer* formation : findAll<GameMatrixLayer>()) GameLayerManager::removeLayer(formation, false);
+    advance(0.3);
     tap("经脉");
     advance(0.3);
     EXPECT_EQ(server.count(msg::kPulseData), before + 1) << "the formation shares the cool-down";
