@@ -171,7 +171,8 @@ TEST_F(GeneralPulse, AReloadChoosesTheNamedPointAgainAndTheFormationForcesOne) {
     advance(0.3);
     window->buttonMatrixCallback(nullptr, 0);
     advance(0.3);
-    for (GameMatrixLayer* formation : findAll<GameMatrixLayer>()) GameLayerManager::removeLayer(formation, false);
+    for (GameMatrixLayer* formation : findAll<GameMatrixLayer>())
+        GameLayerManager::removeLayer(formation, false);
     advance(0.3);
     tap("经脉");
     advance(0.3);
