@@ -25,6 +25,8 @@ void confirmThen(std::string_view text, GameLayer* owner, std::function<void()> 
 
 CoolDown::CoolDown(GameLayer* owner, Ids ids) : m_owner(owner), m_ids(ids), m_handlers(owner) {}
 
+CoolDown::CoolDown(engine::Ref* owner, Ids ids) : m_owner(nullptr), m_ids(ids), m_handlers(owner) {}
+
 CoolDown::Question CoolDown::costQuestion(std::string_view format) {
     std::string text(format);
     return [text](int cost, InputMessage*) {

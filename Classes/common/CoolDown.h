@@ -78,6 +78,9 @@ public:
     // `owner` is the asking window: it is checked for gold, and the replies reach this object
     // only while it lives. It is a member of the owner.
     CoolDown(GameLayer* owner, Ids ids);
+    // For a part of a window that is no stack layer itself (a tab page): the purse check then
+    // names no asking layer, since the one it names is popped when the player goes to recharge.
+    CoolDown(engine::Ref* owner, Ids ids);
     CoolDown(const CoolDown&) = delete;
     CoolDown& operator=(const CoolDown&) = delete;
 

@@ -1,9 +1,47 @@
-// The talents window.
+// The talent window (天赋): the player's 25 talents as a tree of icons joined by connectors, each
+// with its level; tapping one opens its upgrade dialog. The window keeps the last answer and
+// draws the tree from it whenever it is shown.
 #pragma once
 
-#include "common/GameLayer.h"
+#include <vector>
 
-class GameGeniusLayer : public GameLayer {
+#include "base/MessageHandlers.h"
+#include "common/GameDialogBase.h"
+#include "general/talent/TalentMessages.h"
+
+class GameGeniusUpLayer;
+
+class GameGeniusLayer : public GameDialogBase {
 public:
+    static constexpr int kMenuTag = 11111111;
+    static constexpr int kFirstNodeTag = 1000, kFirstItemTag = 2000;
+
     static GameGeniusLayer* create();
+    bool init() override;
+    ~GameGeniusLayer() override;
+    void closeButtonEvent(engine::Ref* sender, uint32_t event) override;
+
+    // Asks for the talents again (870001, no lock).
+    static void callGet();
+    void onMsg(InputMessage* message);
+    void onGeniusClick(engine::Ref* sender);
+    // The upgrade dialog is closing.
+    void forgetUpLayer(GameGeniusUpLayer* layer);
+
+    const TalentData& data() const { return m_data; }
+    bool dataLoaded() const { return m_dataLoaded; }
+    GameGeniusUpLayer* upLayer() const;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void buildTree();
+    void drawTalents();
+
+    MessageHandlers m_handlers{this};
+    TalentData m_data;
+    engine::WeakRef<GameGeniusUpLayer> m_upLayer;
+    bool m_dataLoaded = false;
 };

@@ -1,0 +1,46 @@
+// The "还原" dialog: a general's aptitude and base attributes rolled again for restore pills
+// (bought with yuanbao when short) or rebirth pills; old and new side by side, then the new
+// values replace the old or the roll is given up.
+#pragma once
+
+#include "base/MessageHandlers.h"
+#include "common/GameDialogBase.h"
+#include "general/rebirth/RebirthMessages.h"
+
+class GameGeneralRebirthLayer : public GameDialogBase {
+public:
+    static constexpr int kPropertyTag = 580001, kOptionsTag = 580002;
+
+    static GameGeneralRebirthLayer* create(long long generalId);
+    bool init() override { return true; }
+    bool initRebirth(long long generalId);
+    bool isFull() override { return false; }
+    void closeButtonEvent(engine::Ref* sender, uint32_t event) override;
+
+    virtual void onMsg(InputMessage* message);
+    void buttonResetModelCallback(engine::Ref* sender, uint32_t event);
+    void buttonRebirthCallback(engine::Ref* sender, uint32_t event);
+    void buttonBuyRebirthCallback(bool ok);
+    void postRebirthData(bool buy);
+    void buttonRebirthOkCallback(engine::Ref* sender, uint32_t event);
+    void buttonRebirthGiveUpCallback(engine::Ref* sender, uint32_t event);
+    void drawPropertyPanel();
+    void drawOptionsPanel();
+
+    int selectedMode() const { return m_selectedMode; }
+    const RebirthData& data() const { return m_data; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void postRebirthLoadData();
+
+    MessageHandlers m_handlers{this};
+    long long m_generalId = 0;
+    RebirthData m_data;
+    int m_selectedMode = 0;
+    int m_buyCost = 0;
+    bool m_dataLoaded = false;
+};
