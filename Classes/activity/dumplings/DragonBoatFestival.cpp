@@ -43,6 +43,7 @@ void DragonBoatFestival::buildContent(engine::Node* content) {
     m_handlers.on(msg::kDumplingEat, &DragonBoatFestival::onEat);
     float w = contentSize().width;
     UIPanelBox* panel = UIPanelBox::create(620, 110, "activity/base/ac_inBg.png");
+    panel->setAnchorPoint({0.5f, 0.5f});
     panel->setPosition(w / 2, 80);
     content->addChild(panel);
     m_infoLabel = engine::create<engine::Label>("", place::kFont, kTextSize, engine::Size{620, 80}, engine::TextAlign::Left,

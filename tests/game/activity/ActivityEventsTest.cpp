@@ -266,7 +266,7 @@ TEST_F(Balloons, OnlyTheFifthPricksEffectEndsTheTurn) {
     EXPECT_EQ(board->pricksThisTurn(), 5);
     prick(7);
     EXPECT_EQ(server.count(msg::kBalloonPrick), 5) << "a sixth touch waits for the new board";
-    advance(1.4);  // the first effects have ended, the fifth not yet
+    advance(0.3);  // the first effects have ended, the fifth not yet
     EXPECT_EQ(rewards(), 5) << "the fifth reward still shows";
     advance(1.5);
     EXPECT_EQ(board->pricksThisTurn(), 0);

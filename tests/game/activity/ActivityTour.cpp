@@ -66,7 +66,8 @@ TourStop::Step openEvent(std::string name, std::string caption) {
 // The event window, then the centre beneath it.
 void closeEvent(GameTest& t) {
     auto isCentre = [] { return dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer()) != nullptr; };
-    if (!isCentre()) {
+    GameLayer* top = GameLayerManager::getTopLayer();
+    if (top && !isCentre() && !dynamic_cast<GameMainLayer*>(top)) {
         GameLayerManager::removeLayer(GameLayerManager::getTopLayer(), false);
         t.advance(0.3);
     }
