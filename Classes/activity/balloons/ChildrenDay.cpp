@@ -129,8 +129,8 @@ void ChildrenDay::onPrick(InputMessage* message) {
     ++m_pricksThisTurn;
     pricked->removeAllChildrenByTag(kBalloonTag);
     if (!key.empty()) {
-        engine::Sprite* reward = place::sprite(pricked, fmt::format("item/{}.png", key),
-                                               {.anchor = {0, 0}, .tag = kRewardTag});
+        engine::Sprite* reward =
+            place::sprite(pricked, fmt::format("item/{}.png", key), {.anchor = {0, 0}, .tag = kRewardTag});
         reward->setOpacity(0);
         reward->runAction(engine::FadeIn::create(kFadeSeconds));
     }

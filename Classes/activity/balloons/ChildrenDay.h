@@ -9,8 +9,8 @@
 #include "activity/pages/ActivityDialog.h"
 
 namespace msg {
-constexpr int kBalloonsOpen = 680091;   // {} -> {price, rules text}
-constexpr int kBalloonPrick = 680092;   // {} -> reward block
+constexpr int kBalloonsOpen = 680091;  // {} -> {price, rules text}
+constexpr int kBalloonPrick = 680092;  // {} -> reward block
 }  // namespace msg
 
 class ChildrenDay : public ActivityDialog {
@@ -52,6 +52,6 @@ private:
     engine::Vec2 m_effectPoint;
     engine::Node* m_prickedSlot = nullptr;  // on the board while its prick is answered
     int m_pricksThisTurn = 0;
-    int m_turn = 0;                         // counts fillings, so a late effect knows its turn
-    engine::Node* m_page = nullptr;         // the content while shown
+    int m_turn = 0;                  // counts fillings, so a late effect knows its turn
+    engine::Node* m_page = nullptr;  // the content while shown
 };

@@ -66,9 +66,9 @@ void GameActivityBaseLayer::drawFrame() {
     engine::Label* title = place::label(bar, m_title, kTitleSize,
                                         {.position = {barSize.width / 2, barSize.height - 65}}, kTitleColor);
     title->setScaleX(1 / across);
-    m_closeButton = UIButtonObject::create("activity/newbase/newbase_close_0.png",
-                                           "activity/newbase/newbase_close_1.png", this,
-                                           &GameActivityBaseLayer::closeButtonEvent);
+    m_closeButton =
+        UIButtonObject::create("activity/newbase/newbase_close_0.png", "activity/newbase/newbase_close_1.png",
+                               this, &GameActivityBaseLayer::closeButtonEvent);
     m_closeButton->setAnchorPoint({1, 1});
     m_closeButton->setPosition(barSize.width - 5 / across, barSize.height - 5);
     m_closeButton->setScaleX(1 / across);

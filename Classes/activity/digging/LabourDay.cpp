@@ -55,7 +55,8 @@ void LabourDay::buildContent(engine::Node* content) {
     engine::Size grass = place::sprite(kGrass)->contentSize();
     float x0 = w / 2, y0 = h / 2 + 130, dx = grass.width / 2, dy = grass.height / 2 - 6;
     for (int k = 0; k < kPlots; ++k) {
-        UIButtonObject* plot = UIButtonObject::create(kGrass, kEarth, kEarth, this, &LabourDay::onHoeingCallback);
+        UIButtonObject* plot =
+            UIButtonObject::create(kGrass, kEarth, kEarth, this, &LabourDay::onHoeingCallback);
         plot->setPosition(x0 + dx * static_cast<float>(kDiamond[k].across),
                           y0 - dy * static_cast<float>(kDiamond[k].down));
         // Lower plots overlap the ones above: they are drawn over them.
@@ -69,11 +70,12 @@ void LabourDay::buildContent(engine::Node* content) {
     UIButtonObject* buy = UIButtonObject::createDefault(this, &LabourDay::uibuttonEvent, "购买锄头");
     buy->setPosition(w / 2, 50);
     content->addChild(buy, 10);
-    m_hoesLabel = place::label(content, "", kTextSize,
-                               {.position = {buy->positionX() + buy->contentSize().width / 2 + 10, buy->positionY()},
-                                .anchor = {0, 0.5f},
-                                .z = 10},
-                               kOrange);
+    m_hoesLabel =
+        place::label(content, "", kTextSize,
+                     {.position = {buy->positionX() + buy->contentSize().width / 2 + 10, buy->positionY()},
+                      .anchor = {0, 0.5f},
+                      .z = 10},
+                     kOrange);
     sendLocked(msg::kDiggingOpen);
 }
 
@@ -110,9 +112,10 @@ void LabourDay::onDug(InputMessage* message) {
 void LabourDay::uibuttonEvent(engine::Ref*, uint32_t) {
     std::vector<std::string> options;
     for (int quantity : m_buyQuantities) options.push_back(fmt::format("{} 个", quantity));
-    GameLayerManager::addLayer(GameBuyCommonLayer::create("购买锄头", std::move(options), this,
-                                                          &LabourDay::onBuyButtonCallback, "请选择购买的次数"),
-                               false);
+    GameLayerManager::addLayer(
+        GameBuyCommonLayer::create("购买锄头", std::move(options), this, &LabourDay::onBuyButtonCallback,
+                                   "请选择购买的次数"),
+        false);
 }
 
 void LabourDay::onBuyButtonCallback(int32_t index) {

@@ -46,8 +46,8 @@ void DragonBoatFestival::buildContent(engine::Node* content) {
     panel->setAnchorPoint({0.5f, 0.5f});
     panel->setPosition(w / 2, 80);
     content->addChild(panel);
-    m_infoLabel = engine::create<engine::Label>("", place::kFont, kTextSize, engine::Size{620, 80}, engine::TextAlign::Left,
-                                                engine::VerticalAlign::Center);
+    m_infoLabel = engine::create<engine::Label>("", place::kFont, kTextSize, engine::Size{620, 80},
+                                                engine::TextAlign::Left, engine::VerticalAlign::Center);
     m_infoLabel->setColor(kDarkBrown);
     m_infoLabel->setAnchorPoint({0, 0.5f});
     m_infoLabel->setPosition(6, panel->contentSize().height / 2);

@@ -55,5 +55,5 @@ private:
     std::array<int, kKinds> m_ticketCosts{};
     engine::Label* m_infoLabel = nullptr;  // in the lower panel
     int m_selectedKind = -1;
-    engine::Node* m_page = nullptr;        // the content while shown
+    engine::Node* m_page = nullptr;  // the content while shown
 };

@@ -1,9 +1,9 @@
 #include "activity/pages/ActivityCell.h"
 
+#include "activity/balloons/ChildrenDay.h"
 #include "activity/centre/ActivityMessages.h"
 #include "activity/digging/LabourDay.h"
 #include "activity/dumplings/DragonBoatFestival.h"
-#include "activity/balloons/ChildrenDay.h"
 #include "activity/milestones/RechargeSupermanLayer.h"
 #include "activity/milestones/ReputationCompetitionLayer.h"
 #include "activity/offerings/TombSweepingDay.h"

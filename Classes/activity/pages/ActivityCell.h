@@ -28,6 +28,6 @@ private:
     void openByType();
 
     UIButtonObject* m_actionButton = nullptr;  // in the drawing
-    MessageHandlers m_actionHandler{this};    // the event's own request, while its reply is awaited
+    MessageHandlers m_actionHandler{this};     // the event's own request, while its reply is awaited
     int m_pendingMsgId = 0;
 };

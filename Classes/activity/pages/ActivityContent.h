@@ -13,16 +13,16 @@ enum ActivityAction : int {
 };
 
 struct ActivityContent {
-    int type = 0;           // the event's kind; names the screen when the jump value does not
-    std::string title;      // also the title of the screen the button opens
-    std::string infoText;   // beside the caption picture (action pages only)
+    int type = 0;             // the event's kind; names the screen when the jump value does not
+    std::string title;        // also the title of the screen the button opens
+    std::string infoText;     // beside the caption picture (action pages only)
     std::string description;  // mark-up
     bool buttonUsable = false;
     bool received = false;  // the reward of a sending button was taken already
     int action = kNoAction;
     std::string buttonText;
-    int msgId = 0;          // the request a sending button makes
-    std::string jump;       // comma-separated; its first field may name a screen
+    int msgId = 0;     // the request a sending button makes
+    std::string jump;  // comma-separated; its first field may name a screen
 };
 
 ActivityContent readActivityInfo(InputMessage* message);

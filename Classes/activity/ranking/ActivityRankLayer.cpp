@@ -16,9 +16,8 @@ RankingReply readRanking(InputMessage* message) {
     RankingReply reply;
     reply.title = message->getUTF8String();
     reply.headings = message->getUTF8String();
-    reply.rows = readCountedList<std::string>(message, [](std::string& row, InputMessage* m) {
-        row = m->getUTF8String();
-    });
+    reply.rows = readCountedList<std::string>(
+        message, [](std::string& row, InputMessage* m) { row = m->getUTF8String(); });
     return reply;
 }
 
@@ -97,7 +96,8 @@ engine::TableViewCell* ActivityRankLayer::tableCellAtIndex(engine::TableView*, u
     auto* cell = engine::TableViewCell::create();
     if (idx >= m_rows.size()) return cell;
     float height = (kPanelSize.height - kHeaderHeight) / kVisibleRows;
-    auto* band = engine::create<engine::LayerColor>(idx % 2 ? kOddRow : kEvenRow, kPanelSize.width - 6, height);
+    auto* band =
+        engine::create<engine::LayerColor>(idx % 2 ? kOddRow : kEvenRow, kPanelSize.width - 6, height);
     band->setPosition(2, 0);
     cell->addChild(band);
     std::vector<std::string> fields = getSubStringFromString(m_rows[idx]);

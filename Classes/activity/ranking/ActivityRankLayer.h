@@ -61,7 +61,7 @@ private:
     std::string m_rankKey;
     std::vector<std::string> m_rows;
     int m_columns = 0;
-    UIPanelBox* m_panel = nullptr;              // in the content
-    UIPanelBox* m_header = nullptr;             // in the panel
+    UIPanelBox* m_panel = nullptr;             // in the content
+    UIPanelBox* m_header = nullptr;            // in the panel
     engine::TableView* m_tableView = nullptr;  // in the panel
 };

@@ -69,7 +69,8 @@ void ActivitySevenLoginLayer::buildContent(engine::Node* content) {
     weekly->setAnchorPoint({0, 0});
     weekly->setPosition(40, 40);
     content->addChild(weekly);
-    place::label(content, "每日签到有机会可获得以下奖励:", kTextSize, {.position = {80, 520}, .anchor = {0, 0}});
+    place::label(content, "每日签到有机会可获得以下奖励:", kTextSize,
+                 {.position = {80, 520}, .anchor = {0, 0}});
     place::label(content, "一周全勤奖:", kTextSize, {.position = {80, 230}, .anchor = {0, 0}});
 
     for (int k = 1; k <= 7; ++k) {
@@ -81,7 +82,8 @@ void ActivitySevenLoginLayer::buildContent(engine::Node* content) {
     m_signButton = UIButtonObject::createDefault(this, &ActivitySevenLoginLayer::uibuttonEvent, kSignCaption);
     m_signButton->setPosition(540, 50);
     content->addChild(m_signButton, 1, kSignTag);
-    m_claimButton = UIButtonObject::createDefault(this, &ActivitySevenLoginLayer::uibuttonEvent, kClaimCaption);
+    m_claimButton =
+        UIButtonObject::createDefault(this, &ActivitySevenLoginLayer::uibuttonEvent, kClaimCaption);
     m_claimButton->setPosition(220, 80);
     content->addChild(m_claimButton, 1, kClaimTag);
     sendLocked(msg::kSignInStatus);
@@ -141,7 +143,8 @@ void ActivitySevenLoginLayer::onStatus(InputMessage* message) {
 void ActivitySevenLoginLayer::drawRewards(const std::string& icons, const std::string& counts, int firstTag,
                                           int slots, const engine::Vec2* points) {
     for (int k = 0; k < slots; ++k) m_page->removeAllChildrenByTag(firstTag + k);
-    std::vector<std::string> keys = icons.empty() ? std::vector<std::string>() : getSubStringFromString(icons);
+    std::vector<std::string> keys =
+        icons.empty() ? std::vector<std::string>() : getSubStringFromString(icons);
     std::vector<std::string> amounts = getSubStringFromString(counts);
     // Only so many places exist; rewards past them are not shown.
     for (int k = 0; k < slots && k < static_cast<int>(keys.size()); ++k) {

@@ -32,7 +32,7 @@ public:
 
 private:
     int dayIndex = 0;
-    engine::Label* m_dayLabel = nullptr;         // child
-    engine::Sprite* m_statusSprite = nullptr;    // child
-    UIButtonObject* m_makeUpButton = nullptr;    // child
+    engine::Label* m_dayLabel = nullptr;       // child
+    engine::Sprite* m_statusSprite = nullptr;  // child
+    UIButtonObject* m_makeUpButton = nullptr;  // child
 };

@@ -68,14 +68,16 @@ Body ranking(const char* title, const char* headings, std::vector<const char*> r
 }
 
 TEST_F(ActivityEvents, TheRankingLaysTheServersTextOutUnderItsHeadings) {
-    server.reply(msg::kOpenRanking, ranking("等级排行", "排名,玩家,等级,门派",
-                                            {"1,独孤求败,80,华山", "2,东方不败,79", "3,令狐冲,78,华山,多余"}));
+    server.reply(msg::kOpenRanking,
+                 ranking("等级排行", "排名,玩家,等级,门派",
+                         {"1,独孤求败,80,华山", "2,东方不败,79", "3,令狐冲,78,华山,多余"}));
     auto* rank = push(ActivityRankLayer::create("武林排行", "level"));
     ASSERT_NE(rank, nullptr);
     EXPECT_EQ(server.lastRequest(msg::kOpenRanking), Body().str("level"));
     EXPECT_EQ(rank->title(), "等级排行") << "the reply names the window";
     ASSERT_EQ(rank->header()->childrenCount(), 4);
-    for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(rank->header()->getChildByTag(j)->positionX(), 161 * (j + 0.5f));
+    for (int j = 0; j < 4; ++j)
+        EXPECT_FLOAT_EQ(rank->header()->getChildByTag(j)->positionX(), 161 * (j + 0.5f));
     ASSERT_NE(rank->tableView(), nullptr);
     EXPECT_EQ(rank->tableView()->numberOfCells(), 3u);
     EXPECT_TRUE(showsText("独孤求败"));
@@ -135,7 +137,8 @@ TEST_F(ActivityEvents, TheWeekShowsPastTodayAndComingDays) {
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->dayLabel()->color(), d.colour) << d.index;
         EXPECT_EQ(cell->makeUpButton()->isVisible(), d.makeUp) << d.index;
-        EXPECT_EQ(cell->makeUpButton()->isEnabled(), d.makeUp) << "a hidden button is off too, day " << d.index;
+        EXPECT_EQ(cell->makeUpButton()->isEnabled(), d.makeUp)
+            << "a hidden button is off too, day " << d.index;
     }
     EXPECT_TRUE(week->signButton()->isEnabled());
     EXPECT_EQ(week->signButton()->getButtonLabelText(), "签 到");
@@ -286,7 +289,8 @@ TEST_F(Balloons, ARefreshStartsANewTurnAndALateReplyOnlyToasts) {
     EXPECT_EQ(rewards(), 0);
 
     server.stopReplyingAlways(msg::kBalloonPrick);
-    server.replyAfter(msg::kBalloonPrick, 1, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "jinchuangyao")));
+    server.replyAfter(msg::kBalloonPrick, 1,
+                      sandbox::frame(msg::kBalloonPrick, rewardBody(0, "jinchuangyao")));
     prick(2);
     board->drawTheBalloon();  // as after a lock time-out and a refresh
     advance(1.5);
@@ -330,8 +334,9 @@ TEST_F(ActivityEvents, ADumplingIsChosenThenEatenOrItsTicketsBought) {
     tap("享 用");
     settleReplies();
     ASSERT_NE(question(), nullptr);
-    EXPECT_EQ(question()->text(),
-              "粽子券不足，是否花费<font color='#FFFF00'>40元宝</font>购买<font color='#FFFF00'>2个粽子券</font>?");
+    EXPECT_EQ(
+        question()->text(),
+        "粽子券不足，是否花费<font color='#FFFF00'>40元宝</font>购买<font color='#FFFF00'>2个粽子券</font>?");
     server.reply(msg::kDumplingEat, rewardBody(10));
     answer(true);
     EXPECT_EQ(server.lastRequest(msg::kDumplingEat), Body().i32(3)) << "kinds count from 1";
@@ -376,8 +381,7 @@ TEST_F(ActivityEvents, DugPlotsTurnToEarthAndTakeNoMorePresses) {
     tapNode(field->plot(0), {0, 30});
     EXPECT_EQ(server.lastRequest(msg::kDig), Body());
     EXPECT_EQ(server.count(msg::kDiggingOpen), 3);
-    for (int k = 0; k < LabourDay::kPlots; ++k)
-        EXPECT_EQ(field->plot(k)->isEnabled(), k != 4 && k != 0) << k;
+    for (int k = 0; k < LabourDay::kPlots; ++k) EXPECT_EQ(field->plot(k)->isEnabled(), k != 4 && k != 0) << k;
     tapNode(field->plot(0), {0, 30});
     EXPECT_EQ(server.count(msg::kDig), 2) << "a dug plot takes no press";
 }

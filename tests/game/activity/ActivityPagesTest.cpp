@@ -14,9 +14,9 @@
 #include "activity/ranking/ActivityRankLayer.h"
 #include "activity/signin/ActivitySevenLoginLayer.h"
 #include "common/GameLayerManager.h"
+#include "game/activity/ActivityReplies.h"
 #include "legion/window/GameLegionLayer.h"
 #include "support/GameTest.h"
-#include "game/activity/ActivityReplies.h"
 #include "ui/UIButtonObject.h"
 
 namespace game::test {
@@ -62,7 +62,8 @@ TEST_F(ActivityPages, TheAnnouncementAsksForItsEventAndShowsTitleAndText) {
 TEST_F(ActivityPages, ANewReplyReplacesWhatThePageDrew) {
     ASSERT_NE(openAction({.title = "旧标题", .info = "旧时间", .action = 2, .caption = "进入"}), nullptr);
     std::size_t buttons = findAll<UIButtonObject>().size();
-    server.push(msg::kActivityInfo, contentBody({.title = "新标题", .info = "新时间", .action = 2, .caption = "前往"}));
+    server.push(msg::kActivityInfo,
+                contentBody({.title = "新标题", .info = "新时间", .action = 2, .caption = "前往"}));
     advance(0.3);
     EXPECT_TRUE(showsText("新标题"));
     EXPECT_TRUE(showsText("新时间"));
@@ -161,8 +162,9 @@ TEST_F(ActivityPages, TheJumpValueThenTheTypeChoosesTheScreen) {
         {99, "", nothing, "an unknown type"},
     };
     for (const Case& c : cases) {
-        ASSERT_NE(openAction({.type = c.type, .title = "活动标题", .action = 2, .caption = "进入", .jump = c.jump}),
-                  nullptr);
+        ASSERT_NE(
+            openAction({.type = c.type, .title = "活动标题", .action = 2, .caption = "进入", .jump = c.jump}),
+            nullptr);
         tap("进入");
         advance(0.3);
         EXPECT_TRUE(c.opened(GameLayerManager::getTopLayer())) << c.what;

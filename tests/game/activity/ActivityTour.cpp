@@ -43,7 +43,8 @@ void selectEvent(GameTest& t, const std::string& name) {
     auto* centre = dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer());
     if (!centre) return;
     const auto& events = centre->activities();
-    auto found = std::find_if(events.begin(), events.end(), [&](const ActivityList& e) { return e.name == name; });
+    auto found =
+        std::find_if(events.begin(), events.end(), [&](const ActivityList& e) { return e.name == name; });
     if (found == events.end()) return;
     if (engine::TableView* table = centre->tableView()) {
         float row = static_cast<float>(found - events.begin()) * GameHotActivityLayer::kCellSize.height;
@@ -65,7 +66,9 @@ TourStop::Step openEvent(std::string name, std::string caption) {
 
 // The event window, then the centre beneath it.
 void closeEvent(GameTest& t) {
-    auto isCentre = [] { return dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer()) != nullptr; };
+    auto isCentre = [] {
+        return dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer()) != nullptr;
+    };
     GameLayer* top = GameLayerManager::getTopLayer();
     if (top && !isCentre() && !dynamic_cast<GameMainLayer*>(top)) {
         GameLayerManager::removeLayer(GameLayerManager::getTopLayer(), false);
@@ -85,7 +88,8 @@ const TourRow actionPage{{"activity action page",
                           },
                           nullptr, enterMainScreen}};
 const TourRow ranking{{"activity ranking", openEvent("武林排行", "查看"), closeEvent, enterMainScreen}};
-const TourRow signIn{{"activity seven-day sign-in", openEvent("七日登录", "进入"), closeEvent, enterMainScreen}};
+const TourRow signIn{
+    {"activity seven-day sign-in", openEvent("七日登录", "进入"), closeEvent, enterMainScreen}};
 const TourRow balloons{{"activity balloons", openEvent("六一扎气球", "进入"), closeEvent, enterMainScreen}};
 const TourRow dumplings{
     {"activity dumplings", openEvent("端午佳节粽子飘香大放送", "进入"), closeEvent, enterMainScreen}};
