@@ -6,6 +6,7 @@
 
 #include "activity/balloons/ChildrenDay.h"
 #include "activity/centre/ActivityMessages.h"
+#include "activity/centre/GameActivityBaseLayer.h"
 #include "activity/centre/GameHotActivityLayer.h"
 #include "activity/digging/LabourDay.h"
 #include "activity/dumplings/DragonBoatFestival.h"
@@ -184,6 +185,38 @@ TEST_F(ActivityPages, TheNewcomersGiftIsClaimedWithoutAScreen) {
     EXPECT_EQ(server.lastRequest(msg::kNewPlayerReward), Body());
     EXPECT_EQ(GameLayerManager::getTopLayer(), static_cast<GameLayer*>(centre));
     EXPECT_TRUE(showsText("获得 铜钱5000"));
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class TowerFrame : public GameActivityBaseLayer {
+public:
+    bool init() { return initWithConfig({960, 640}, "千机阁"); }
+};
+
+TEST_F(ActivityPages, TheTowerFrameShowsItsTitleAndClosesOnceDrawnAgain) {
+    auto* frame = engine::create<TowerFrame>();
+    ASSERT_NE(frame, nullptr);
+    GameLayerManager::addLayer(frame, false);
+    advance(0.2);
+    EXPECT_FALSE(frame->isFull());
+    EXPECT_TRUE(showsText("千机阁"));
+    std::size_t drawn = frame->childrenCount();
+    GameLayer* cover = GameLayer::create();
+    GameLayerManager::addLayer(cover, true);
+    advance(0.2);
+    GameLayerManager::removeLayer(cover, true);
+    advance(0.2);
+    EXPECT_EQ(frame->childrenCount(), drawn) << "the frame is drawn once again, not twice";
+    ASSERT_NE(frame->closeButton(), nullptr);
+    engine::Size size = frame->closeButton()->contentSize();
+    tap(frame->closeButton()->convertToWorldSpace({size.width / 2, size.height / 2}));
+    advance(0.2);
+    EXPECT_NE(GameLayerManager::getTopLayer(), static_cast<GameLayer*>(frame));
 }
 
 }  // namespace
