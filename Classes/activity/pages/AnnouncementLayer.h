@@ -1,9 +1,13 @@
 // An event's announcement: its title and a scrolling text.
 #pragma once
 
-#include "activity/pages/ActivityPage.h"
+#include "activity/pages/ContentPage.h"
 
-class AnnouncementLayer : public ActivityPage {
+class AnnouncementLayer : public ContentPage {
 public:
     static AnnouncementLayer* create(int activityId, engine::Size size);
+
+protected:
+    void onExit() override;
+    void drawContent(engine::Node* drawing) override;
 };

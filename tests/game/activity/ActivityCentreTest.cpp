@@ -96,15 +96,19 @@ TEST_F(ActivityCentre, FiveEventsAreAColumnAndTheFirstIsShown) {
 TEST_F(ActivityCentre, EachEntryOpensThePageOfItsKind) {
     ASSERT_NE(open(kFive), nullptr);
     tap("新手礼包");
+    advance(0.3);
     EXPECT_NE(pageAs<ActivityCell>(), nullptr);
     EXPECT_EQ(shownPageId(), 102);
     EXPECT_EQ(columnHighlights(5), std::vector<int>{1});
     tap("限时商城");
+    advance(0.3);
     EXPECT_NE(pageAs<ActivityAnotherCell>(), nullptr);
     EXPECT_EQ(shownPageId(), 103);
     tap("积分兑换");
+    advance(0.3);
     EXPECT_NE(pageAs<ActivityAnotherNewCell>(), nullptr);
     tap("敬请期待");
+    advance(0.3);
     EXPECT_EQ(centre->page(), nullptr) << "a kind the client does not know leaves the area empty";
     EXPECT_EQ(columnHighlights(5), std::vector<int>{4});
     EXPECT_EQ(centre->pageArea()->childrenCount(), 0);
@@ -143,6 +147,7 @@ TEST_F(ActivityCentre, ALongNameSlidesWhileSelectedAndStopsWhereItIs) {
     float stoppedAt = name->positionX();
     EXPECT_GT(stoppedAt, -overhang + 1);
     tap("新手礼包");
+    advance(0.3);
     advance(1.0);
     EXPECT_EQ(name->positionX(), stoppedAt) << "another row stops the slide where it stands";
     auto* shortName = dynamic_cast<engine::Label*>(cellPart(1, GameHotActivityLayer::kCellNameTag));

@@ -1,5 +1,11 @@
-// The activity centre in the tour, opened with the main screen's activity button over the
-// sandbox's list of running events.
+// The activity centre and its event windows in the tour: the centre is opened with the main
+// screen's activity button over the sandbox's list of running events; an event window by
+// selecting its event in the list and pressing the page's button.
+#include <algorithm>
+#include <string>
+
+#include "activity/centre/GameHotActivityLayer.h"
+#include "common/GameLayerManager.h"
 #include "common/menus/GameTouchMenu.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
@@ -25,7 +31,69 @@ void pressActivityButton(GameTest& t) {
     t.advance(0.5);
 }
 
+// Taps the text where it shows. Replays with cut-short replies may leave it out: then nothing.
+void tapIfShown(GameTest& t, const std::string& text) {
+    if (t.labelShowing(text)) t.tap(text);
+    t.advance(0.5);
+}
+
+// Scrolls the event list to the event's row and taps its name (the samples list every event;
+// a cut-short list may not).
+void selectEvent(GameTest& t, const std::string& name) {
+    auto* centre = dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer());
+    if (!centre) return;
+    const auto& events = centre->activities();
+    auto found =
+        std::find_if(events.begin(), events.end(), [&](const ActivityList& e) { return e.name == name; });
+    if (found == events.end()) return;
+    if (engine::TableView* table = centre->tableView()) {
+        float row = static_cast<float>(found - events.begin()) * GameHotActivityLayer::kCellSize.height;
+        engine::Vec2 offset = table->minContainerOffset() + engine::Vec2(0, row);
+        offset.y = std::min(offset.y, table->maxContainerOffset().y);
+        table->setContentOffset(offset);
+        t.advance(0.2);
+    }
+    tapIfShown(t, name);
+}
+
+TourStop::Step openEvent(std::string name, std::string caption) {
+    return [name, caption](GameTest& t) {
+        pressActivityButton(t);
+        selectEvent(t, name);
+        tapIfShown(t, caption);
+    };
+}
+
+// The event window, then the centre beneath it.
+void closeEvent(GameTest& t) {
+    auto isCentre = [] {
+        return dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer()) != nullptr;
+    };
+    GameLayer* top = GameLayerManager::getTopLayer();
+    if (top && !isCentre() && !dynamic_cast<GameMainLayer*>(top)) {
+        GameLayerManager::removeLayer(GameLayerManager::getTopLayer(), false);
+        t.advance(0.3);
+    }
+    if (isCentre()) {
+        GameLayerManager::removeLayer(GameLayerManager::getTopLayer(), false);
+        t.advance(0.3);
+    }
+}
+
 const TourRow activityCentre{{"activity centre", pressActivityButton, nullptr, enterMainScreen}};
+const TourRow actionPage{{"activity action page",
+                          [](GameTest& t) {
+                              pressActivityButton(t);
+                              selectEvent(t, "新手礼包");
+                          },
+                          nullptr, enterMainScreen}};
+const TourRow ranking{{"activity ranking", openEvent("武林排行", "查看"), closeEvent, enterMainScreen}};
+const TourRow signIn{
+    {"activity seven-day sign-in", openEvent("七日登录", "进入"), closeEvent, enterMainScreen}};
+const TourRow balloons{{"activity balloons", openEvent("六一扎气球", "进入"), closeEvent, enterMainScreen}};
+const TourRow dumplings{
+    {"activity dumplings", openEvent("端午佳节粽子飘香大放送", "进入"), closeEvent, enterMainScreen}};
+const TourRow digging{{"activity digging", openEvent("五一挖宝", "进入"), closeEvent, enterMainScreen}};
 
 }  // namespace
 }  // namespace game::test

@@ -1,0 +1,174 @@
+#include "activity/balloons/ChildrenDay.h"
+
+#include <random>
+
+#include <fmt/format.h>
+
+#include "base/AnimatePacker.h"
+#include "base/GameScene.h"
+#include "common/GameDialog.h"
+#include "common/Place.h"
+#include "common/Request.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/Director.h"
+#include "ui/UIButtonObject.h"
+
+namespace {
+constexpr engine::Color3B kOrange{255, 127, 0};
+constexpr float kTextSize = 19.8f;
+constexpr float kFadeSeconds = 1;
+constexpr float kEffectHold = 2;
+constexpr const char* kHitAnimation = "sk_d_hfps_hurt";
+
+AnimatePacker& packer() {
+    return *Singleton<AnimatePacker>::getInstance();
+}
+
+int balloonColour() {
+    static std::minstd_rand random{std::random_device{}()};
+    return std::uniform_int_distribution<int>(1, 5)(random);
+}
+
+engine::Vec2 slotCentre(int i) {
+    return {static_cast<float>(i % 5) * 130 + 85, i < 5 ? 388.f : 228.f};
+}
+}  // namespace
+
+ChildrenDay* ChildrenDay::create(std::string_view title) {
+    return engine::create<ChildrenDay>(title);
+}
+
+bool ChildrenDay::init(std::string_view title) {
+    return initActivityDialog(title);
+}
+
+void ChildrenDay::buildContent(engine::Node* content) {
+    m_page = content;
+    m_handlers.on(msg::kBalloonsOpen, &ChildrenDay::onOpen);
+    m_handlers.on(msg::kBalloonPrick, &ChildrenDay::onPrick);
+    packer().loadAnimations(kEffects);
+    drawTheBalloon();
+    float w = contentSize().width;
+    UIButtonObject* refresh = UIButtonObject::createDefault(this, &ChildrenDay::onRefresh, "免费刷新");
+    refresh->setPosition(w / 2 + 220, 50);
+    content->addChild(refresh, 1);
+    UIButtonObject* rules = UIButtonObject::createDefault(this, &ChildrenDay::onRules, "游戏说明");
+    rules->setPosition(w / 2 - 220, 50);
+    content->addChild(rules, 1);
+    place::label(content, "", kTextSize, {.position = {w / 2, 50}, .tag = kPriceTag}, kOrange);
+    setTouchEnabled(true);
+    sendLocked(msg::kBalloonsOpen);
+}
+
+void ChildrenDay::dropContent() {
+    packer().freeAnimations(kEffects);
+    // Effects in flight go with the content; a late prick reply only toasts.
+    m_page = nullptr;
+    m_prickedSlot = nullptr;
+    removeAllChildrenByTag(kEffectTag);
+}
+
+void ChildrenDay::registerWithTouchDispatcher() {
+    engine::Director::instance().touchDispatcher().addTargetedDelegate(this, this, 0, true);
+}
+
+engine::Node* ChildrenDay::slot(int i) const {
+    return m_page && i >= 0 && i < kSlots ? m_page->getChildByTag(i) : nullptr;
+}
+
+void ChildrenDay::drawTheBalloon() {
+    if (!m_page) return;
+    m_pricksThisTurn = 0;
+    ++m_turn;
+    // The pending prick's slot goes with the board; its reply, if late, finds no slot.
+    m_prickedSlot = nullptr;
+    for (int i = 0; i < kSlots; ++i) m_page->removeAllChildrenByTag(i);
+    for (int i = 0; i < kSlots; ++i) {
+        auto* slot = engine::Node::create();
+        slot->setContentSize(kSlotSize);
+        slot->setAnchorPoint({0.5f, 0.5f});
+        slot->setPosition(slotCentre(i));
+        m_page->addChild(slot, 0, i);
+        place::sprite(slot, fmt::format("activity/balloon_{}.png", balloonColour()),
+                      {.position = {0, kSlotSize.height}, .anchor = {0, 1}, .tag = kBalloonTag});
+    }
+}
+
+bool ChildrenDay::onTouchBegan(engine::Touch* touch) {
+    if (m_pricksThisTurn > kPricksPerTurn - 1) return true;
+    for (int i = 0; i < kSlots; ++i) {
+        engine::Node* s = slot(i);
+        if (!s || !s->getChildByTag(kBalloonTag)) continue;
+        engine::Vec2 at = s->convertToNodeSpace(touch->location());
+        if (at.x < 0 || at.y < 0 || at.x > kSlotSize.width || at.y > kSlotSize.height) continue;
+        m_effectPoint = {s->positionX() - 2, s->positionY() + 5};
+        m_prickedSlot = s;
+        sendLocked(msg::kBalloonPrick);
+        break;
+    }
+    return true;
+}
+
+void ChildrenDay::onOpen(InputMessage* message) {
+    m_price = message->getInt32();
+    m_explanation = message->getUTF8String();
+    if (!m_page) return;
+    if (auto* label = dynamic_cast<engine::Label*>(m_page->getChildByTag(kPriceTag)))
+        label->setString(fmt::format("花费{}元宝点击气球试身手", m_price));
+}
+
+void ChildrenDay::onPrick(InputMessage* message) {
+    std::string key = GameScene::readRewardMsg(message);
+    engine::Node* pricked = m_prickedSlot;
+    m_prickedSlot = nullptr;
+    // The board was filled again while the prick was answered: the reward was toasted, and the
+    // new turn is not charged for it.
+    if (!m_page || !pricked) return;
+    ++m_pricksThisTurn;
+    pricked->removeAllChildrenByTag(kBalloonTag);
+    if (!key.empty()) {
+        engine::Sprite* reward =
+            place::sprite(pricked, fmt::format("item/{}.png", key), {.anchor = {0, 0}, .tag = kRewardTag});
+        reward->setOpacity(0);
+        reward->runAction(engine::FadeIn::create(kFadeSeconds));
+    }
+    engine::Animation* animation = nullptr;
+    engine::Sprite* effect = packer().getAnimateSprite(kHitAnimation, &animation);
+    if (!effect) effect = engine::Sprite::create();
+    effect->setPosition(m_effectPoint);
+    effect->setScale(2);
+    addChild(effect, 10, kEffectTag);
+    int turn = m_turn, prick = m_pricksThisTurn;
+    engine::WeakRef<engine::Node> weakEffect(effect);
+    engine::WeakRef<ChildrenDay> self(this);
+    auto over = engine::CallFunc::create([self, weakEffect, turn, prick] {
+        engine::RefPtr<ChildrenDay> dialog = self.lock();
+        engine::RefPtr<engine::Node> alive = weakEffect.lock();
+        if (dialog && alive) dialog->actionOverCallBack(alive.get(), turn, prick);
+    });
+    engine::FiniteTimeAction* play = packer().getAnimate(kHitAnimation);
+    if (play) {
+        effect->runAction(engine::Sequence::create(play, engine::DelayTime::create(kEffectHold), over));
+    } else {
+        effect->runAction(engine::Sequence::create(engine::DelayTime::create(kEffectHold), over));
+    }
+}
+
+void ChildrenDay::actionOverCallBack(engine::Node* effect, int turn, int prick) {
+    effect->stopAllActions();
+    effect->removeFromParent(true);
+    if (turn == m_turn && prick == kPricksPerTurn && m_pricksThisTurn == kPricksPerTurn) {
+        GameScene::popMessage("本轮扎气球结束!");
+        drawTheBalloon();
+    }
+}
+
+void ChildrenDay::onRefresh(engine::Ref*, uint32_t) {
+    drawTheBalloon();
+}
+
+void ChildrenDay::onRules(engine::Ref*, uint32_t) {
+    GameDialog::create(m_explanation, nullptr, GameDialog::Callback(), false, "活动说明");
+}
