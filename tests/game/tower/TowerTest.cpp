@@ -119,6 +119,14 @@ protected:
         connect();
         GameLayerManager::instance()->m_userData.m_gold = 100;
         // A model file an earlier test could not read is never tried again: start afresh.
+        freeModels();
+    }
+    void TearDown() override {
+        // And leave none loaded: a later screen loads them itself, with the pictures of its day.
+        freeModels();
+        GameTest::TearDown();
+    }
+    static void freeModels() {
         for (const char* model : {"daoke", "nvxia", "jianke", "qiangke"})
             Singleton<AnimatePacker>::getInstance()->freeAnimations(fmt::format("fight/npc/{}.xml", model));
     }
