@@ -29,6 +29,8 @@ public:
     // The window while it lives, else null.
     static GameLivenessLayer* shareGameLivenessLayer();
     static void requestOpenLiveness();
+    // Reads one liveness task in wire order.
+    static void readTaskList(TaskDtoList& task, InputMessage* message) { readLivenessTask(task, message); }
 
     float getFactor() const { return m_factor; }
     void setFactor(float factor) { m_factor = factor; }

@@ -7,8 +7,8 @@ GameRunTaskLayer* GameRunTaskLayer::create(const TaskBaseDto& task, int refreshC
                                            int doneToday, int dailyTotal, engine::Size size) {
     auto* panel = engine::create<GameRunTaskLayer>();
     if (!panel || !panel->initPanel(task, refreshCost, quickFinishCost, size)) return nullptr;
-    panel->m_counts.doneToday = doneToday;
-    panel->m_counts.dailyTotal = dailyTotal;
+    panel->m_counts.m_doneToday = doneToday;
+    panel->m_counts.m_dailyTotal = dailyTotal;
     return panel;
 }
 

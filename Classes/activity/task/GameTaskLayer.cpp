@@ -253,11 +253,11 @@ TaskDetailPanel* GameTaskLayer::makePanel(Tab tab, const TaskBaseDto& task) {
         case Tab::kMain:
             return GameTaskPanelLayer::create(task, 0, 0, m_counts, size);
         case Tab::kDaily:
-            return GameTaskPanelLayer::create(task, m_counts->refreshCost, m_counts->quickFinishCost,
+            return GameTaskPanelLayer::create(task, m_counts->m_refreshCost, m_counts->m_quickFinishCost,
                                               m_counts, size);
         case Tab::kLoop:
-            return GameRunTaskLayer::create(task, m_counts->refreshCost, m_counts->quickFinishCost,
-                                            m_counts->doneToday, m_counts->dailyTotal, size);
+            return GameRunTaskLayer::create(task, m_counts->m_refreshCost, m_counts->m_quickFinishCost,
+                                            m_counts->m_doneToday, m_counts->m_dailyTotal, size);
     }
     return nullptr;
 }
@@ -278,7 +278,7 @@ void GameTaskLayer::showList(Tab tab, std::vector<TaskBaseDto> tasks) {
                 kept = std::move(named->second);
                 previousPanels.erase(named);
                 previous.erase(same);
-                if (tab != Tab::kMain) kept->setCosts(m_counts->refreshCost, m_counts->quickFinishCost);
+                if (tab != Tab::kMain) kept->setCosts(m_counts->m_refreshCost, m_counts->m_quickFinishCost);
             }
         }
         if (!kept) kept = makePanel(tab, task);

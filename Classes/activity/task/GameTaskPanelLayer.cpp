@@ -35,7 +35,7 @@ bool GameTaskPanelLayer::showsDailyPart() const {
 void GameTaskPanelLayer::onRefreshShown() {
     if (detail().stars != kMaxStars) return;
     GameScene::popMessage("恭喜你获得十星任务", 19.8f);
-    s_hasMaxStarTask = true;
+    m_hasMaxStarTask = true;
 }
 
 void GameTaskPanelLayer::afterBuild(UIButtonObject* action) {
@@ -59,20 +59,20 @@ void GameTaskPanelLayer::afterBuild(UIButtonObject* action) {
 }
 
 void GameTaskPanelLayer::onClaimPressed() {
-    s_hasMaxStarTask = false;
+    m_hasMaxStarTask = false;
     TaskDetailPanel::onClaimPressed();
     GameGuideLayer::toShowNextGuide(0);
 }
 
 void GameTaskPanelLayer::onQuickFinishPressed() {
     if (!GameLayerManager::checkGold(nullptr, quickFinishCost())) return;
-    s_hasMaxStarTask = false;
+    m_hasMaxStarTask = false;
     sendQuickFinish();
 }
 
 void GameTaskPanelLayer::onRefreshPressed() {
     if (!GameLayerManager::checkGold(nullptr, refreshCost())) return;
-    if (!s_hasMaxStarTask) {
+    if (!m_hasMaxStarTask) {
         sendRefresh();
         return;
     }
@@ -86,5 +86,5 @@ void GameTaskPanelLayer::onRefreshConfirmed(bool ok) {
 
 void GameTaskPanelLayer::sendRefresh() {
     sendLocked(msg::kRefreshDaily);
-    s_hasMaxStarTask = false;
+    m_hasMaxStarTask = false;
 }

@@ -12,8 +12,8 @@ public:
                                       std::shared_ptr<const TaskCounts> counts, engine::Size size);
 
     // Set while a ten-star daily task that is not accepted has been shown: refreshing asks first.
-    static bool hasMaxStarTask() { return s_hasMaxStarTask; }
-    static void setHasMaxStarTask(bool on) { s_hasMaxStarTask = on; }
+    static bool hasMaxStarTask() { return m_hasMaxStarTask; }
+    static void setHasMaxStarTask(bool on) { m_hasMaxStarTask = on; }
 
 protected:
     bool showsDailyPart() const override;
@@ -30,5 +30,5 @@ private:
     void sendRefresh();
 
     std::shared_ptr<const TaskCounts> m_counts;
-    static inline bool s_hasMaxStarTask = false;
+    static inline bool m_hasMaxStarTask = false;
 };

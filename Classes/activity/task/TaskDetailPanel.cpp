@@ -113,11 +113,11 @@ void TaskDetailPanel::buildView() {
 }
 
 void TaskDetailPanel::drawRewards() {
-    const auto& rewards = m_detail.rewards;
-    if (rewards.empty()) return;
-    float slot = (contentSize().width - 40) / static_cast<float>(rewards.size());
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        const SimplePropDto& reward = rewards[i];
+    const auto& rewardItems = m_detail.rewardItems;
+    if (rewardItems.empty()) return;
+    float slot = (contentSize().width - 40) / static_cast<float>(rewardItems.size());
+    for (std::size_t i = 0; i < rewardItems.size(); ++i) {
+        const SimplePropDto& reward = rewardItems[i];
         float x = 20 + slot / 2 + static_cast<float>(i) * slot;
         place::sprite(this, fmt::format("item/{}.png", reward.m_propText), {.position = {x, 180}, .z = 1});
         bool resource = reward.m_propQuality == kResourceQuality;
@@ -176,7 +176,7 @@ void TaskDetailPanel::drawDailyPart(UIButtonObject* action) {
     value->setIgnoreAnchorPointForPosition(false);
     value->setPosition(90, 30);
     addChild(value, 1);
-    place::label(value, fmt::format("{}/{}", counts().doneToday, counts().dailyTotal), kCostSize,
+    place::label(value, fmt::format("{}/{}", counts().m_doneToday, counts().m_dailyTotal), kCostSize,
                  {.position = {50, 15}}, kGreen);
 }
 

@@ -7,14 +7,14 @@
 namespace {
 
 void readCounts(TaskCounts& counts, InputMessage* message) {
-    counts.doneToday = message->getInt32();
-    counts.dailyTotal = message->getInt32();
-    counts.refreshCost = message->getInt32();
-    counts.quickFinishCost = message->getInt32();
+    counts.m_doneToday = message->getInt32();
+    counts.m_dailyTotal = message->getInt32();
+    counts.m_refreshCost = message->getInt32();
+    counts.m_quickFinishCost = message->getInt32();
 }
 
-void addResource(std::vector<SimplePropDto>& rewards, const char* name, const char* icon, int amount) {
-    if (amount > 0) rewards.push_back({name, icon, kResourceQuality, amount});
+void addResource(std::vector<SimplePropDto>& rewardItems, const char* name, const char* icon, int amount) {
+    if (amount > 0) rewardItems.push_back({name, icon, kResourceQuality, amount});
 }
 
 }  // namespace
@@ -42,14 +42,14 @@ void readTaskDto(TaskDto& task, InputMessage* message) {
     task.prestige = message->getInt32();
     task.points = message->getInt32();
     task.restorePills = message->getInt32();
-    addResource(task.rewards, "铜钱", "tongqian", task.coins);
-    addResource(task.rewards, "修为", "xiuwei", task.cultivation);
-    addResource(task.rewards, "声望", "shengwang", task.prestige);
+    addResource(task.rewardItems, "铜钱", "tongqian", task.coins);
+    addResource(task.rewardItems, "修为", "xiuwei", task.cultivation);
+    addResource(task.rewardItems, "声望", "shengwang", task.prestige);
     // Points have no picture of their own and borrow the coins'.
-    addResource(task.rewards, "积分", "tongqian", task.points);
-    addResource(task.rewards, "还原丹", "huanhunzhu", task.restorePills);
+    addResource(task.rewardItems, "积分", "tongqian", task.points);
+    addResource(task.rewardItems, "还原丹", "huanhunzhu", task.restorePills);
     std::vector<SimplePropDto> items = readCountedList<SimplePropDto>(message, readSimplePropDto);
-    task.rewards.insert(task.rewards.end(), items.begin(), items.end());
+    task.rewardItems.insert(task.rewardItems.end(), items.begin(), items.end());
 }
 
 void readMainTaskList(MainTaskList& list, InputMessage* message) {

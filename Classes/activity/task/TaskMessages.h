@@ -53,16 +53,16 @@ struct TaskDto {
     int points = 0;
     int restorePills = 0;
     // The resources that are given (as quality -1 entries), then the items.
-    std::vector<SimplePropDto> rewards;
+    std::vector<SimplePropDto> rewardItems;
 };
 void readTaskDto(TaskDto& task, InputMessage* message);
 
 // What the daily and loop lists bring after their entries.
 struct TaskCounts {
-    int doneToday = 0;
-    int dailyTotal = 0;
-    int refreshCost = 0;
-    int quickFinishCost = 0;
+    int m_doneToday = 0;
+    int m_dailyTotal = 0;
+    int m_refreshCost = 0;
+    int m_quickFinishCost = 0;
 };
 
 struct MainTaskList {
