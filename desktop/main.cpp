@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/StandInArt.h"
+#include "sandbox/HelpDesk.h"
 #include "sandbox/Sandbox.h"
 
 // Resolved to null while the game library does not provide its entry point yet.
@@ -44,6 +45,12 @@ int main(int argc, char** argv) {
         if (!port) return fail("the sandbox server could not listen on loopback");
         config.homeHost = "127.0.0.1";
         config.homePort = port;
+        // The help desk's web interface answers beside it.
+        if (sandbox::HelpDesk* desk = sandbox::startHelpDesk()) {
+            config.helpHost = desk->host();
+            config.helpGameId = sandbox::HelpDesk::kGameId;
+            config.helpSignKey = sandbox::HelpDesk::kSignKey;
+        }
     } else {
         auto colon = options->home.rfind(':');
         int port = colon == std::string::npos ? 0 : std::atoi(options->home.c_str() + colon + 1);

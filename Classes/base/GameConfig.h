@@ -11,6 +11,11 @@ struct GameConfig {
     // A local account name chosen on the command line; empty: the one kept in the settings.
     std::string account;
     bool publisherEdition = WUXIA_PUBLISHER_EDITION;
+    // The customer-service web interface: its host, the game's number there, and the key that
+    // signs every request (a secret: never logged or shown).
+    std::string helpHost = WUXIA_HELP_HOST;
+    int helpGameId = WUXIA_HELP_GAME_ID;
+    std::string helpSignKey = WUXIA_HELP_SIGN_KEY;
 
     static GameConfig& instance() {
         static GameConfig config;

@@ -64,6 +64,7 @@ public:
     engine::Layer* panel(int index) const;
     engine::Layer* shownPanel() const;
     float contentTop() const { return m_contentTop; }
+    float contentX() const { return m_contentX; }
 
 private:
     // Switches the tab on and every other tab of its group off.

@@ -180,7 +180,7 @@ HttpResponse HttpClient::perform(const HttpRequest& request, const std::atomic<b
     std::string errorText(CURL_ERROR_SIZE, '\0');
 
     std::string url = request.url;
-    bool multipart = !request.files.empty();
+    bool multipart = !request.files.empty() || request.multipart;
     bool post = request.method == HttpRequest::Method::Post || multipart;
     if (!post && !request.fields.empty()) {
         url += url.find('?') == std::string::npos ? '?' : '&';
@@ -192,7 +192,7 @@ HttpResponse HttpClient::perform(const HttpRequest& request, const std::atomic<b
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, request.connectTimeoutSeconds);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, request.timeoutSeconds);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText.data());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);

@@ -25,12 +25,14 @@ struct HttpRequest {
     Pairs headers{};
     // Url-encoded: the query of a GET, the body of a POST. With files they become form parts.
     Pairs fields{};
-    // Any file makes the request a multipart POST.
+    // Any file makes the request a multipart POST; `multipart` makes one of the fields alone.
     std::vector<HttpFilePart> files{};
+    bool multipart = false;
     // A POST body sent as it stands when there are neither fields nor files.
     std::string body{};
     std::string contentType{};
     long timeoutSeconds = 30;
+    long connectTimeoutSeconds = 10;
 };
 
 struct HttpResponse {

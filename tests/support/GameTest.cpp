@@ -169,6 +169,15 @@ bool GameTest::tap(std::string_view text) {
     return true;
 }
 
+void GameTest::tap(const engine::Node* node) {
+    if (!node) {
+        ADD_FAILURE() << "nothing to tap";
+        return;
+    }
+    engine::Size size = node->contentSize();
+    tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+}
+
 bool GameTest::showsText(std::string_view text) const {
     for (engine::Label* label : findAll<engine::Label>()) {
         if (label->string() == text && label->isVisibleOnScreen()) return true;

@@ -57,6 +57,9 @@ public:
     // that point gets it, so a covered or disabled control does not react. Fails the test when
     // nothing shows the text.
     bool tap(std::string_view text);
+    // A tap on the middle of a node (a button, a cell), as a player taps it; fails the test when
+    // there is none.
+    void tap(const engine::Node* node);
     // The newest visible label showing exactly this text, or null.
     engine::Label* labelShowing(std::string_view text) const;
 

@@ -1,23 +1,17 @@
 #include "battle/fight/GameFight.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "base/AnimatePacker.h"
 #include "base/GameLabelTTF.h"
-#include "base/GameScene.h"
 #include "battle/fight/FightMessages.h"
-#include "battle/result/GameFightResult.h"
+#include "battle/record/MatrixPicture.h"
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
-#include "common/util/GrayscaleSprite.h"
 #include "common/util/QualityColor.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Menu.h"
-#include "ui/UIButtonObject.h"
 
 namespace {
 
@@ -26,35 +20,14 @@ AnimatePacker& packer() {
 }
 
 // Slot positions in the 960 x 640 layout: front column (slots 1 to 3), middle, back.
-constexpr engine::Vec2 kSideAPositions[fight::kSlots] = {{379, 491}, {372, 405}, {367, 325},
-                                                         {270, 490}, {264, 407}, {259, 324},
-                                                         {156, 489}, {150, 405}, {143, 320}};
-constexpr engine::Vec2 kSideBPositions[fight::kSlots] = {{573, 492}, {566, 407}, {559, 321},
-                                                         {684, 492}, {677, 407}, {670, 322},
-                                                         {795, 495}, {789, 410}, {782, 325}};
+constexpr engine::Vec2 sideAPositions[fight::kSlots] = {{379, 491}, {372, 405}, {367, 325},
+                                                        {270, 490}, {264, 407}, {259, 324},
+                                                        {156, 489}, {150, 405}, {143, 320}};
+constexpr engine::Vec2 sideBPositions[fight::kSlots] = {{573, 492}, {566, 407}, {559, 321},
+                                                        {684, 492}, {677, 407}, {670, 322},
+                                                        {795, 495}, {789, 410}, {782, 325}};
 constexpr engine::Vec2 kSideAFormationAt{275, 294};
 constexpr engine::Vec2 kSideBFormationAt{690, 296};
-constexpr engine::Size kResultSize{354, 518};
-constexpr int kGuideStepFreeSkip = 14;
-
-struct EndCallBack {
-    engine::WeakRef<engine::Ref> target;
-    std::function<void(char)> callback;
-};
-EndCallBack& endCallBack() {
-    static EndCallBack instance;
-    return instance;
-}
-
-// The player's newbie-guide step; text that is not a number counts as step 0.
-int guideStep() {
-    GameLayerManager* manager = GameLayerManager::instance();
-    if (!manager) return 0;
-    const std::string& text = manager->m_userData.m_guideStep;
-    int step = 0;
-    std::from_chars(text.data(), text.data() + text.size(), step);
-    return step;
-}
 
 }  // namespace
 
@@ -72,17 +45,14 @@ bool GameFight::init() {
     return true;
 }
 
-GameFight::~GameFight() {
-    EndCallBack& end = endCallBack();
-    if (end.callback && end.target) end.callback(static_cast<char>(m_record.m_result));
-}
+GameBattleLayer::EndCallBack GameFight::s_endCallBack;
 
 void GameFight::setCallBackFunction(engine::Ref* target, std::function<void(char)> callback) {
-    endCallBack() = {target, target ? std::move(callback) : nullptr};
+    s_endCallBack.set(target, std::move(callback));
 }
 
 bool GameFight::hasCallBack() {
-    return endCallBack().callback && endCallBack().target;
+    return s_endCallBack.isSet();
 }
 
 void GameFight::callFight(int id, bool flag) {
@@ -92,15 +62,11 @@ void GameFight::callFight(int id, bool flag) {
 // ---- Entering and leaving ----
 
 void GameFight::onEnter() {
-    GameLayer::onEnter();
-    GameLayerManager::playFightMusic();
-    addChild(engine::Node::create(), 0, kBackgroundTag);
+    GameBattleLayer::onEnter();
 }
 
 void GameFight::onExit() {
-    GameLayerManager::playBackgroundMusic();
-    removeAllChildren(true);
-    m_effectFiles.freeAll();
+    GameBattleLayer::onExit();
     if (m_ready) {
         for (auto* side : {&m_sideA, &m_sideB}) {
             for (auto& role : *side) {
@@ -110,7 +76,6 @@ void GameFight::onExit() {
             }
         }
     }
-    GameLayer::onExit();
 }
 
 // ---- Reading ----
@@ -122,7 +87,7 @@ FightRole* GameFight::roleAt(int side, int slot) const {
 
 engine::Vec2 GameFight::slotPosition(bool sideA, int slot) {
     if (!fight::isSlot(slot)) return {};
-    return sideA ? kSideAPositions[slot] : kSideBPositions[slot];
+    return sideA ? sideAPositions[slot] : sideBPositions[slot];
 }
 
 void GameFight::fillSide(const FightSide& side, bool sideA) {
@@ -147,21 +112,17 @@ void GameFight::fillSide(const FightSide& side, bool sideA) {
 
 void GameFight::onFightInitMsg(InputMessage* message, bool isReport) {
     if (!message) return;
-    m_message = message;
+    keepMessage(message);
     m_isReport = isReport;
     m_ready = false;
     m_record = readFightRecord(*message, isReport);
+    setResultByte(m_record.m_result);
     fillSide(m_record.m_sideA, true);
     fillSide(m_record.m_sideB, false);
     m_operations.assign(m_record.m_operations.begin(), m_record.m_operations.end());
     if (m_record.m_skipAllowed || isReport) m_quickResult = true;
 
-    removeChildByTag(kResultTag);
-    if (GameFightResult* panel =
-            GameFightResult::create(m_record.m_resultData, kResultSize, this, &GameFight::replayEvent)) {
-        panel->setVisible(false);
-        addChild(panel, kResultTag, kResultTag);
-    }
+    addResultPanel(m_record.m_resultData);
     m_ready = true;
     start();
 }
@@ -172,39 +133,26 @@ void GameFight::start() {
     engine::Size win = engine::Director::instance().winSize();
     float sx = win.width / 960, sy = win.height / 640;
 
-    if (engine::Node* holder = getChildByTag(kBackgroundTag)) {
-        holder->removeAllChildren(true);
-        engine::Sprite* background =
-            engine::Sprite::create(fmt::format("fight/{}.jpg", m_record.m_resultData.m_background));
-        engine::Size size = background->contentSize();
-        background->setPosition(win.width / 2, win.height / 2);
-        if (size.width > 0 && size.height > 0) {
-            background->setScaleX(win.width / size.width);
-            background->setScaleY(win.height / size.height);
-        }
-        holder->addChild(background);
-    }
-    if (m_isReport && !getChildByTag(kReportCloseTag)) {
-        addChild(makeCloseButton(), kReportCloseZOrder, kReportCloseTag);
-    }
+    placeBackground(m_record.m_resultData.m_background);
+    if (m_isReport) addReportClose();
     if (!m_ready) return;
 
     layOutHeaders(win);
     layOutFormations(sx, sy);
     for (int i = 0; i < fight::kSlots; ++i) {
         FightRole* a = m_sideA[i].get();
-        a->setPosition(kSideAPositions[i].x * sx, kSideAPositions[i].y * sy);
+        a->setPosition(sideAPositions[i].x * sx, sideAPositions[i].y * sy);
         addChild(a, kRoleZOrder, kSideATagBase + i);
         FightRole* b = m_sideB[i].get();
         b->setFlipX(true);
-        b->setPosition(kSideBPositions[i].x * sx, kSideBPositions[i].y * sy);
+        b->setPosition(sideBPositions[i].x * sx, sideBPositions[i].y * sy);
         addChild(b, kRoleZOrder, kSideBTagBase + i);
     }
     m_current = FightOperation{};
     if (!m_noAutoPlay)
         runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
                                            engine::CallFunc::create(this, &GameFight::play)));
-    addSkipOrCloseButton(win);
+    addSkipOrClose(m_replayMode, 20);
 
     static const char* const buffs[] = {"buff_fight.png", "buff_defense.png", "buff_error.png"};
     if (m_record.m_buff >= 1 && m_record.m_buff <= 3) {
@@ -251,61 +199,25 @@ void GameFight::layOutFormations(float sx, float sy) {
     };
     for (const Formation& f : {Formation{m_record.m_sideA.m_formation, kSideAFormationAt},
                                Formation{m_record.m_sideB.m_formation, kSideBFormationAt}}) {
-        std::string file = matrixPicture(f.index);
-        if (file.empty()) continue;
-        engine::Sprite* matrix = engine::Sprite::create(file);
+        engine::Sprite* matrix = createPulsingMatrix(f.index);
+        if (!matrix) continue;
         matrix->setPosition(f.at.x * sx, f.at.y * sy);
-        matrix->setOpacity(200);
-        matrix->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::FadeTo::create(1.5f, 100), engine::FadeTo::create(1.5f, 200))));
         addChild(matrix, 1);
     }
-}
-
-void GameFight::addSkipOrCloseButton(engine::Size win) {
-    if (m_replayMode) {
-        addChild(makeCloseButton(), kSkipZOrder, kSkipMenuTag);
-        return;
-    }
-    constexpr const char* picture = "fight/zd_l_r.png";
-    auto* item =
-        engine::MenuItemSprite::create(engine::Sprite::create(picture), engine::Sprite::create(picture),
-                                       createGrayscaleSprite(picture, true), this, &GameFight::onSkipItem);
-    item->setAnchorPoint({1, 0});
-    item->setPosition(win.width, 20);
-    engine::Menu* menu = engine::Menu::createWithItem(item);
-    menu->setPosition(0, 0);
-    addChild(menu, kSkipZOrder, kSkipMenuTag);
-}
-
-engine::Node* GameFight::makeCloseButton() {
-    engine::Size win = engine::Director::instance().winSize();
-    UIButtonObject* button = UIButtonObject::createCloseButton(this, &GameFight::onCloseButton);
-    button->setAnchorPoint({1, 1});
-    button->setPosition(win.width, win.height);
-    return button;
 }
 
 // ---- Result, skip, replay, close ----
 
 void GameFight::showResult() {
     m_quickResult = true;
-    if (engine::Node* panel = getChildByTag(kResultTag)) panel->setVisible(true);
+    revealResult();
 }
 
 void GameFight::fastShowResult() {
-    engine::Node* panel = getChildByTag(kResultTag);
-    if (panel && panel->isVisible()) return;
-    GameLayerManager* manager = GameLayerManager::instance();
-    if (!m_quickResult && guideStep() > kGuideStepFreeSkip && manager &&
-        manager->m_userData.m_vipLevel < manager->m_userData.m_skipFightVip) {
-        GameScene::popMessage("VIP3可快速查看战斗结果", 19.8f);
-        return;
-    }
+    if (resultShown() || !skipAllowed(m_quickResult)) return;
     engine::RefPtr<GameFight> keep(this);
-    engine::RefPtr<InputMessage> message = m_message;
+    engine::RefPtr<InputMessage> message = rewoundMessage();
     if (!message) return;
-    message->resetPoInt32();
     exit();
     m_ready = false;
     m_noAutoPlay = true;
@@ -351,18 +263,12 @@ void GameFight::applyHpSums() {
 
 void GameFight::replayEvent(engine::Ref*, unsigned int) {
     engine::RefPtr<GameFight> keep(this);
-    engine::RefPtr<InputMessage> message = m_message;
+    engine::RefPtr<InputMessage> message = rewoundMessage();
     if (!message) return;
-    message->resetPoInt32();
     exit();
     m_ready = false;
     m_noAutoPlay = false;
     m_replayMode = true;
     enter();
     onFightInitMsg(message.get(), false);
-}
-
-// The screen beneath comes back to life too: a dialog under the battle must re-enter the scene.
-void GameFight::close() {
-    GameLayerManager::removeLayer(this, true);
 }

@@ -9,32 +9,22 @@
 #include <functional>
 
 #include "base/InputMessage.h"
-#include "battle/fight/FightEffectFiles.h"
+#include "battle/fight/GameBattleLayer.h"
 #include "battle/record/FightRecord.h"
 #include "battle/role/FightRole.h"
 #include "common/BindWeak.h"
-#include "common/GameLayer.h"
-#include "engine/widgets/MenuItem.h"
 
-class GameFight : public GameLayer {
+class GameFight : public GameBattleLayer {
 public:
     // Children of the layer.
-    static constexpr int kBackgroundTag = -1980;
     static constexpr int kSideATagBase = 10;
     static constexpr int kSideBTagBase = 20;
-    static constexpr int kReportCloseTag = 6666;
-    static constexpr int kSkipMenuTag = 9189;
-    static constexpr int kResultTag = 110;
     static constexpr int kRoleZOrder = 2;
     static constexpr int kHeaderZOrder = 8;
-    static constexpr int kSkipZOrder = 100;
-    static constexpr int kReportCloseZOrder = 99;
-    static constexpr float kStartDelay = 2.0f;
-    static constexpr float kMissingEffectDelay = 1.0f;
 
+    GameFight() : GameBattleLayer(s_endCallBack) {}
     static GameFight* create();
     bool init() override;
-    ~GameFight() override;
 
     // Asks the server for a battle; the answer arrives as the battle push.
     static void callFight(int id, bool flag);
@@ -57,12 +47,9 @@ public:
     void play();
     void onFlyEffect();
     void onHurtEffect();
-    void showResult();
-    void fastShowResult();
-    void replayEvent(engine::Ref* sender, unsigned int controlEvent);
-    void close();
-
-    FightEffectFiles& effectFiles() { return m_effectFiles; }
+    void showResult() override;
+    void fastShowResult() override;
+    void replayEvent(engine::Ref* sender, unsigned int controlEvent) override;
     // The combatant of a side code and 0-based slot, or null for a slot outside the side.
     FightRole* roleAt(int side, int slot) const;
     const FightRecord& record() const { return m_record; }
@@ -79,17 +66,14 @@ protected:
 
 private:
     static void setCallBackFunction(engine::Ref* target, std::function<void(char)> callback);
+    static EndCallBack s_endCallBack;
     void fillSide(const FightSide& side, bool sideA);
     void layOutHeaders(engine::Size win);
     void layOutFormations(float sx, float sy);
-    void addSkipOrCloseButton(engine::Size win);
-    // A close button anchored at its top-right corner.
-    engine::Node* makeCloseButton();
-    void onSkipItem(engine::MenuItem*) { fastShowResult(); }
-    void onCloseButton(engine::Ref*, uint32_t) { close(); }
     void continueAfter(float seconds);
     void endOfBattle();
     bool playOperation();
+    void applyStatesAtOnce();
     void playAttack(FightRole* actor);
     void showCaption(FightRole* actor);
     // The animated sprite of an effect, mirrored for side code 2, scaled 2; or null.
@@ -106,8 +90,6 @@ private:
     FightRecord m_record;
     std::array<engine::RefPtr<FightRole>, fight::kSlots> m_sideA, m_sideB;
     std::deque<FightOperation> m_operations;
-    engine::RefPtr<InputMessage> m_message;
-    FightEffectFiles m_effectFiles;
 
     // The operation being played, its actor and its target.
     FightOperation m_current;

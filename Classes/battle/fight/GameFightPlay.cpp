@@ -15,8 +15,6 @@ AnimatePacker& packer() {
     return *Singleton<AnimatePacker>::getInstance();
 }
 
-constexpr const char* kChestFile = "fight/effects/be_ts_bx.xml";
-constexpr const char* kChestAnimation = "be_ts_bx";
 constexpr float kEffectScale = 2.0f;
 constexpr float kHurtLinger = 0.5f;
 constexpr float kFlight = 0.3f;
@@ -63,30 +61,7 @@ void GameFight::play() {
 }
 
 void GameFight::endOfBattle() {
-    const FightResultData& data = m_record.m_resultData;
-    if (data.m_firstIcon.empty()) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
-                                           engine::CallFunc::create(this, &GameFight::showResult)));
-        return;
-    }
-    auto* dark = engine::LayerColor::create(engine::Color4B{0, 0, 0, 0});
-    addChild(dark, kEndZOrder);
-    m_effectFiles.acquire(kChestFile);
-    auto* showResult = engine::CallFunc::create(this, &GameFight::showResult);
-    engine::Sprite* chest = packer().getAnimateSprite(kChestAnimation);
-    if (!chest) {
-        dark->runAction(engine::Sequence::create(engine::FadeTo::create(1.0f, 150),
-                                                 engine::DelayTime::create(kMissingEffectDelay), showResult));
-        return;
-    }
-    chest->setPosition(windowCentre());
-    chest->setVisible(false);
-    addChild(chest, kEndZOrder);
-    dark->runAction(engine::Sequence::create(
-        engine::FadeTo::create(1.0f, 150),
-        engine::TargetedAction::create(
-            chest, engine::Sequence::create(engine::Show::create(), animationOrWait(kChestAnimation),
-                                            engine::DelayTime::create(1.0f), showResult))));
+    runEndSequence(m_record.m_resultData, kEndZOrder);
 }
 
 // False when the operation was applied at once (or passed over) and the next one may follow.
@@ -95,20 +70,28 @@ bool GameFight::playOperation() {
     FightRole* actor = roleAt(op.m_actorSide, op.m_actorSlot);
     m_actor = actor;
     m_target = nullptr;
-    if (!actor) return false;
     if (op.m_type == fight::kStateChange) {
-        actor->doState(op.m_stateCode, op.m_stateValue);
+        if (actor) actor->doState(op.m_stateCode, op.m_stateValue);
         return false;
     }
-    if (op.m_type != fight::kAttack && op.m_type != fight::kSkill && op.m_type != fight::kQuietSkill)
-        return false;
+    bool plays = op.m_type == fight::kAttack || op.m_type == fight::kSkill || op.m_type == fight::kQuietSkill;
     FightRole* target = roleAt(op.m_targetSide, op.m_targetSlot);
-    if (!target) return false;
+    if (!actor || !target || !plays) {
+        // Nothing to animate, yet the record's changes stand: watching ends where skipping does.
+        applyStatesAtOnce();
+        return false;
+    }
     m_target = target;
     if (op.m_effectKind != fight::kOwnAnimation) packer().loadAnimations(op.m_effectPath);
     playAttack(actor);
     if (op.m_type == fight::kSkill) showCaption(actor);
     return true;
+}
+
+void GameFight::applyStatesAtOnce() {
+    for (const FightState& s : m_current.m_states) {
+        if (FightRole* role = roleAt(s.m_side, s.m_slot)) role->doState(s.m_stateCode, s.m_value);
+    }
 }
 
 void GameFight::playAttack(FightRole* actor) {

@@ -7,10 +7,11 @@
 #include "base/GameScene.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "engine/core/Log.h"
+#include "common/util/PlatformFunctions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Scale9Sprite.h"
+#include "entry/platform/ZorpHelper.h"
 
 namespace {
 
@@ -19,21 +20,11 @@ constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr const char* kBoxPicture = "ui/UI_06.png";
 constexpr const char* kWin = "胜利";
 
-// The publisher's share of a won battle.
-// TODO(platform): the platform helper's share text, completion flag and platform name; on the
-// desktop there is no publisher, so no share is ever pending.
-struct PendingShare {
-    std::string text;
-    bool complete = true;
-    std::string platformName;
-};
-PendingShare& pendingShare() {
-    static PendingShare share;
-    return share;
-}
+// The publisher's share of a won battle waits for the OK button. Without a platform name the
+// button would carry no caption and the battle could not be closed, so no share is pending then.
 bool sharePending() {
-    const PendingShare& share = pendingShare();
-    return !share.complete && !share.text.empty() && !share.platformName.empty();
+    ZorpHelper* zorp = ZorpHelper::ShareInstance();
+    return !zorp->getIsComplete() && !zorp->getShareStr().empty() && !zorp->getPlatformName().empty();
 }
 
 engine::Node* box(engine::Node* parent, float width, float height, engine::Vec2 at) {
@@ -49,12 +40,8 @@ engine::Node* box(engine::Node* parent, float width, float height, engine::Vec2 
 
 bool GameFightResult::init(const FightResultData& data, engine::Size size, engine::Ref* target,
                            Selector selector) {
-    if (!GameLayer::init()) return false;
     float w = size.width, h = size.height;
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint({0.5f, 0.5f});
-    setContentSize(size);
-    buildFrame(data.m_title, w, h);
+    if (!initWithConfig(data.m_title, w, h, true)) return false;
     m_reportId = data.m_reportId;
     m_linkKind = data.m_linkKind;
 
@@ -71,33 +58,7 @@ bool GameFightResult::init(const FightResultData& data, engine::Size size, engin
     engine::Node* rewards = box(this, w - 40, h - c - 100, {w / 2, h - c});
     buildRewards(data, rewards->positionY(), rewards->contentSize().height, w);
     buildButtons(data, w, target, std::move(selector));
-
-    engine::Size win = engine::Director::instance().winSize();
-    setPosition(win.width / 2, win.height / 2);
     return true;
-}
-
-// TODO(dialogs): the shared dialog frame draws this once it lands; until then the framed popup
-// look is drawn here with the same pictures and places.
-void GameFightResult::buildFrame(const std::string& title, float w, float h) {
-    engine::Scale9Sprite* background = engine::Scale9Sprite::create("ui/UI_79.png");
-    engine::Sprite* left = place::sprite(this, "UI_74.png", {{0, h}, {0, 1}});
-    float bar = left->contentSize().height;
-    background->setContentSize({w, h - bar / 2});
-    background->setPosition(w / 2, (h - bar / 2) / 2);
-    addChild(background, -2);
-    place::sprite(this, "UI_76.png", {{w + 5, h}, {1, 1}});
-    engine::Scale9Sprite* middle = engine::Scale9Sprite::createWithSpriteFrameName("UI_75.png");
-    float rightWidth = 20;
-    middle->setContentSize({w - left->contentSize().width - rightWidth, bar});
-    middle->setAnchorPoint({0, 1});
-    middle->setPosition(left->contentSize().width - 1, h);
-    addChild(middle, -1);
-    place::sprite(this, "UI_80.png", {{w / 2, 5}});
-    place::label(this, title, 23.8f, {{w / 2, h - bar / 2 - 10}, {0.5f, 0.5f}, 1}, kYellow);
-    UIButtonObject* close = keep(UIButtonObject::createCloseButton(this, &GameFightResult::closeButtonEvent));
-    close->setPosition(w - 25, h - 35);
-    addChild(close, 1);
 }
 
 std::vector<GameFightResult::Reward> GameFightResult::presentRewards(const FightResultData& data) {
@@ -150,8 +111,8 @@ void GameFightResult::buildRewards(const FightResultData& data, float boxTop, fl
 void GameFightResult::buildButtons(const FightResultData& data, float w, engine::Ref* target,
                                    Selector selector) {
     std::string caption = "确定";
-    if (data.m_title == kWin && sharePending()) caption = pendingShare().platformName;
-    m_okButton = keep(UIButtonObject::createDefault(this, &GameFightResult::closeButtonEvent, caption));
+    if (data.m_title == kWin && sharePending()) caption = ZorpHelper::ShareInstance()->getPlatformName();
+    m_okButton = UIButtonObject::createDefault(this, &GameFightResult::closeButtonEvent, caption);
     m_okButton->setTag(kOkTag);
     m_okButton->setAnchorPoint({0, 0.5f});
     m_okButton->setPosition(40, 50);
@@ -159,39 +120,32 @@ void GameFightResult::buildButtons(const FightResultData& data, float w, engine:
 
     if (!data.m_isReplay) {
         UIButtonObject* share =
-            keep(UIButtonObject::createIconButton("UI_55.png", this, &GameFightResult::shareButtonEvent));
+            UIButtonObject::createIconButton("UI_55.png", this, &GameFightResult::shareButtonEvent);
         share->setAnchorPoint({1, 0.5f});
         share->setPosition(w - 30, 50);
         addChild(share, 1);
     }
-    UIButtonObject* replay = keep(UIButtonObject::createIconButton("UI_62.png", target, std::move(selector)));
+    UIButtonObject* replay = UIButtonObject::createIconButton("UI_62.png", target, std::move(selector));
     replay->setAnchorPoint({1, 0.5f});
     replay->setPosition(w - 30 - replay->contentSize().width - 10, 50);
     addChild(replay, 1);
 }
 
-UIButtonObject* GameFightResult::keep(UIButtonObject* button) {
-    m_buttons.push_back(button);
-    button->setEnabled(isVisible());
-    return button;
-}
-
-void GameFightResult::setVisible(bool visible) {
-    GameLayer::setVisible(visible);
-    for (UIButtonObject* button : m_buttons) button->setEnabled(visible);
-}
-
 void GameFightResult::closeButtonEvent(engine::Ref* sender, uint32_t) {
-    PendingShare& share = pendingShare();
-    engine::log("share text: {}", share.text);
-    // Only the OK button shares; the frame's close button always closes the battle.
+    ZorpHelper* zorp = ZorpHelper::ShareInstance();
+    showZorpLog(zorp->getShareStr());
     if (sender == m_okButton && sharePending()) {
-        engine::log("share");
-        // TODO(platform): hand the text to the publisher's share.
+        showZorpLog("share");
+        zorp->EnterPlatform();
         return;
     }
-    share.text.clear();
-    GameLayerManager::removeToplayer(true);
+    zorp->setShareStr("");
+    // The battle beneath the panel closes, whatever lies above it; its screen beneath comes back.
+    if (auto* battle = dynamic_cast<GameLayer*>(parent())) {
+        GameLayerManager::removeLayer(battle, true);
+    } else {
+        GameLayerManager::removeToplayer(true);
+    }
 }
 
 std::string GameFightResult::reportLink() const {

@@ -9,10 +9,10 @@
 
 #include "battle/record/FightRecord.h"
 #include "common/BindWeak.h"
-#include "common/GameLayer.h"
+#include "common/GameDialogBase.h"
 #include "ui/UIButtonObject.h"
 
-class GameFightResult : public GameLayer {
+class GameFightResult : public GameDialogBase {
 public:
     using Selector = std::function<void(engine::Ref*, uint32_t)>;
     static constexpr int kRewardCells = 4;
@@ -21,22 +21,24 @@ public:
     template <class T>
     static GameFightResult* create(const FightResultData& data, engine::Size size, T* target,
                                    void (T::*selector)(engine::Ref*, uint32_t)) {
-        return engine::create<GameFightResult>(data, size, target, bindWeak(target, selector));
+        auto* panel = engine::create<GameFightResult>();
+        if (panel && !panel->init(data, size, target, bindWeak(target, selector))) return nullptr;
+        return panel;
     }
     bool init(const FightResultData& data, engine::Size size, engine::Ref* target, Selector selector);
-    using GameLayer::init;
+    using GameDialogBase::init;
     bool isFull() override { return false; }
 
-    // The OK button and the frame's close button.
-    virtual void closeButtonEvent(engine::Ref* sender, uint32_t controlEvent);
+    // The OK button and the frame's close button. Only OK shares, and only while the
+    // publisher's share of a won battle is pending; otherwise both close the battle.
+    void closeButtonEvent(engine::Ref* sender, uint32_t controlEvent) override;
     void shareButtonEvent(engine::Ref* sender, uint32_t controlEvent);
-    // A hidden panel's buttons take no taps.
-    void setVisible(bool visible) override;
 
     // The link that pasted into the chat asks for the stored report.
     std::string reportLink() const;
     const std::string& reportId() const { return m_reportId; }
     int linkKind() const { return m_linkKind; }
+    UIButtonObject* okButton() const { return m_okButton; }
 
 private:
     struct Reward {
@@ -46,13 +48,10 @@ private:
         bool item = false;
     };
     static std::vector<Reward> presentRewards(const FightResultData& data);
-    void buildFrame(const std::string& title, float w, float h);
     void buildRewards(const FightResultData& data, float boxTop, float boxHeight, float w);
     void buildButtons(const FightResultData& data, float w, engine::Ref* target, Selector selector);
-    UIButtonObject* keep(UIButtonObject* button);
 
     std::string m_reportId;
     int m_linkKind = 0;
-    std::vector<UIButtonObject*> m_buttons;  // children
-    UIButtonObject* m_okButton = nullptr;    // child
+    UIButtonObject* m_okButton = nullptr;  // child
 };

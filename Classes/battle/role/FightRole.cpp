@@ -18,7 +18,6 @@ AnimatePacker& packer() {
     return *Singleton<AnimatePacker>::getInstance();
 }
 
-constexpr engine::Vec2 kShadowAt{0, -120};
 constexpr engine::Vec2 kAuraAt{0, -50};
 constexpr float kBarStep = 12;
 constexpr engine::Color3B kTier2Color{200, 200, 0};
@@ -74,15 +73,6 @@ float FightRole::barFraction(double value, double full) {
     return static_cast<float>(std::clamp(value / full, 0.0, 1.0));
 }
 
-std::string FightRole::modelFile(std::string_view modelKey) {
-    return fmt::format("fight/npc/{}.xml", modelKey);
-}
-
-void FightRole::setPath(std::string_view modelKey) {
-    m_modelKey = modelKey;
-    packer().loadAnimations(modelFile(m_modelKey));
-}
-
 FightEffectFiles* FightRole::effectFiles() const {
     GameFight* owner = m_owner.get();
     return owner ? &owner->effectFiles() : nullptr;
@@ -102,19 +92,10 @@ void FightRole::init(GameFight* owner) {
     m_owner = owner;
     removeAllChildren(true);
 
-    engine::Sprite* shadow = engine::Sprite::create("ui/shadow.png");
-    shadow->setPosition(kShadowAt);
-    shadow->setScale(1.5f);
-    shadow->setOpacity(150);
-    addChild(shadow, -1);
+    addShadow();
     m_mp = 0;
-
-    // The figure hangs from the combatant's origin, where its bars begin, and stands above its
-    // shadow; frames of any size keep the feet in place.
-    if (engine::Sprite* model = packer().getAnimateSpriteLoop(m_modelKey + "_daiji", false)) {
-        model->setAnchorPoint({0.5f, 1});
-        addChild(model, 0, kModelTag);
-    }
+    // The bars begin at the origin the figure hangs from.
+    addModel();
 
     float y = m_star > 0 ? kBarStep : 0;
     if (m_attType == 1) {
@@ -153,26 +134,6 @@ void FightRole::init(GameFight* owner) {
     }
 }
 
-engine::Sprite* FightRole::getSprite() const {
-    return dynamic_cast<engine::Sprite*>(getChildByTag(kModelTag));
-}
-
-void FightRole::setFlipX(bool flip) {
-    if (engine::Sprite* model = getSprite()) model->setFlipX(flip);
-}
-
-void FightRole::stopAndRunAction(engine::Action* action) {
-    engine::Sprite* model = getSprite();
-    if (!model || !action) return;
-    model->stopAllActions();
-    model->runAction(action);
-}
-
-void FightRole::changeAtionDaiji() {
-    if (engine::Animate* idle = packer().getAnimate(m_modelKey + "_daiji"))
-        stopAndRunAction(engine::RepeatForever::create(idle));
-}
-
 void FightRole::checkIsDie() {
     if (m_hp > 0) {
         changeAtionDaiji();
@@ -186,8 +147,7 @@ void FightRole::checkIsDie() {
         runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), hideSelf));
         return;
     }
-    stopAndRunAction(engine::Sequence::create(packer().getAnimate(m_modelKey + "_siwang"),
-                                              engine::FadeTo::create(1.0f, 100), hideSelf));
+    stopAndRunAction(engine::Sequence::create(pose("_siwang"), engine::FadeTo::create(1.0f, 100), hideSelf));
 }
 
 void FightRole::doState(int code, int value) {
@@ -260,20 +220,6 @@ void FightRole::showWord(int code) {
     addChild(word, 0);
 }
 
-void FightRole::showNumber(int value, bool heal) {
-    engine::Node* parent = this->parent();
-    if (!parent) return;
-    const char* digits = heal ? "fight/zd_hp_n1.png" : "fight/zd_hp_n2.png";
-    engine::LabelAtlas* number = engine::LabelAtlas::create(fmt::format("{}", value), digits, 26, 27, '0');
-    number->setAnchorPoint({0.5f, 0.5f});
-    number->setScale(0.1f);
-    number->setPosition(position());
-    number->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.2f),
-                                               engine::ScaleTo::create(1.0f, 1.0f),
-                                               engine::RemoveSelf::create(true)));
-    parent->addChild(number, kNumberZOrder);
-}
-
 void FightRole::changeHp(int value, bool heal) {
     if (heal) {
         m_hp += static_cast<float>(value);
@@ -281,7 +227,7 @@ void FightRole::changeHp(int value, bool heal) {
         m_hp -= static_cast<float>(value);
         auto* then = engine::CallFunc::create(this, &FightRole::checkIsDie);
         if (getSprite())
-            stopAndRunAction(engine::Sequence::create(packer().getAnimate(m_modelKey + "_shouji"), then));
+            stopAndRunAction(engine::Sequence::create(pose("_shouji"), then));
         else
             checkIsDie();
     }

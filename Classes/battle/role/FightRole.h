@@ -7,16 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/actions/Action.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Node.h"
+#include "battle/role/FightFigure.h"
 
 class GameFight;
 class FightEffectFiles;
 
-class FightRole : public engine::Node {
+class FightRole : public FightFigure {
 public:
-    static constexpr int kModelTag = 111;
     static constexpr int kHpBarTag = 112;
     static constexpr int kMpBarTag = 113;
     static constexpr int kFillTag = 1;
@@ -28,8 +25,6 @@ public:
     static constexpr int kRageTag = 127;
     static constexpr int kDizzyTag = 128;
     static constexpr int kBreakTags[4] = {150, 151, 152, 153};
-    // Where the floating numbers go in the combatant's parent.
-    static constexpr int kNumberZOrder = 1000;
 
     ENGINE_CREATE_FUNC(FightRole)
 
@@ -50,10 +45,6 @@ public:
     virtual int getJob() const { return m_job; }
     virtual void setJob(int job) { m_job = job; }
 
-    // Stores the model key and loads its animation file.
-    void setPath(std::string_view modelKey);
-    const std::string& modelKey() const { return m_modelKey; }
-    static std::string modelFile(std::string_view modelKey);
     int getMp() const { return m_mp; }
 
     // Builds the children afresh; `owner` shares its loaded effect files with the auras.
@@ -66,12 +57,6 @@ public:
     void subMp(int value);
     // Death when HP is 0 or less, else back to the idle loop.
     void checkIsDie();
-    void changeAtionDaiji();
-    // Stops the figure's actions and runs `action` on it; nothing without a figure.
-    void stopAndRunAction(engine::Action* action);
-    void setFlipX(bool flip);
-    engine::Sprite* getSprite() const;
-    void hide() { setVisible(false); }
 
     void addBuffEffect(std::string_view path, std::string_view animation, int tag, bool loop);
     void removeBuffEffect(std::string_view path, int tag);
@@ -84,13 +69,11 @@ private:
     engine::Sprite* makeBar(std::string_view fill);
     engine::Sprite* mpFill(int tag, bool create);
     void runMpSteps(std::vector<engine::FiniteTimeAction*> steps);
-    void showNumber(int value, bool heal);
     void showWord(int code);
     void switchAura(int code, bool on);
     FightEffectFiles* effectFiles() const;
 
     int m_mp = 0;
-    std::string m_modelKey;
     engine::WeakRef<GameFight> m_owner;
     std::string m_name;
     engine::Color3B m_nameColor;

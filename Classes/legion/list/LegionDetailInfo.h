@@ -17,6 +17,9 @@ public:
     void back();
 
 private:
+    void drawFacts();
+    void drawSign();
+
     LegionDto m_legion;
     std::function<void()> m_onBack;
 };

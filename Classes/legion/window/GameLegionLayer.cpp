@@ -166,7 +166,7 @@ void GameLegionLayer::drawOutsiderTabs() {
     auto look = [self](LegionListPanel* list) {
         if (engine::RefPtr<GameLegionLayer> window = self.lock()) window->controlLookLegionInfo(list);
     };
-    setInitListItems(Tabs{{"加入帮派", LegionListPanel::create(size, look)},
+    setInitListItems(Tabs{{"加入帮派", LegionListPanel::create(size, this, look)},
                           {"创建帮派", LegionCreatePanel::create(size)}});
     // A start panel of the member form means nothing here: a player outside a legion is shown how
     // to join one, whichever entry brought him.

@@ -33,6 +33,7 @@
 #include "social/chat/ChatMessages.h"
 #include "social/chat/GameChatMessageCache.h"
 #include "social/chat/GameChatScrollView.h"
+#include "social/chat/PlayerCard.h"
 #include "social/friends/GameBlacklistLayer.h"
 #include "social/friends/GameFriendsLayer.h"
 #include "social/mail/GameMailLayer.h"
@@ -283,23 +284,11 @@ void GameChatLayer::showPanel(int index) {
     m_tab = index;
     std::vector<ChatMsgDto> lines = store()->getChatMessageByCategory(static_cast<EChatType>(index));
     std::vector<GameLabelTTF*> labels;
-    float total = 1;
     for (const ChatMsgDto& line : lines) {
-        GameLabelTTF* label = createLabelByMsgData(line, lineWidth(), kLineFontSize);
-        if (!label) continue;
-        labels.push_back(label);
-        total += label->contentSize().height;
+        if (GameLabelTTF* label = createLabelByMsgData(line, lineWidth(), kLineFontSize))
+            labels.push_back(label);
     }
-    engine::Layer* column = engine::Layer::create();
-    column->setContentSize({m_scrollView->contentSize().width - 1, total});
-    float running = 0;
-    for (GameLabelTTF* label : labels) {
-        running += label->contentSize().height;
-        label->setAnchorPoint({0, 0});
-        label->setPosition(0, total - running);
-        column->addChild(label);
-    }
-    m_scrollView->resetContainer(column);
+    m_scrollView->resetContainerLines(labels);
     GameDialogBaseLayer::showPanel(index);
 }
 
@@ -570,21 +559,6 @@ void GameChatLayer::onMsg(InputMessage* message) {
 }
 
 void GameChatLayer::showPlayerCard(InputMessage* message) {
-    PlayerDto card;
-    readPlayerDto(card, message);
-    // Every text of the card is the player's own or the server's plain text: shown as written.
-    std::string text = fmt::sprintf(
-        "<font color='#00FF00'>名称:</font>%s\n<font color='#00FF00'>等级:</font>%d\n"
-        "<font color='#00FF00'>称号:</font>%s\n<font color='#00FF00'>帮派:</font>%s\n"
-        "<font color='#00FF00'>位置:</font>%s",
-        markupEscape(card.m_playerName), card.level(), markupEscape(card.title()),
-        markupEscape(card.legionName()), markupEscape(card.location()));
-    auto close = [](engine::Ref*, uint32_t) { GameLayerManager::removeToplayer(false); };
-    GameDetailsInfoLayer* tip = GameDetailsInfoLayer::create(close, m_tapPoint, text, 310.f, 23);
-    if (!tip) return;
-    GameGeneralHeadMenuItem* head = GameGeneralHeadMenuItem::create(card.m_playerId, card.headImage());
-    head->setAnchorPoint({1, 0});
-    head->setPosition(tip->contentSize().width - 4, 4);
-    tip->addChild(head, 1);
-    GameLayerManager::addLayer(tip, false);
+    chat::showPlayerCard(message, m_tapPoint,
+                         [](engine::Ref*, uint32_t) { GameLayerManager::removeToplayer(false); });
 }

@@ -58,16 +58,18 @@ void GameChatMessageCache::removeChatMessages() {
 void GameChatMessageCache::registerListener(int key, engine::Ref* target,
                                             std::function<void(ChatMsgDto)> call) {
     if (!target || !call || m_receivers.count(key)) return;
-    m_receivers.emplace(key, Receiver{engine::RefPtr<engine::Ref>(target), std::move(call)});
+    m_receivers.emplace(key, engine::RefPtr<engine::Ref>(target));
+    m_selectors[key] = std::move(call);
 }
 
 void GameChatMessageCache::unregisterNewChatMsgPush(int key) {
     m_receivers.erase(key);
+    m_selectors.erase(key);
 }
 
 engine::Ref* GameChatMessageCache::receiverOf(int key) const {
     auto found = m_receivers.find(key);
-    return found == m_receivers.end() ? nullptr : found->second.target.get();
+    return found == m_receivers.end() ? nullptr : found->second.get();
 }
 
 bool GameChatMessageCache::categoryShows(EChatType category, EChatType type) {
@@ -106,11 +108,13 @@ void GameChatMessageCache::addChatMessage(ChatMsgDto line) {
     if (line.m_type == kChatPrivate && line.m_name != ownName()) m_receiverName = line.m_name;
     // A listener may register or unregister others: each is asked for only while it is still
     // registered with the same target.
-    std::map<int, Receiver> receivers = m_receivers;
-    for (auto& [key, receiver] : receivers) {
+    std::map<int, engine::RefPtr<engine::Ref>> receivers = m_receivers;
+    std::map<int, std::function<void(ChatMsgDto)>> selectors = m_selectors;
+    for (auto& [key, call] : selectors) {
+        auto was = receivers.find(key);
         auto now = m_receivers.find(key);
-        if (now == m_receivers.end() || now->second.target != receiver.target) continue;
-        receiver.call(line);
+        if (was == receivers.end() || now == m_receivers.end() || now->second != was->second) continue;
+        call(line);
     }
 }
 

@@ -69,15 +69,13 @@ public:
     ~GameChatMessageCache() override;
 
 private:
-    struct Receiver {
-        engine::RefPtr<engine::Ref> target;
-        std::function<void(ChatMsgDto)> call;
-    };
-
     void listen();
 
     std::vector<ChatMsgDto> m_messages;
-    std::map<int, Receiver> m_receivers;  // by key, delivered in ascending key order
+    // The listener of each key, kept alive while registered, and what to call on it; a line is
+    // delivered in ascending key order to each key whose listener is present.
+    std::map<int, engine::RefPtr<engine::Ref>> m_receivers;
+    std::map<int, std::function<void(ChatMsgDto)>> m_selectors;
     std::string m_receiverName;
     EChatType m_chatType = kChatRegion;
     MessageHandlers m_handlers{this};

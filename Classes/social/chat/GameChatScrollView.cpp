@@ -73,3 +73,21 @@ bool GameChatScrollView::onTouchBegan(engine::Touch* touch) {
     return isVisibleOnScreen() && local.x >= 0 && local.y >= 0 && local.x <= size.width &&
            local.y <= size.height;
 }
+
+void GameChatScrollView::resetContainerLines(const std::vector<GameLabelTTF*>& labels) {
+    float total = 1;
+    for (GameLabelTTF* label : labels) {
+        if (label) total += label->contentSize().height;
+    }
+    engine::Layer* column = engine::Layer::create();
+    column->setContentSize({contentSize().width - 1, total});
+    float running = 0;
+    for (GameLabelTTF* label : labels) {
+        if (!label) continue;
+        running += label->contentSize().height;
+        label->setAnchorPoint({0, 0});
+        label->setPosition(0, total - running);
+        column->addChild(label);
+    }
+    resetContainer(column);
+}

@@ -3,6 +3,8 @@
 // long content shows its newest (bottom) lines.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -20,6 +22,8 @@ public:
 
     // `node` becomes the column, placed as described above.
     void resetContainer(engine::Node* node);
+    // A new column of the labels, the first at the top, each under the one before.
+    void resetContainerLines(const std::vector<GameLabelTTF*>& labels);
     // Adds a line at the bottom, moving the others up, and brings it into view.
     void addContainerLabel(GameLabelTTF* label);
     // Slides the column's top into view; with `toTop` false a column longer than the view stops

@@ -1,9 +1,11 @@
-// Friends, the black list, masters and apprentices.
+// The social window: friends, the blacklist, and master and apprentices, one tab each.
 #pragma once
 
-#include "common/GameLayer.h"
+#include "common/GameDialogBaseLayer.h"
 
-class GameSocialLayer : public GameLayer {
+class GameSocialLayer : public GameDialogBaseLayer {
 public:
     static GameSocialLayer* create();
+    bool init();
+    void closeButtonEvent(engine::Ref* sender, uint32_t controlEvent) override;
 };

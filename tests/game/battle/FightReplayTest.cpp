@@ -228,7 +228,8 @@ TEST_F(FightReplay, MissingAnimationsAndStrayIndexesNeverStopTheReplay) {
     GameFight* fight = push(r);
     advance(kStart + 6 * 2.0 + 1.5);
     EXPECT_TRUE(resultPanel(fight)->isVisible());
-    EXPECT_FLOAT_EQ(roleB(fight, 1)->getHp(), 970);
+    // Operations without a figure to animate still count: watching ends where skipping does.
+    EXPECT_FLOAT_EQ(roleB(fight, 1)->getHp(), 950);
 }
 
 TEST_F(FightReplay, ARecordWithoutOperationsShowsTheResultAfterThreeSeconds) {
@@ -357,40 +358,72 @@ TEST_F(FightReplay, TheReplayButtonPlaysAgainWithACloseButtonInsteadOfSkip) {
     EXPECT_EQ(shares, 4) << "the replayed report's panel offers the share icon: close, OK, share, replay";
 }
 
-// Hears the end of a battle and what the screen stack held at that moment.
+// Hears the end of a battle and whether the screen beneath was back at that moment.
 class EndListener : public engine::Ref {
 public:
     bool init() { return true; }
     void onEnd(char result) {
         results.push_back(result);
-        stackSizeThen = static_cast<int>(GameLayerManager::instance()->stack().layers().size());
+        beneathBackThen = beneath && beneath->isRunning();
     }
     std::vector<int> results;
-    int stackSizeThen = -1;
+    engine::WeakRef<engine::Node> beneath;
+    bool beneathBackThen = true;
 };
 
-TEST_F(FightReplay, TheEndCallbackHearsTheResultWhenTheLayerIsDestroyed) {
+// A full screen under the battle, as the experience map or the tower is.
+class ScreenBeneath : public GameLayer, public GameTempLayer {
+public:
+    ENGINE_CREATE_FUNC(ScreenBeneath)
+};
+
+TEST_F(FightReplay, TheEndCallbackHasRunBeforeTheScreenBeneathComesBackByEveryButton) {
     engine::RefPtr<EndListener> listener(engine::create<EndListener>());
     GameFight::setCallBack(listener.get(), &EndListener::onEnd);
-    RecordSpec r = oneBlow(10);
-    r.result = 2;
-    GameFight* fight = push(r);
-    int stackWithBattle = static_cast<int>(GameLayerManager::instance()->stack().layers().size());
-    advance(5);
-    ASSERT_TRUE(resultPanel(fight)->isVisible());
-    fight->replayEvent(nullptr, 0);
-    advance(5);
-    EXPECT_TRUE(listener->results.empty()) << "nothing while the layer lives, replays included";
-    tap("确定");
-    advance(0.1);
-    EXPECT_EQ(listener->results, std::vector<int>{2});
-    EXPECT_EQ(listener->stackSizeThen, stackWithBattle - 1) << "told once the battle is off the stack";
-
-    r.result = 1;
-    push(r, 800001);
-    GameLayerManager::removeToplayer(true);
-    advance(0.1);
-    EXPECT_EQ(listener->results, (std::vector<int>{2, 1})) << "a stored report tells it too";
+    struct Case {
+        const char* how;
+        int id;
+        std::function<void(GameFight*)> close;
+    };
+    auto panelButton = [this](GameFight* fight, bool ok) {
+        auto* panel = static_cast<GameFightResult*>(resultPanel(fight));
+        tapNode(ok ? static_cast<engine::Node*>(panel->okButton()) : panel->closeButton());
+    };
+    const Case cases[] = {
+        {"OK", 800000, [&](GameFight* f) { panelButton(f, true); }},
+        {"the panel's close", 800000, [&](GameFight* f) { panelButton(f, false); }},
+        {"the report's corner close", 800001,
+         [this](GameFight* f) { tapNode(f->getChildByTag(GameFight::kReportCloseTag)); }},
+        {"the close of replay mode", 800000,
+         [this](GameFight* f) {
+             f->replayEvent(nullptr, 0);
+             advance(0.5);
+             tapNode(f->getChildByTag(GameFight::kSkipMenuTag));
+         }},
+    };
+    connect();
+    int expected = 0;
+    for (const Case& c : cases) {
+        ScreenBeneath* beneath = ScreenBeneath::create();
+        GameLayerManager::addLayer(beneath, false);
+        listener->beneath = beneath;
+        RecordSpec r = oneBlow(10);
+        r.result = 2;
+        GameFight* fight = push(r, c.id);
+        ASSERT_NE(fight, nullptr) << c.how;
+        advance(5);
+        ASSERT_TRUE(resultPanel(fight)->isVisible()) << c.how;
+        EXPECT_EQ(static_cast<int>(listener->results.size()), expected) << "nothing while the layer lives";
+        c.close(fight);
+        advance(0.1);
+        EXPECT_EQ(static_cast<int>(listener->results.size()), ++expected) << c.how << ": told once";
+        EXPECT_EQ(listener->results.back(), 2) << c.how;
+        EXPECT_FALSE(listener->beneathBackThen) << c.how << ": told before the screen beneath is back";
+        EXPECT_TRUE(beneath->isRunning()) << c.how;
+        GameLayerManager::removeLayer(beneath, false);
+        advance(0.1);
+        EXPECT_EQ(static_cast<int>(listener->results.size()), expected) << c.how << ": only once";
+    }
     GameFight::setCallBack(nullptr);
     EXPECT_FALSE(GameFight::hasCallBack());
 }

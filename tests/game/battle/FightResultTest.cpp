@@ -6,8 +6,11 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "base/GamePasteboard.h"
+#include "base/JavaPart.h"
 #include "battle/result/GameFightResult.h"
 #include "engine/input/Clipboard.h"
+#include "engine/java/DesktopJavaBridge.h"
+#include "entry/platform/ZorpHelper.h"
 #include "game/battle/BattleTest.h"
 
 namespace game::test::battle {
@@ -91,6 +94,58 @@ TEST_F(FightResultTest, OkAndTheFrameCloseBothCloseTheBattle) {
         advance(0.1);
         EXPECT_FALSE(weak) << (viaOk ? "OK" : "close");
     }
+}
+
+// The publisher's share of a won battle: OK carries the platform's name and shares, keeping the
+// battle; the frame's close always closes. Without a platform name nothing is pending.
+TEST_F(FightResultTest, OnlyOkSharesAPendingShareAndTheFrameCloseAlwaysCloses) {
+    std::vector<std::string> shared;
+    auto installJava = [&](std::string platform) {
+        auto java = std::make_unique<engine::DesktopJavaBridge>();
+        java->registerMethod(javapart::kActivityClass, "getPlatformName", "()Ljava/lang/String;",
+                             [platform](const auto&) -> engine::JavaValue { return platform; });
+        java->registerMethod(javapart::kActivityClass, "callShareToWenlo", "(Ljava/lang/String;)V",
+                             [&shared](const std::vector<engine::JavaArg>& args) -> engine::JavaValue {
+                                 if (!args.empty())
+                                     if (auto* text = std::get_if<std::string>(&args.front()))
+                                         shared.push_back(*text);
+                                 return {};
+                             });
+        engine::JavaBridge::install(std::move(java));
+    };
+    ZorpHelper* zorp = ZorpHelper::ShareInstance();
+    installJava("桌面");
+    zorp->setIsComplete(false);
+    zorp->setShareStr("我在江湖中大获全胜");
+    GameFight* fight = finished(duel());
+    auto* panel = static_cast<GameFightResult*>(resultPanel(fight));
+    EXPECT_FALSE(showsText("确定"));
+    tap("桌面");
+    advance(0.1);
+    EXPECT_EQ(shared, std::vector<std::string>{"我在江湖中大获全胜"});
+    EXPECT_EQ(GameLayerManager::getTopLayer(), fight) << "sharing keeps the battle";
+    tapNode(panel->closeButton());
+    advance(0.1);
+    EXPECT_NE(GameLayerManager::getTopLayer(), fight) << "the frame's close closes even with a share pending";
+    EXPECT_EQ(zorp->getShareStr(), "");
+
+    RecordSpec lost = duel();
+    lost.result = 2;
+    zorp->setShareStr("我在江湖中大获全胜");
+    finished(lost);
+    EXPECT_TRUE(showsText("确定")) << "only a won battle offers the share";
+    GameLayerManager::removeToplayer(true);
+    advance(0.1);
+
+    installJava("");
+    zorp->setShareStr("我在江湖中大获全胜");
+    GameFight* unnamed = finished(duel());
+    tap("确定");
+    advance(0.1);
+    EXPECT_NE(GameLayerManager::getTopLayer(), unnamed) << "without a platform name OK just closes";
+    EXPECT_EQ(shared.size(), 1u);
+    zorp->setShareStr("");
+    engine::JavaBridge::install(std::make_unique<engine::DesktopJavaBridge>());
 }
 
 TEST_F(FightResultTest, TheShareIconCopiesTheReportLinkForTheChat) {

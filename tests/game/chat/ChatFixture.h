@@ -65,13 +65,13 @@ protected:
     // Opens the channel picker and taps the option with this caption.
     void pickChannel(GameChatLayer* window, std::string_view caption) {
         UISelectBox* picker = window->channelPicker();
-        tapNode(picker);
+        tap(picker);
         advance(0.1);
         for (const auto& child : picker->getOptionMenu()->children()) {
             auto* option = dynamic_cast<UIOption*>(child.get());
             auto* text = option ? dynamic_cast<engine::Label*>(option->label()) : nullptr;
             if (text && text->string() == caption) {
-                tapNode(option);
+                tap(option);
                 advance(0.1);
                 return;
             }
@@ -79,19 +79,16 @@ protected:
         ADD_FAILURE() << "the picker offers no \"" << caption << "\"";
     }
     // Taps the middle of a node, as a finger would.
-    void tapNode(engine::Node* node) {
-        engine::Size size = node->contentSize();
-        GameTest::tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-    }
+    using GameTest::tap;
     // Taps the input box, types and presses Return.
     void type(GameChatLayer* window, std::string_view text) {
-        tapNode(window->inputBox());
+        tap(window->inputBox());
         engine::TextInput::instance().insertText(text);
         engine::TextInput::instance().submit();
         advance(0.1);
     }
     void send(GameChatLayer* window) {
-        tapNode(window->sendButton());
+        tap(window->sendButton());
         advance(0.3);
     }
 };

@@ -130,7 +130,7 @@ TEST_F(ChatLinks, ThePlayerCardShowsTheRepliedPlayer) {
               "<font color='#00FF00'>称号:</font>女侠\n<font color='#00FF00'>帮派:</font>&lt;剑&gt;阁\n"
               "<font color='#00FF00'>位置:</font>苏州");
     EXPECT_TRUE(showsText("<剑>阁"));
-    tapNode(cards.front()->closeButton());
+    tap(cards.front()->closeButton());
     advance(0.2);
     EXPECT_TRUE(findAll<GameDetailsInfoLayer>().empty());
 }
@@ -165,7 +165,7 @@ TEST_F(ChatLinks, AMapPowerLinkJoinsOrAsksForHpOrEnergyFirst) {
             if (c.answer) {
                 tap("确定");
             } else {
-                tapNode(dialogs.front()->closeButton());
+                tap(dialogs.front()->closeButton());
             }
             advance(0.3);
         }

@@ -32,7 +32,7 @@ protected:
     }
     // The tab, not the picker's caption of the same name.
     void openTab(GameChatLayer* window, int index) {
-        tapNode(window->tab(index));
+        tap(window->tab(index));
         advance(0.2);
         ASSERT_EQ(window->currentTab(), index);
     }
@@ -187,7 +187,7 @@ TEST_F(ChatWindow, PrivateChatWithoutATargetAsksForOneAndTheServerConfirmsIt) {
 
     // Closing the question leaves the channel without a target.
     ASSERT_EQ(findAll<GameDialogConfirm>().size(), 1u);
-    tapNode(findAll<GameDialogConfirm>().front()->closeButton());
+    tap(findAll<GameDialogConfirm>().front()->closeButton());
     advance(0.2);
     EXPECT_EQ(window->chatType(), kChatPrivate);
     EXPECT_FALSE(window->sendButton()->isEnabled());
@@ -195,7 +195,7 @@ TEST_F(ChatWindow, PrivateChatWithoutATargetAsksForOneAndTheServerConfirmsIt) {
 
     pickChannel(window, "私聊");
     GameDialogConfirm* ask = findAll<GameDialogConfirm>().front();
-    tapNode(ask->editBox());
+    tap(ask->editBox());
     engine::TextInput::instance().insertText("林月如");
     engine::TextInput::instance().submit();
     server.reply(msg::kChatTarget, Body());
@@ -212,7 +212,7 @@ TEST_F(ChatWindow, ARefusedTargetLeavesTheOldOne) {
     GameChatLayer* window = openChat();
     pickChannel(window, "私聊");
     GameDialogConfirm* ask = findAll<GameDialogConfirm>().front();
-    tapNode(ask->editBox());
+    tap(ask->editBox());
     engine::TextInput::instance().insertText("无此人");
     engine::TextInput::instance().submit();
     server.reply(msg::kChatTarget, sandbox::errorFrame(msg::kChatTarget, "玩家不存在"));
@@ -256,11 +256,11 @@ TEST_F(ChatWindow, AnEmoticonIsAppendedAsItsCode) {
     GameChatLayer* window = openChat();
     type(window, "哈哈");
     EXPECT_FALSE(window->emoticonPanel()->isVisible());
-    tapNode(window->emoticonButton());
+    tap(window->emoticonButton());
     advance(0.1);
     ASSERT_TRUE(window->emoticonPanel()->isVisible());
     for (GameMenuItemEmoticon* item : findAll<GameMenuItemEmoticon>()) {
-        if (item->getNumber() == 3) tapNode(item);
+        if (item->getNumber() == 3) tap(item);
     }
     advance(0.1);
     EXPECT_EQ(window->inputBox()->getText(), "哈哈/@03");

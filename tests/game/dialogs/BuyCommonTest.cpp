@@ -34,7 +34,7 @@ protected:
         return layer;
     }
     void tapNode(engine::Node* node) {
-        tap(node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2}));
+        tap(static_cast<const engine::Node*>(node));
         advance(0.1);
     }
     std::vector<int32_t> reported;

@@ -110,7 +110,7 @@ protected:
         advance(0.3);
     }
     void tapNode(engine::Node* node) {
-        tap(node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2}));
+        tap(static_cast<const engine::Node*>(node));
         advance(0.3);
     }
     // Answers every answer at once, so that the lock it arms does not hold the next tap.

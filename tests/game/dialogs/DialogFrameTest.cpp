@@ -19,10 +19,8 @@ namespace {
 
 class DialogFrames : public ShellTest {
 protected:
-    void tapNode(engine::Node* node) {
-        tap(node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2}));
-    }
-    void tapClose(GameDialogBase* frame) { tapNode(frame->closeButton()); }
+    using GameTest::tap;
+    void tapClose(GameDialogBase* frame) { tap(frame->closeButton()); }
     std::string tallText(int lines) const {
         std::string text;
         for (int i = 0; i < lines; ++i) text += "第一行文字<br>";

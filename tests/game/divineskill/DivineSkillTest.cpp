@@ -118,10 +118,8 @@ protected:
         return dynamic_cast<GamePageView*>(panel()->rightBox()->getChildByTag(SGItemPanel::kPageViewTag));
     }
     SGItemPage* shownPage() const { return dynamic_cast<SGItemPage*>(pages()->getCurGamePageLayer()); }
-    void tapNode(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::Size size = node->contentSize();
-        tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    void tapNode(const engine::Node* node) {
+        tap(node);
         advance(0.3);
     }
     void tapItem(int i) { tapNode(shownPage()->cell(i)); }

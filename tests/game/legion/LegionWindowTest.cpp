@@ -35,7 +35,7 @@ protected:
         server.reply(msg::kLegionState, Body().i32(legionId).boolean(leader));
         GameLegionLayer* window = GameLegionLayer::create(panel);
         GameLayerManager::addLayer(window, false);
-        advance(0.5);
+        advance(1.0);
         return window;
     }
     static std::vector<std::string> captions(GameLegionLayer* window) {
@@ -188,12 +188,12 @@ TEST_F(LegionWindow, LookingAtALegionShowsItsDetailsAndBackReturnsToTheList) {
     auto* list = dynamic_cast<LegionListPanel*>(window->panel(0));
     ASSERT_NE(list, nullptr);
 
-    list->m_look(list);  // nothing selected: id 0
+    list->m_lookSelector(list);  // nothing selected: id 0
     EXPECT_EQ(window->shownPanel(), list);
 
     list->m_selected.m_legionId = 12;
     list->m_selected.m_legionName = "逍遥派";
-    list->m_look(list);
+    list->m_lookSelector(list);
     auto* details = dynamic_cast<LegionDetailInfo*>(window->shownPanel());
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->legion().m_legionName, "逍遥派");

@@ -84,6 +84,21 @@ protected:
     static std::string mac() { return engine::Settings::instance().getString(GameCover::kMacAddressKey); }
 
     // "登 录", then the home server's answer: the cover offers to enter.
+    // What the road's first two requests carry for this fixture's account and device.
+    static sandbox::Body serverListRequest() {
+        return sandbox::Body().str(kAccount).str(kVersion).str(kModel).str(kRelease).str(kPhone).str(
+            "001a2b3c4d5e");
+    }
+    static sandbox::Body loginRequest() {
+        return sandbox::Body()
+            .str(kAccount)
+            .str("sandbox-key-1")
+            .str("001a2b3c4d5e")
+            .str(kVersion)
+            .str("p1")
+            .str("s1")
+            .str("");
+    }
     void logInToHome() {
         tap("登 录");
         advance(0.5);

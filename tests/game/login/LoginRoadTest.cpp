@@ -16,8 +16,7 @@ TEST_F(LoginTest, DirectEditionLogsInFromTheButtonToThePlayerRecord) {
     EXPECT_TRUE(showsText("登 录"));
     logInToHome();
 
-    EXPECT_EQ(server.lastRequest(msg::kServerList),
-              Body().str(kAccount).str(kVersion).str(kModel).str(kRelease).str(kPhone).str("001a2b3c4d5e"));
+    EXPECT_EQ(server.lastRequest(msg::kServerList), serverListRequest());
     EXPECT_TRUE(showsText("点击屏幕进入游戏"));
     EXPECT_TRUE(showsText("当前服务器:"));
     EXPECT_TRUE(showsText("一区 青龙")) << "the last-login server is the default";
@@ -25,14 +24,7 @@ TEST_F(LoginTest, DirectEditionLogsInFromTheButtonToThePlayerRecord) {
     EXPECT_EQ(engine::Settings::instance().getString(GameCover::kAccountKey), kAccount);
 
     tapToEnter();
-    EXPECT_EQ(server.lastRequest(msg::kLogin), Body()
-                                                   .str(kAccount)
-                                                   .str("sandbox-key-1")
-                                                   .str("001a2b3c4d5e")
-                                                   .str(kVersion)
-                                                   .str("p1")
-                                                   .str("s1")
-                                                   .str(""));
+    EXPECT_EQ(server.lastRequest(msg::kLogin), loginRequest());
     EXPECT_EQ(server.lastRequest(msg::kVipData), Body().str("")) << "no digest stored yet";
     EXPECT_EQ(server.lastRequest(msg::kPlayerRecord), Body());
     EXPECT_EQ(server.count(msg::kAfterRecord), 1);

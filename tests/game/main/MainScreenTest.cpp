@@ -136,6 +136,11 @@ TEST_F(MainScreenTest, ActivityEntriesAskTheServerOrOpenAtOnce) {
         pressMainButton(hud::kActivityButton);
         ASSERT_TRUE(tap(c.caption));
         advance(0.6);
+        // A feature whose screen is built opens it over the main screen: put it away again.
+        while (top() && top() != mainScreen()) {
+            GameLayerManager::removeToplayer(false);
+            advance(0.3);
+        }
         EXPECT_FALSE(hud()->strip(hud::kActivityButton)->isVisible()) << "an entry closes its strip";
         EXPECT_TRUE(hud()->mainButton(hud::kActivityButton)->isEnabled());
         if (c.asked) {

@@ -55,7 +55,7 @@ TEST_F(ScheduleTest, FeaturesNotOpenedYetAreRedAndTakeNoTap) {
                                  std::pair{kTeaHouse, "茶馆(未开启)"}, std::pair{kMines, "矿产(未开启)"}}) {
         EXPECT_EQ(captionOf(shortcut(item))->string(), caption);
         EXPECT_EQ(captionOf(shortcut(item))->color(), kRed);
-        tapNode(shortcut(item));
+        tap(shortcut(item));
         advance(0.1);
         EXPECT_TRUE(scheduleOnStack()) << caption;
     }
@@ -65,12 +65,19 @@ TEST_F(ScheduleTest, FeaturesNotOpenedYetAreRedAndTakeNoTap) {
 
 TEST_F(ScheduleTest, EveryShortcutClosesTheWindowOnItsWay) {
     openFeatures(true);
+    GameLayer* base = GameLayerManager::getTopLayer();
     for (Shortcut item : {kMartialWorld, kCaravan, kArena, kTeaHouse, kForge, kMines}) {
         open();
         ASSERT_TRUE(scheduleOnStack());
-        tapNode(shortcut(item));
+        tap(shortcut(item));
         advance(0.1);
         EXPECT_FALSE(scheduleOnStack()) << "shortcut " << item;
+        // A feature whose screen is built opens it: put it away before the next shortcut.
+        advance(0.3);
+        while (GameLayerManager::getTopLayer() && GameLayerManager::getTopLayer() != base) {
+            GameLayerManager::removeToplayer(false);
+            advance(0.1);
+        }
     }
 }
 

@@ -94,16 +94,13 @@ protected:
     UITimeController* fixedBox(int row) const { return boxes(GameQuickenManager::kLeftPanelTag).at(row); }
     UITimeController* talentBox(int row) const { return boxes(GameQuickenManager::kRightPanelTag).at(row); }
 
-    void tapNode(const engine::Node* node) {
-        engine::Size size = node->contentSize();
-        tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-    }
+    using GameTest::tap;
     void tapClear(UITimeController* box) {
-        tapNode(box->getClearButton());
+        tap(box->getClearButton());
         advance(0.3);
     }
     void tapTitle(UITimeController* box) {
-        tapNode(box->getTimeItem());
+        tap(box->getTimeItem());
         advance(0.3);
     }
     // The shortcut board's items in their order: 历练, 运镖, 比武, 茶馆, 打造, 矿产.

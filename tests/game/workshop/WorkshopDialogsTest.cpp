@@ -76,10 +76,8 @@ protected:
         std::vector<UICheckBox*> boxes = findAll<UICheckBox>();
         return index < static_cast<int>(boxes.size()) ? boxes[index] : nullptr;
     }
-    void tapNode(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::Size size = node->contentSize();
-        tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    void tapNode(const engine::Node* node) {
+        tap(node);
         advance(0.3);
     }
     // The hole radio of a hole id in the open punch dialog.

@@ -1,0 +1,10 @@
+// State the legion tabs share while the window is open.
+#pragma once
+
+// Set when the legion's figures changed elsewhere (a badge upgrade, a donation); the information
+// tab reloads on entering while it is set, and the member tab clears it as it reloads.
+inline bool LegionMember_hasLoadNew = false;
+
+// Set when the legion war screen opens (merit may change there); the exploit store reloads its
+// first page on its next entry while it is set, and every store page clears it.
+inline bool KLegionExploitStore_HasChange = false;

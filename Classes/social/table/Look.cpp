@@ -1,0 +1,26 @@
+#include "social/table/Look.h"
+
+#include "common/Place.h"
+#include "engine/widgets/Scale9Sprite.h"
+
+namespace look {
+
+engine::Node* framedBox(engine::Node* parent, engine::Size size, engine::Vec2 at, int z) {
+    auto* box = engine::Node::create();
+    box->setContentSize(size);
+    box->setPosition(at);
+    auto* frame = engine::Scale9Sprite::create(kBoxPicture);
+    frame->setPreferredSize(size);
+    frame->setPosition(size.width / 2, size.height / 2);
+    box->addChild(frame, -1);
+    parent->addChild(box, z);
+    return box;
+}
+
+engine::Label* captionValue(engine::Node* parent, std::string_view caption, std::string_view value,
+                            float captionRight, float y, float size) {
+    place::label(parent, caption, size, {.position = {captionRight, y}, .anchor = {1, 0.5f}}, kCaption);
+    return place::label(parent, value, size, {.position = {captionRight + 4, y}, .anchor = {0, 0.5f}});
+}
+
+}  // namespace look

@@ -1,0 +1,20 @@
+// Pieces the legion and social screens draw alike: a framed box, and a caption with its value.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+
+namespace look {
+
+constexpr engine::Color3B kCaption{220, 220, 150};
+constexpr const char* kBoxPicture = "ui/UI_06.png";
+
+// A framed box of `size` with its bottom-left corner at `at`; children go in its own space.
+engine::Node* framedBox(engine::Node* parent, engine::Size size, engine::Vec2 at, int z = 0);
+// A caption ending at `captionRight` and its value starting just right of it, on the line `y`.
+engine::Label* captionValue(engine::Node* parent, std::string_view caption, std::string_view value,
+                            float captionRight, float y, float size = 23.8f);
+
+}  // namespace look
