@@ -1,7 +1,15 @@
 #include "activity/goods/ActivityAnotherCell.h"
 
-// TODO(ActivityAnotherCell): the page's content (request 681002 and its drawing) is not built yet; the page
-// only fills the centre's page area for its event.
+namespace {
+engine::WeakRef<ActivityAnotherCell> s_instance;
+}  // namespace
+
 ActivityAnotherCell* ActivityAnotherCell::create(int activityId, engine::Size size) {
-    return engine::create<ActivityAnotherCell>(activityId, size);
+    auto* cell = engine::create<ActivityAnotherCell>(activityId, size);
+    if (cell) s_instance = cell;
+    return cell;
+}
+
+ActivityAnotherCell* ActivityAnotherCell::getInstance() {
+    return s_instance.get();
 }

@@ -1,7 +1,15 @@
 #include "activity/goods/ActivityAnotherNewCell.h"
 
-// TODO(ActivityAnotherNewCell): the page's content (request 681002 and its drawing) is not built yet; the
-// page only fills the centre's page area for its event.
+namespace {
+engine::WeakRef<ActivityAnotherNewCell> s_instance;
+}  // namespace
+
 ActivityAnotherNewCell* ActivityAnotherNewCell::create(int activityId, engine::Size size) {
-    return engine::create<ActivityAnotherNewCell>(activityId, size);
+    auto* cell = engine::create<ActivityAnotherNewCell>(activityId, size);
+    if (cell) s_instance = cell;
+    return cell;
+}
+
+ActivityAnotherNewCell* ActivityAnotherNewCell::getInstance() {
+    return s_instance.get();
 }

@@ -1,11 +1,23 @@
-// The reputation milestones: reward tiers claimed by the reputation won during the event.
+// The reputation milestones: tiers of reputation won during the event, each paying gold.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
-#include "common/GameDialogBase.h"
+#include "activity/milestones/MilestoneDialog.h"
 
-class ReputationCompetitionLayer : public GameDialogBase {
+class ReputationCompetitionLayer : public MilestoneDialog {
 public:
+    static constexpr int kNeededTagBase = 10;
+    static constexpr int kRewardTagBase = 20;
+
     static ReputationCompetitionLayer* create(std::string_view title);
+
+protected:
+    void onEnter() override;
+    void tierPressed(int tierId) override;
+
+private:
+    void onTiers(InputMessage* message);
+    void onClaim(InputMessage* message);
 };

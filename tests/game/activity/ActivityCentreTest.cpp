@@ -104,9 +104,11 @@ TEST_F(ActivityCentre, EachEntryOpensThePageOfItsKind) {
     advance(0.3);
     EXPECT_NE(pageAs<ActivityAnotherCell>(), nullptr);
     EXPECT_EQ(shownPageId(), 103);
+    advance(0.3);  // the goods page's content request holds the screen until its reply
     tap("积分兑换");
     advance(0.3);
     EXPECT_NE(pageAs<ActivityAnotherNewCell>(), nullptr);
+    advance(0.3);
     tap("敬请期待");
     advance(0.3);
     EXPECT_EQ(centre->page(), nullptr) << "a kind the client does not know leaves the area empty";

@@ -1,0 +1,36 @@
+// The next storey reward of the pavilion tower and its claim.
+#pragma once
+
+#include "activity/centre/GameActivityBaseLayer.h"
+#include "activity/tower/TowerMessages.h"
+#include "base/MessageHandlers.h"
+
+class UIButtonObject;
+namespace engine {
+class Label;
+}
+
+class QJGLayerRewardDetailLayer : public GameActivityBaseLayer {
+public:
+    static constexpr int kRewardButtonTag = 100;
+
+    static QJGLayerRewardDetailLayer* create(int storey);
+    bool isFull() override { return true; }
+
+    UIButtonObject* rewardButton() const;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void onStorey(InputMessage* message);
+    void onClaim(InputMessage* message);
+    void claimPressed(engine::Ref* sender, uint32_t event);
+    void returnPressed(engine::Ref* sender, uint32_t event);
+
+    MessageHandlers m_handlers{this};
+    int m_storey = 0;
+    engine::Label* m_titleLabel = nullptr;
+    engine::Label* m_rewardLabel = nullptr;
+};
