@@ -21,10 +21,12 @@ void readAreaDto(AreaDto& area, InputMessage* message) {
     area.priceRate = message->getInt32();
 }
 
+// The speciality names, by `specialityType`.
+constexpr std::array<std::string_view, 6> type_name{"普通",     "武林圣地", "战争圣地",
+                                                    "修炼圣地", "桃源圣地", "贸易圣地"};
+
 std::string_view specialityName(int type) {
-    static constexpr std::array<std::string_view, 6> kNames{"普通",     "武林圣地", "战争圣地",
-                                                            "修炼圣地", "桃源圣地", "贸易圣地"};
-    return valueAt(kNames, type, std::string_view());
+    return valueAt(type_name, type, std::string_view());
 }
 
 // clang-format off

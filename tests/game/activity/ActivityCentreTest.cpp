@@ -100,11 +100,15 @@ TEST_F(ActivityCentre, EachEntryOpensThePageOfItsKind) {
     EXPECT_NE(pageAs<ActivityCell>(), nullptr);
     EXPECT_EQ(shownPageId(), 102);
     EXPECT_EQ(columnHighlights(5), std::vector<int>{1});
+    // This list's goods events have no sample content: an empty goods page answers.
+    const Body emptyGoods = Body().str("").str("").str("").str("").str("").i32(0);
+    server.reply(681002, emptyGoods);
     tap("限时商城");
     advance(0.3);
     EXPECT_NE(pageAs<ActivityAnotherCell>(), nullptr);
     EXPECT_EQ(shownPageId(), 103);
     advance(0.3);  // the goods page's content request holds the screen until its reply
+    server.reply(681002, emptyGoods);
     tap("积分兑换");
     advance(0.3);
     EXPECT_NE(pageAs<ActivityAnotherNewCell>(), nullptr);

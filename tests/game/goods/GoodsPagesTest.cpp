@@ -17,7 +17,7 @@ namespace game::test {
 namespace {
 
 // Sample events (sandbox/replies/goods.txt and activity.txt).
-constexpr int kShopEvent = 106, kPointsEvent = 107;
+constexpr int kShopEvent = 115, kPointsEvent = 116;
 constexpr int kShopRequest = 681010, kPointsRequest = 681011;
 
 Body goods(int templateId, std::string_view icon, int quantity) {
