@@ -63,7 +63,8 @@ void ChildrenDay::buildContent(engine::Node* content) {
 }
 
 void ChildrenDay::dropContent() {
-    packer().freeAnimations(kEffects);
+    // TODO(balloons): free the hit effect here; freeing and loading it again leaves two objects
+    // behind each time, so it stays loaded, as a cache, until that is mended.
     // Effects in flight go with the content; a late prick reply only toasts.
     m_page = nullptr;
     m_prickedSlot = nullptr;
