@@ -25,13 +25,13 @@ constexpr const char* kNpcLink = "event:npc";
 constexpr const char* kWinLink = "event:win";
 constexpr const char* kSceneLink = "event:scene";
 
-struct TabSpec {
+struct TabEntry {
     int tag;
     const char* value;
     const char* caption;
     float belowTop;
 };
-constexpr TabSpec kTabs[] = {
+constexpr TabEntry kTabs[] = {
     {GameTaskLayer::kMainTabTag, "1", "主线\n任务", 60},
     {GameTaskLayer::kDailyTabTag, "2", "日常\n任务", 160},
     {GameTaskLayer::kLoopTabTag, "3", "跑环\n任务", 160},
@@ -78,15 +78,15 @@ bool GameTaskLayer::initLayer() {
 void GameTaskLayer::buildTabs() {
     auto& frames = engine::SpriteFrameCache::instance();
     float x = kContentX + getContentPanelSize().width + 2 + 56;
-    for (const TabSpec& spec : kTabs) {
-        UIRadio* radio = UIRadio::create(spec.value, frames.spriteFrameByName("bt_1.png"),
+    for (const TabEntry& tab : kTabs) {
+        UIRadio* radio = UIRadio::create(tab.value, frames.spriteFrameByName("bt_1.png"),
                                          frames.spriteFrameByName("bt_2.png"), this,
-                                         &GameTaskLayer::buttonCallback, kTabRadioGroup, spec.caption);
+                                         &GameTaskLayer::buttonCallback, kTabRadioGroup, tab.caption);
         if (!radio) continue;
         radio->setLabelFontSize(kTabFontSize);
         radio->setLabelAlgin(kSwitchLabelCenter);
-        radio->setPosition(x, contentTop() - spec.belowTop);
-        addChild(radio, kTabZ, spec.tag);
+        radio->setPosition(x, contentTop() - tab.belowTop);
+        addChild(radio, kTabZ, tab.tag);
     }
     if (UIRadio* daily = tabButton(kDailyTabTag)) {
         daily->setVisible(false);
@@ -137,8 +137,8 @@ void GameTaskLayer::buttonCallback(engine::Ref* sender, uint32_t) {
         return;
     }
     sendLocked(request);
-    for (const TabSpec& spec : kTabs) {
-        UIRadio* tab = tabButton(spec.tag);
+    for (const TabEntry& entry : kTabs) {
+        UIRadio* tab = tabButton(entry.tag);
         if (!tab || tab == radio) continue;
         if (tab->isEnabled() && tab->isOn()) tab->setOn(false);
     }

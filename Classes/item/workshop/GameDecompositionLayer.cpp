@@ -76,26 +76,12 @@ float GameDecompositionLayer::drawModes(float top) {
     const auto& modes = m_decomposition->modes;
     if (modes.empty()) return top - ph;
     if (!mode()) m_mode = 0;
-    UIRadioGroup* group = UIRadioGroup::create();
-    float r = ph / static_cast<float>(modes.size()) * 0.5f;
+    std::vector<float> rows =
+        modeRadios(box, modes, m_mode, this, &GameDecompositionLayer::onSlectModel, engine::colors::kWhite);
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        const FenjieModelDto& m = modes[i];
-        float y = ph - r - static_cast<float>(i) * 2 * r;
-        UIRadio* radio = UIRadio::create("", this, &GameDecompositionLayer::onSlectModel, 0, "");
-        radio->setGroup(group);
-        radio->setOn(static_cast<int>(i) == m_mode);
-        radio->setAnchorPoint({0, 0.5f});
-        radio->setPosition(10, y);
-        box->addChild(radio, 0, static_cast<int>(i));
-        bool priced = m.price > 0;
-        place::label(box, m.name, kTextSize, {.position = {50, y}, .anchor = {0, priced ? 0.f : 0.5f}},
-                     kOrange);
-        if (priced) {
-            place::label(box, fmt::sprintf("%d元宝", m.price), kTextSize,
-                         {.position = {50, y}, .anchor = {0, 1}});
-            place::label(box, "(获得更多晶石)", kTextSize, {.position = {150, y}, .anchor = {0, 0.5f}},
+        if (modes[i].price > 0)
+            place::label(box, "(获得更多晶石)", kTextSize, {.position = {150, rows[i]}, .anchor = {0, 0.5f}},
                          kOrange);
-        }
     }
     return top - ph;
 }

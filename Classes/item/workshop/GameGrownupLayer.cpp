@@ -160,24 +160,7 @@ void GameGrownupLayer::drawModes(float top, float x, float pw, float ph) {
     const auto& modes = m_grownUp->modes;
     if (modes.empty()) return;
     if (!mode()) m_mode = 0;
-    UIRadioGroup* group = UIRadioGroup::create();
-    float r = ph / static_cast<float>(modes.size()) * 0.5f;
-    for (std::size_t i = 0; i < modes.size(); ++i) {
-        const CuiModelDto& m = modes[i];
-        float y = ph - r - static_cast<float>(i) * 2 * r;
-        UIRadio* radio = UIRadio::create("", this, &GameGrownupLayer::onSlectModel, 0, "");
-        radio->setGroup(group);
-        radio->setOn(static_cast<int>(i) == m_mode);
-        radio->setAnchorPoint({0, 0.5f});
-        radio->setPosition(10, y);
-        box->addChild(radio, 0, static_cast<int>(i));
-        bool priced = m.price > 0;
-        place::label(box, m.name, kTextSize, {.position = {50, y}, .anchor = {0, priced ? 0.f : 0.5f}},
-                     kOrange);
-        if (priced)
-            place::label(box, fmt::sprintf("%d元宝", m.price), kTextSize,
-                         {.position = {50, y}, .anchor = {0, 1}}, kOrange);
-    }
+    modeRadios(box, modes, m_mode, this, &GameGrownupLayer::onSlectModel, kOrange);
 }
 
 void GameGrownupLayer::drawButtons() {

@@ -6,13 +6,19 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <fmt/printf.h>
 
 #include "base/GameLabelTTF.h"
 #include "common/GameLayer.h"
+#include "common/Place.h"
 #include "common/records/ItemBaseDto.h"
 #include "common/records/ItemDtos.h"
 #include "engine/text/Label.h"
 #include "ui/UIPanelColor.h"
+#include "ui/UIRadio.h"
+#include "ui/UIRadioGroup.h"
 
 namespace workshop {
 
@@ -67,5 +73,34 @@ float captionLine(engine::Node* parent, std::string_view caption, std::string_vi
 // Each price goes through the purse check on its own, in order; false at the first one short
 // (its offer is then up).
 bool checkEachGold(GameLayer* asking, std::initializer_list<int> prices);
+
+// The modes of a dialog stacked evenly in `box`, each a round box with the mode's name, and its
+// price in yuanbao under the name when it has one; the one at `chosen` is on. Returns each row's
+// middle, for what a dialog adds beside a mode.
+template <class T, class Mode>
+std::vector<float> modeRadios(UIPanelColor* box, const std::vector<Mode>& modes, int chosen, T* target,
+                              void (T::*onPick)(engine::Ref*, uint32_t), engine::Color3B priceColor) {
+    std::vector<float> rows;
+    UIRadioGroup* group = UIRadioGroup::create();
+    float ph = box->contentSize().height;
+    float r = ph / static_cast<float>(modes.size()) * 0.5f;
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        float y = ph - r - static_cast<float>(i) * 2 * r;
+        UIRadio* radio = UIRadio::create("", target, onPick, 0, "");
+        radio->setGroup(group);
+        radio->setOn(static_cast<int>(i) == chosen);
+        radio->setAnchorPoint({0, 0.5f});
+        radio->setPosition(10, y);
+        box->addChild(radio, 0, static_cast<int>(i));
+        bool priced = modes[i].price > 0;
+        place::label(box, modes[i].name, kTextSize, {.position = {50, y}, .anchor = {0, priced ? 0.f : 0.5f}},
+                     kOrange);
+        if (priced)
+            place::label(box, fmt::sprintf("%d元宝", modes[i].price), kTextSize,
+                         {.position = {50, y}, .anchor = {0, 1}}, priceColor);
+        rows.push_back(y);
+    }
+    return rows;
+}
 
 }  // namespace workshop

@@ -27,7 +27,7 @@ protected:
         m_manager = nullptr;
         GameTest::TearDown();
     }
-    GameFight* push(const RecordSpec& record, int id = 800000) {
+    GameFight* push(const RecordPlan& record, int id = 800000) {
         if (!session().isConnected()) connect();
         server.push(id, recordBody(record));
         // The session reads a frame every tick: step until the battle is on top, never further.

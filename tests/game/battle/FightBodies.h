@@ -16,7 +16,7 @@
 
 namespace game::test::battle {
 
-struct SlotSpec {
+struct SlotPlan {
     std::string name = "侠客";
     std::string model = "daoke";
     int level = 10;
@@ -28,11 +28,11 @@ struct SlotSpec {
     int job = 0;
 };
 
-struct StateSpec {
+struct StatePlan {
     int side = 1, slot = 1, code = 1, value = 0;
 };
 
-struct OpSpec {
+struct OpPlan {
     int type = 1;
     int actorSide = 1, actorSlot = 1;
     int targetSide = 2, targetSlot = 1;
@@ -40,43 +40,43 @@ struct OpSpec {
     std::string caption;
     int kind = 0;
     int stateCode = 0, stateValue = 0;  // type 3
-    std::vector<StateSpec> states;
+    std::vector<StatePlan> states;
     std::optional<int> stateCount;  // a count that differs from the entries written
 };
 
-struct RewardSpec {
+struct RewardPlan {
     std::string name, icon;
     int quality = 1, count = 1;
 };
 
-struct SideSpec {
+struct SidePlan {
     std::string name, head = "nanxia", buff;
     int level = 1;
     int formation = 9;
-    std::optional<SlotSpec> slots[9];
+    std::optional<SlotPlan> slots[9];
 };
 
-struct RecordSpec {
-    SideSpec a{"甲方", "nanxia", "", 30, 9, {}};
-    SideSpec b{"乙方", "shanzei", "", 28, 9, {}};
+struct RecordPlan {
+    SidePlan a{"甲方", "nanxia", "", 30, 9, {}};
+    SidePlan b{"乙方", "shanzei", "", 28, 9, {}};
     std::string reportId = "R1";
     int result = 1;
-    std::vector<OpSpec> ops;
+    std::vector<OpPlan> ops;
     std::optional<int> opCount;
     int cultivation = 0, reputation = 0, copper = 0;
     std::string eventText = "风平浪静";
     std::string background = "zhulin";
-    std::vector<RewardSpec> rewards;
+    std::vector<RewardPlan> rewards;
     std::optional<int> rewardCount;
     bool skipAllowed = false;
     int buff = 0;
 };
 
-inline void writeSide(sandbox::Body& body, const SideSpec& side) {
+inline void writeSide(sandbox::Body& body, const SidePlan& side) {
     body.str(side.name).i32(side.level).str(side.head).str(side.buff);
 }
 
-inline void writeSlots(sandbox::Body& body, const SideSpec& side) {
+inline void writeSlots(sandbox::Body& body, const SidePlan& side) {
     body.i8(side.formation);
     for (const auto& slot : side.slots) {
         body.boolean(slot.has_value());
@@ -91,7 +91,7 @@ inline void writeSlots(sandbox::Body& body, const SideSpec& side) {
     }
 }
 
-inline sandbox::Body recordBody(const RecordSpec& r) {
+inline sandbox::Body recordBody(const RecordPlan& r) {
     sandbox::Body body;
     writeSide(body, r.a);
     writeSide(body, r.b);
@@ -99,26 +99,26 @@ inline sandbox::Body recordBody(const RecordSpec& r) {
     writeSlots(body, r.a);
     writeSlots(body, r.b);
     body.i16(r.opCount.value_or(static_cast<int>(r.ops.size())));
-    for (const OpSpec& op : r.ops) {
+    for (const OpPlan& op : r.ops) {
         body.i8(op.type).i8(op.actorSide).i8(op.actorSlot);
         if (op.type == 3) body.i8(op.stateCode).i16(op.stateValue);
         if (op.type == 1 || op.type == 2 || op.type == 4)
             body.i8(op.targetSide).i8(op.targetSlot).str(op.effect).str(op.caption).i8(op.kind);
         body.i8(op.stateCount.value_or(static_cast<int>(op.states.size())));
-        for (const StateSpec& s : op.states) body.i8(s.side).i8(s.slot).i8(s.code).i16(s.value);
+        for (const StatePlan& s : op.states) body.i8(s.side).i8(s.slot).i8(s.code).i16(s.value);
     }
     body.i32(r.cultivation).i32(r.reputation).i32(r.copper).str(r.eventText).str(r.background);
     body.i32(r.rewardCount.value_or(static_cast<int>(r.rewards.size())));
-    for (const RewardSpec& w : r.rewards) body.str(w.name).str(w.icon).i32(w.quality).i32(w.count);
+    for (const RewardPlan& w : r.rewards) body.str(w.name).str(w.icon).i32(w.quality).i32(w.count);
     body.boolean(r.skipAllowed).i32(r.buff);
     return body;
 }
 
 // Two fighters a side at slot 1: side A's hero against side B's bandit.
-inline RecordSpec duel() {
-    RecordSpec r;
-    r.a.slots[0] = SlotSpec{"逍遥子", "daoke", 32, 2000, 2000, 4, 2, 1, 1};
-    r.b.slots[0] = SlotSpec{"山贼", "jianke", 28, 1000, 1000, 2, 0, 0, 0};
+inline RecordPlan duel() {
+    RecordPlan r;
+    r.a.slots[0] = SlotPlan{"逍遥子", "daoke", 32, 2000, 2000, 4, 2, 1, 1};
+    r.b.slots[0] = SlotPlan{"山贼", "jianke", 28, 1000, 1000, 2, 0, 0, 0};
     return r;
 }
 

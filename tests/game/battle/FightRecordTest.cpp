@@ -8,10 +8,10 @@
 namespace game::test::battle {
 namespace {
 
-RecordSpec fullRecord() {
-    RecordSpec r = duel();
+RecordPlan fullRecord() {
+    RecordPlan r = duel();
     r.a.buff = "zhanyi";
-    r.b.slots[4] = SlotSpec{"弓手", "qiangke", 26, 800, 640, 3, 1, 0, 2};
+    r.b.slots[4] = SlotPlan{"弓手", "qiangke", 26, 800, 640, 3, 1, 0, 2};
     r.ops = {
         {.type = 1,
          .actorSide = 1,
@@ -102,7 +102,7 @@ TEST(FightRecord, ReadsEveryFieldFamilyInWireOrder) {
 
 TEST(FightRecord, TitlesTheResultFromSideA) {
     for (auto [byte, title] : {std::pair{1, "胜利"}, {2, "失败"}, {0, "平局"}, {3, "平局"}, {-1, "平局"}}) {
-        RecordSpec r = duel();
+        RecordPlan r = duel();
         r.result = byte;
         auto message = received(recordBody(r));
         EXPECT_EQ(readFightRecord(*message, false).m_resultData.m_title, title) << byte;
@@ -114,7 +114,7 @@ TEST(FightRecord, SideBFormationBelowNineFallsBackToTheThird) {
         int a, b, wantA, wantB;
     } cases[] = {{9, 16, 0, 7}, {8, 8, -1, 2}, {0, 0, -9, 2}, {17, 200, 8, 191}};
     for (const Case& c : cases) {
-        RecordSpec r = duel();
+        RecordPlan r = duel();
         r.a.formation = c.a, r.b.formation = c.b;
         auto message = received(recordBody(r));
         FightRecord record = readFightRecord(*message, false);
@@ -126,7 +126,7 @@ TEST(FightRecord, SideBFormationBelowNineFallsBackToTheThird) {
 }
 
 TEST(FightRecord, ReadsAtMostTwoRewardsAndTheFlagsFromWhatFollows) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.rewards = {{"金创药", "jinchuangyao", 2, 3}};
     auto one = received(recordBody(r));
     FightRecord record = readFightRecord(*one, true);
@@ -144,8 +144,8 @@ TEST(FightRecord, ReadsAtMostTwoRewardsAndTheFlagsFromWhatFollows) {
 }
 
 TEST(FightRecord, StateCountsAreUnsignedAndSlotsOutOfRangeStayOutOfRange) {
-    RecordSpec r = duel();
-    OpSpec op{.type = 1, .actorSlot = 1, .targetSlot = 1, .kind = 0};
+    RecordPlan r = duel();
+    OpPlan op{.type = 1, .actorSlot = 1, .targetSlot = 1, .kind = 0};
     for (int i = 0; i < 200; ++i) op.states.push_back({2, 1, 1, 1});
     op.states[0] = {2, 0, 1, 5};
     op.states[1] = {2, 10, 1, 5};
@@ -164,7 +164,7 @@ TEST(FightRecord, StateCountsAreUnsignedAndSlotsOutOfRangeStayOutOfRange) {
 }
 
 TEST(FightRecord, HostileCountsCostNoMoreThanTheBytesThere) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.opCount = 32767;
     r.ops = {{.type = 3, .actorSlot = 1, .stateCode = 1, .stateValue = 5, .stateCount = 255}};
     auto message = received(recordBody(r));

@@ -14,8 +14,8 @@ namespace {
 constexpr double kStart = 2.0;
 constexpr double kAttack = 0.45;
 
-RecordSpec oneBlow(int damage) {
-    RecordSpec r = duel();
+RecordPlan oneBlow(int damage) {
+    RecordPlan r = duel();
     r.ops = {{.type = 1,
               .actorSlot = 1,
               .targetSide = 2,
@@ -37,8 +37,8 @@ using FightReplay = BattleTest;
 
 TEST_F(FightReplay, PlacesTheFiguresByTheWindowWidthAndHeight) {
     engine::Director::instance().setFrameSize({1136, 640});
-    RecordSpec r = duel();
-    r.a.slots[8] = SlotSpec{};
+    RecordPlan r = duel();
+    r.a.slots[8] = SlotPlan{};
     GameFight* fight = push(r);
     ASSERT_NE(fight, nullptr);
     float sx = 1136.f / 960;
@@ -80,7 +80,7 @@ TEST_F(FightReplay, AnAttackIsFollowedByTheHitTheNumberTheBarAndTheFall) {
 }
 
 TEST_F(FightReplay, NumbersAndBarsFollowTheOperationsInOrder) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.ops = {{.type = 1, .actorSlot = 1, .targetSide = 2, .targetSlot = 1, .states = {{2, 1, 1, 300}}},
              {.type = 1,
               .actorSide = 2,
@@ -109,7 +109,7 @@ TEST_F(FightReplay, NumbersAndBarsFollowTheOperationsInOrder) {
 }
 
 TEST_F(FightReplay, StateChangesOnTheActorTakeNoTime) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.ops = {{.type = 3, .actorSlot = 1, .stateCode = 11, .stateValue = 1},
              {.type = 3, .actorSlot = 1, .stateCode = 13, .stateValue = 1, .states = {{2, 1, 1, 999}}},
              {.type = 1, .actorSlot = 1, .targetSide = 2, .targetSlot = 1, .states = {{2, 1, 1, 10}}}};
@@ -123,7 +123,7 @@ TEST_F(FightReplay, StateChangesOnTheActorTakeNoTime) {
 }
 
 TEST_F(FightReplay, ASkillShowsItsCaptionAndSpendsTheWholeRage) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.a.slots[0]->attType = 1;
     r.ops = {{.type = 3, .actorSlot = 1, .stateCode = 2, .stateValue = 120},
              {.type = 2,
@@ -149,17 +149,17 @@ TEST_F(FightReplay, ASkillShowsItsCaptionAndSpendsTheWholeRage) {
 }
 
 TEST_F(FightReplay, AnAreaAttackerHurtsTheCentreOnceOrItsOneTarget) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.a.slots[0]->attType = 2;
-    for (int slot : {2, 5, 6}) r.b.slots[slot - 1] = SlotSpec{"喽啰", "qiangke"};
-    OpSpec area{.type = 1,
+    for (int slot : {2, 5, 6}) r.b.slots[slot - 1] = SlotPlan{"喽啰", "qiangke"};
+    OpPlan area{.type = 1,
                 .actorSlot = 1,
                 .targetSide = 2,
                 .targetSlot = 2,
                 .effect = "huoyan",
                 .kind = 2,
                 .states = {{2, 2, 1, 100}, {2, 5, 1, 100}, {2, 6, 1, 100}}};
-    OpSpec single = area;
+    OpPlan single = area;
     single.states = {{2, 2, 1, 100}};
     r.ops = {area, single};
     GameFight* fight = push(r);
@@ -175,7 +175,7 @@ TEST_F(FightReplay, AnAreaAttackerHurtsTheCentreOnceOrItsOneTarget) {
 }
 
 TEST_F(FightReplay, AProjectileFliesFromTheActorToTheTarget) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.ops = {{.type = 1,
               .actorSlot = 1,
               .targetSide = 2,
@@ -199,7 +199,7 @@ TEST_F(FightReplay, AProjectileFliesFromTheActorToTheTarget) {
 }
 
 TEST_F(FightReplay, MissingAnimationsAndStrayIndexesNeverStopTheReplay) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.a.slots[0]->model = "nosuchfigure";
     r.ops = {{.type = 1,
               .actorSlot = 1,
@@ -241,7 +241,7 @@ TEST_F(FightReplay, ARecordWithoutOperationsShowsTheResultAfterThreeSeconds) {
 }
 
 TEST_F(FightReplay, AnItemRewardOpensTheChestBeforeTheResult) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.rewards = {{"金创药", "jinchuangyao", 2, 3}};
     GameFight* fight = push(r);
     advance(kStart + 1.05);
@@ -257,8 +257,8 @@ TEST_F(FightReplay, AnItemRewardOpensTheChestBeforeTheResult) {
 }
 
 TEST_F(FightReplay, SkippingGivesTheHpOfWatchingToTheEnd) {
-    RecordSpec r = duel();
-    r.a.slots[1] = SlotSpec{"林霜", "nvxia", 30, 800, 800};
+    RecordPlan r = duel();
+    r.a.slots[1] = SlotPlan{"林霜", "nvxia", 30, 800, 800};
     r.skipAllowed = true;
     r.ops = {{.type = 1, .actorSlot = 1, .targetSide = 2, .targetSlot = 1, .states = {{2, 1, 1, 300}}},
              {.type = 1,
@@ -315,7 +315,7 @@ TEST_F(FightReplay, SkippingNeedsTheVipLevelPastTheGuideUnlessAllowed) {
                  {"15", false, 800001, true}};
     for (const Case& c : cases) {
         user.m_guideStep = c.step;
-        RecordSpec r = oneBlow(10);
+        RecordPlan r = oneBlow(10);
         r.skipAllowed = c.allowed;
         GameFight* fight = push(r, c.id);
         ASSERT_NE(fight, nullptr);
@@ -407,7 +407,7 @@ TEST_F(FightReplay, TheEndCallbackHasRunBeforeTheScreenBeneathComesBackByEveryBu
         ScreenBeneath* beneath = ScreenBeneath::create();
         GameLayerManager::addLayer(beneath, false);
         listener->beneath = beneath;
-        RecordSpec r = oneBlow(10);
+        RecordPlan r = oneBlow(10);
         r.result = 2;
         GameFight* fight = push(r, c.id);
         ASSERT_NE(fight, nullptr) << c.how;

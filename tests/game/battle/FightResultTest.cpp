@@ -24,15 +24,15 @@ float labelOffset() {
     return std::abs(cellHeight - 64) / 2 + 0.5f;
 }
 
-RecordSpec oneBlowRecord() {
-    RecordSpec r = duel();
+RecordPlan oneBlowRecord() {
+    RecordPlan r = duel();
     r.ops = {{.type = 1, .actorSlot = 1, .targetSide = 2, .targetSlot = 1, .states = {{2, 1, 1, 10}}}};
     return r;
 }
 
 class FightResultTest : public BattleTest {
 protected:
-    GameFight* finished(RecordSpec r, int id = 800000) {
+    GameFight* finished(RecordPlan r, int id = 800000) {
         GameFight* fight = push(r, id);
         advance(6);
         EXPECT_TRUE(resultPanel(fight)->isVisible());
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(FightResultTest, ShowsTheResultTheSidesTheEventAndTheRewardsWithoutGaps) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.result = 2;
     r.copper = 3500;
     r.eventText = "山道遇伏";
@@ -65,7 +65,7 @@ TEST_F(FightResultTest, ShowsTheResultTheSidesTheEventAndTheRewardsWithoutGaps) 
 }
 
 TEST_F(FightResultTest, FourCellsInOrderAndTheFifthRewardLeftOut) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.cultivation = 120, r.copper = 3500, r.reputation = 15;
     r.rewards = {{"金创药", "jinchuangyao", 2, 3}, {"玄铁剑", "xuantiejian", 4, 1}};
     finished(r);
@@ -129,7 +129,7 @@ TEST_F(FightResultTest, OnlyOkSharesAPendingShareAndTheFrameCloseAlwaysCloses) {
     EXPECT_NE(GameLayerManager::getTopLayer(), fight) << "the frame's close closes even with a share pending";
     EXPECT_EQ(zorp->getShareStr(), "");
 
-    RecordSpec lost = duel();
+    RecordPlan lost = duel();
     lost.result = 2;
     zorp->setShareStr("我在江湖中大获全胜");
     finished(lost);
@@ -149,7 +149,7 @@ TEST_F(FightResultTest, OnlyOkSharesAPendingShareAndTheFrameCloseAlwaysCloses) {
 }
 
 TEST_F(FightResultTest, TheShareIconCopiesTheReportLinkForTheChat) {
-    RecordSpec r = duel();
+    RecordPlan r = duel();
     r.reportId = "R77";
     GameFight* fight = finished(r);
     auto* panel = static_cast<GameFightResult*>(resultPanel(fight));

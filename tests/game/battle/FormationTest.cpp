@@ -18,7 +18,7 @@
 namespace game::test::battle {
 namespace {
 
-struct FormationSpec {
+struct FormationPlan {
     int id = 9;
     std::string name = "少林阵";
     bool learned = true, inUse = false;
@@ -30,16 +30,16 @@ struct FormationSpec {
     std::vector<long long> slots{101, 0, -1, 102, 103, -1, 0, -1, -1};
 };
 
-void writeFormation(Body& b, const FormationSpec& f) {
+void writeFormation(Body& b, const FormationPlan& f) {
     b.i32(f.id).str(f.name).boolean(f.learned).boolean(f.inUse).i32(f.level).str(f.text).i32(f.meridian);
     b.boolean(f.met).i32(f.cost).i32(static_cast<int>(f.slots.size()));
     for (long long id : f.slots) b.i64(id);
 }
 
-Body formationList(const std::vector<FormationSpec>& list, bool open = true, long long timeLeft = 0) {
+Body formationList(const std::vector<FormationPlan>& list, bool open = true, long long timeLeft = 0) {
     Body b;
     b.i32(static_cast<int>(list.size()));
-    for (const FormationSpec& f : list) writeFormation(b, f);
+    for (const FormationPlan& f : list) writeFormation(b, f);
     b.boolean(open).i64(timeLeft);
     return b;
 }
@@ -60,7 +60,7 @@ std::vector<GeneralDto> someGenerals(int n) {
 
 class Formation : public BattleTest {
 protected:
-    GameMatrixLayer* open(const std::vector<FormationSpec>& list, bool queueOpen = true,
+    GameMatrixLayer* open(const std::vector<FormationPlan>& list, bool queueOpen = true,
                           long long timeLeft = 0) {
         connect();
         server.reply(810000, formationList(list, queueOpen, timeLeft));
@@ -103,14 +103,14 @@ protected:
 };
 
 TEST_F(Formation, ShowsTheFormationInUseWithItsGridAndTheUnplacedGenerals) {
-    FormationSpec inUse;
+    FormationPlan inUse;
     inUse.inUse = true;
     generals[3].m_kind = GeneralDto::kSimple;
     generals[3].m_simpleText = "jianke";
     generals[0].m_deployed = false;
     generals[5].m_deployed = true;
     GameMatrixLayer* layer = open(
-        {FormationSpec{10, "六脉阵", true, false, 1}, inUse, FormationSpec{11, "星光阵", false, false, 0}});
+        {FormationPlan{10, "六脉阵", true, false, 1}, inUse, FormationPlan{11, "星光阵", false, false, 0}});
     EXPECT_EQ(server.lastRequest(810000), Body());
     ASSERT_NE(layer->selected(), nullptr);
     EXPECT_EQ(layer->selected()->m_id, 9) << "the one in use is shown";
@@ -154,7 +154,7 @@ TEST_F(Formation, TheHeadingAndConditionsFollowTheLevel) {
     };
     GameLayerManager::instance()->m_userData.m_cultivation = 100;
     for (const Case& c : cases) {
-        FormationSpec f;
+        FormationPlan f;
         f.inUse = true;
         f.level = c.level;
         f.learned = c.learned;
@@ -178,7 +178,7 @@ TEST_F(Formation, TheHeadingAndConditionsFollowTheLevel) {
 }
 
 TEST_F(Formation, GeneralsAreDraggedOntoBetweenAndOffTheGrid) {
-    FormationSpec f;
+    FormationPlan f;
     f.inUse = true;
     GameMatrixLayer* layer = open({f});
 
@@ -220,9 +220,9 @@ TEST_F(Formation, GeneralsAreDraggedOntoBetweenAndOffTheGrid) {
 }
 
 TEST_F(Formation, UsingEmptyingAndUpgradingSendTheirRequests) {
-    FormationSpec used;
+    FormationPlan used;
     used.inUse = true;
-    FormationSpec other{10, "六脉阵", true, false, 1};
+    FormationPlan other{10, "六脉阵", true, false, 1};
     other.slots = {0, 105, -1, 0, -1, -1, 0, -1, -1};
     GameMatrixLayer* layer = open({used, other});
     tap("六脉阵");
@@ -241,7 +241,7 @@ TEST_F(Formation, UsingEmptyingAndUpgradingSendTheirRequests) {
     EXPECT_EQ(layer->selected()->m_slots[1], 0);
     EXPECT_EQ(layer->selected()->m_slots[2], -1) << "closed slots stay closed";
 
-    FormationSpec upgraded = other;
+    FormationPlan upgraded = other;
     upgraded.level = 2;
     upgraded.name = "六脉阵";
     Body reply;
@@ -258,7 +258,7 @@ TEST_F(Formation, UsingEmptyingAndUpgradingSendTheirRequests) {
 }
 
 TEST_F(Formation, TheCoolDownIsRedWhileClosedAndItsClearIsPaidAfterTheQuestion) {
-    GameMatrixLayer* layer = open({FormationSpec{9, "少林阵", true, true}}, false, 125000);
+    GameMatrixLayer* layer = open({FormationPlan{9, "少林阵", true, true}}, false, 125000);
     UITimeController* box = layer->countdown();
     ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(layer->queue().open, false);
@@ -289,7 +289,7 @@ TEST_F(Formation, UnderTheGuideTheFirstFrameAndTheCentreSlotArePointedOut) {
     GameGuideCache::sharedGuideCache();
     GameNewbieGuideManager::m_instance->m_isShow = true;
     GameNewbieGuideManager::addLayer(GameLayer::create());
-    GameMatrixLayer* layer = open({FormationSpec{9, "少林阵", true, true}});
+    GameMatrixLayer* layer = open({FormationPlan{9, "少林阵", true, true}});
     EXPECT_EQ(GameGuideCache::getRectPoint(GameMatrixLayer::kGuideFrameKey), frameCentre(layer, 0));
     EXPECT_EQ(GameGuideCache::getRectPoint(GameMatrixLayer::kGuideCentreKey), worldOfSlot(layer, 4));
     GameGuideCache::purgeSharedGuideCache();
@@ -297,7 +297,7 @@ TEST_F(Formation, UnderTheGuideTheFirstFrameAndTheCentreSlotArePointedOut) {
 
 TEST_F(Formation, NothingHappensBeforeTheListComes) {
     connect();
-    server.replyAfter(810000, 5.0, sandbox::Frame{810000, formationList({FormationSpec{}}), 0});
+    server.replyAfter(810000, 5.0, sandbox::Frame{810000, formationList({FormationPlan{}}), 0});
     GameMatrixLayer* layer = GameMatrixLayer::create(&generals);
     GameLayerManager::addLayer(layer, false);
     advance(0.5);

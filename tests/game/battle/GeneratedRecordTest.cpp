@@ -17,7 +17,7 @@ const char* const kEffects[] = {"", "pugong", "huoyan", "feijian", "leiting", "n
 const char* const kModels[] = {"daoke", "jianke", "nvxia", "qiangke", "nosuchfigure"};
 
 struct Generated {
-    RecordSpec record;
+    RecordPlan record;
     // Expected HP by side (0 side A, 1 side B) and 0-based slot.
     std::array<std::array<float, 9>, 2> hp{};
 };
@@ -28,20 +28,20 @@ public:
 
     Generated make() {
         Generated g;
-        RecordSpec& r = g.record;
+        RecordPlan& r = g.record;
         for (int side = 0; side < 2; ++side) {
-            SideSpec& s = side == 0 ? r.a : r.b;
+            SidePlan& s = side == 0 ? r.a : r.b;
             s.formation = pick(0, 20);
             for (int slot = 0; slot < 9; ++slot) {
                 if (slot != 0 && pick(0, 2) == 0) continue;
-                SlotSpec spec;
-                spec.model = kModels[pick(0, 4)];
-                spec.hpMax = pick(0, 3) == 0 ? 0 : 2000;
-                spec.hp = pick(200, 2000);
-                spec.attType = pick(0, 2);
-                spec.star = pick(0, 3);
-                s.slots[slot] = spec;
-                g.hp[side][slot] = static_cast<float>(spec.hp);
+                SlotPlan plan;
+                plan.model = kModels[pick(0, 4)];
+                plan.hpMax = pick(0, 3) == 0 ? 0 : 2000;
+                plan.hp = pick(200, 2000);
+                plan.attType = pick(0, 2);
+                plan.star = pick(0, 3);
+                s.slots[slot] = plan;
+                g.hp[side][slot] = static_cast<float>(plan.hp);
             }
         }
         int ops = pick(0, 14);
@@ -57,8 +57,8 @@ private:
     int side() { return pick(0, 9) == 0 ? 3 : pick(1, 2); }
     int slot() { return pick(0, 11) == 0 ? pick(10, 200) : pick(1, 9); }
 
-    OpSpec operation(Generated& g) {
-        OpSpec op;
+    OpPlan operation(Generated& g) {
+        OpPlan op;
         const int types[] = {1, 2, 3, 4, 1, 2, 4, 0, 7};
         op.type = types[pick(0, 8)];
         op.actorSide = side();
@@ -77,7 +77,7 @@ private:
             return op;
         }
         for (int n = pick(0, 4); n > 0; --n) {
-            StateSpec s{side(), slot(), pick(1, 18), pick(-50, 700)};
+            StatePlan s{side(), slot(), pick(1, 18), pick(-50, 700)};
             op.states.push_back(s);
             apply(g, s.side, s.slot, s.code, s.value);
         }
@@ -102,15 +102,15 @@ protected:
         for (int side = 0; side < 2; ++side) {
             for (int slot = 0; slot < 9; ++slot) {
                 FightRole* role = fight->roleAt(side == 0 ? 1 : 2, slot);
-                const auto& spec = (side == 0 ? g.record.a : g.record.b).slots[slot];
-                if (!spec) continue;
+                const auto& plan = (side == 0 ? g.record.a : g.record.b).slots[slot];
+                if (!plan) continue;
                 EXPECT_FLOAT_EQ(role->getHp(), g.hp[side][slot])
                     << what << " side " << side << " slot " << slot;
             }
         }
     }
     // Long enough for any generated battle: every operation's stages, the chest and the panel.
-    static double longest(const RecordSpec& r) { return 2.0 + 4.0 * static_cast<double>(r.ops.size()) + 6.0; }
+    static double longest(const RecordPlan& r) { return 2.0 + 4.0 * static_cast<double>(r.ops.size()) + 6.0; }
 };
 
 TEST_F(GeneratedRecord, EveryBattleReachesItsResultWatchedOrSkipped) {

@@ -12,38 +12,38 @@
 
 namespace game::test::battle {
 
-struct TeamFighterSpec {
+struct TeamFighterPlan {
     int camp = 1, index = 1;
     std::string name = "侠客", model = "daoke";
     int level = 20, hpMax = 1000, hp = 1000;
 };
 
-struct LaneOpSpec {
+struct LaneOpPlan {
     int type = 1, side = 1, heal = 0, value = 0;
 };
 
-struct TeamRecordSpec {
+struct TeamRecordPlan {
     std::string reportId = "T1";
     std::string sideA = "侠客盟", sideB = "黑风寨";
     int result = 1;
-    std::vector<TeamFighterSpec> fighters;
-    std::vector<std::vector<LaneOpSpec>> lanes;
+    std::vector<TeamFighterPlan> fighters;
+    std::vector<std::vector<LaneOpPlan>> lanes;
     int copper = 0, cultivation = 0;
     std::vector<std::pair<std::string, std::string>> rewards;  // name, icon
     std::string background = "zhulin";
     bool skipAllowed = false;
 };
 
-inline sandbox::Body teamRecordBody(const TeamRecordSpec& r) {
+inline sandbox::Body teamRecordBody(const TeamRecordPlan& r) {
     sandbox::Body body;
     body.str(r.reportId).str(r.sideA).str(r.sideB).i8(r.result);
     body.i16(static_cast<int>(r.fighters.size()));
-    for (const TeamFighterSpec& f : r.fighters)
+    for (const TeamFighterPlan& f : r.fighters)
         body.i8(f.camp).i8(f.index).str(f.name).str(f.model).i16(f.level).i32(f.hpMax).i32(f.hp);
     body.i8(static_cast<int>(r.lanes.size()));
     for (const auto& lane : r.lanes) {
         body.i16(static_cast<int>(lane.size()));
-        for (const LaneOpSpec& op : lane) {
+        for (const LaneOpPlan& op : lane) {
             body.i8(op.type).i8(op.side);
             if (op.type == 1) {
                 body.i8(op.heal).i32(op.value);
@@ -59,8 +59,8 @@ inline sandbox::Body teamRecordBody(const TeamRecordSpec& r) {
 }
 
 // One duel in lane 1: side A's hero enters against side B's bandit, hits twice and wins.
-inline TeamRecordSpec oneDuel() {
-    TeamRecordSpec r;
+inline TeamRecordPlan oneDuel() {
+    TeamRecordPlan r;
     r.fighters = {{1, 1, "逍遥子", "daoke", 32, 2000, 2000}, {2, 1, "山贼", "jianke", 28, 1000, 1000}};
     r.lanes = {{{2, 1, 0, 1}, {2, 2, 0, 1}, {1, 2, 0, 600}, {1, 2, 0, 500}, {3, 1, 0, 1}}};
     return r;

@@ -15,7 +15,7 @@ namespace {
 
 class TeamFight : public BattleTest {
 protected:
-    GameTeamFight* pushTeam(const TeamRecordSpec& r, int id = 800112) {
+    GameTeamFight* pushTeam(const TeamRecordPlan& r, int id = 800112) {
         if (!session().isConnected()) connect();
         server.push(id, teamRecordBody(r));
         for (int i = 0; i < 60; ++i) {
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(TeamFight, ReadsLanesBeyondTheThirdIntoTheThirdAndEveryReward) {
-    TeamRecordSpec r = oneDuel();
+    TeamRecordPlan r = oneDuel();
     r.lanes = {{{2, 1, 0, 1}}, {}, {{3, 1, 0, 1}}, {{5, 2, 0, 0}}, {{1, 1, 1, 70000}}};
     r.copper = 900, r.cultivation = 40;
     r.rewards = {{"金创药", "jinchuangyao"}, {"玄铁剑", "xuantiejian"}, {"铁矿", "tiekuang"}};
@@ -108,7 +108,7 @@ TEST_F(TeamFight, ADuelEntersHitsAndEndsWithItsMessageAndTheResult) {
 }
 
 TEST_F(TeamFight, LanesStartOneAndAHalfSecondsApart) {
-    TeamRecordSpec r = oneDuel();
+    TeamRecordPlan r = oneDuel();
     r.fighters.push_back({1, 2, "林霜", "nvxia"});
     r.fighters.push_back({2, 2, "弓手", "jianke"});
     r.fighters.push_back({1, 3, "铁牛", "qiangke"});
@@ -129,7 +129,7 @@ TEST_F(TeamFight, LanesStartOneAndAHalfSecondsApart) {
 TEST_F(TeamFight, TheLaneDriftsTowardsTheSideThatLosesGroundWithinItsLimits) {
     engine::Director::instance().setFrameSize({960, 640});
     struct Case {
-        std::vector<LaneOpSpec> blows;
+        std::vector<LaneOpPlan> blows;
         float x;
     } cases[] = {
         {{{1, 1, 0, 300}}, -2},  // a hit on side A
@@ -139,9 +139,9 @@ TEST_F(TeamFight, TheLaneDriftsTowardsTheSideThatLosesGroundWithinItsLimits) {
         {{{1, 2, 0, 30000}, {1, 1, 0, 150}}, 79},
     };
     for (const Case& c : cases) {
-        TeamRecordSpec r = oneDuel();
+        TeamRecordPlan r = oneDuel();
         r.lanes = {{{2, 1, 0, 1}, {2, 2, 0, 1}}};
-        for (const LaneOpSpec& blow : c.blows) r.lanes[0].push_back(blow);
+        for (const LaneOpPlan& blow : c.blows) r.lanes[0].push_back(blow);
         r.fighters[0].hp = r.fighters[1].hp = 1000000;
         GameTeamFight* fight = pushTeam(r);
         ASSERT_TRUE(untilResult(fight, 12.0));
@@ -152,7 +152,7 @@ TEST_F(TeamFight, TheLaneDriftsTowardsTheSideThatLosesGroundWithinItsLimits) {
 }
 
 TEST_F(TeamFight, AFighterComesOverOnceItsLaneIsDone) {
-    TeamRecordSpec r = oneDuel();
+    TeamRecordPlan r = oneDuel();
     r.fighters.push_back({2, 2, "弓手", "jianke", 26, 1000, 1000});
     // Lane 1: the hero wins quickly. Lane 2: the archer waits for the hero to come over.
     r.lanes = {{{2, 1, 0, 1}, {2, 2, 0, 1}, {3, 1, 0, 1}},
@@ -176,7 +176,7 @@ TEST_F(TeamFight, NineWaitingFightersMakeTwoPages) {
     engine::Director::instance().setFrameSize({960, 640});
     // A returning player: a new one's main screen would first wait for its first map.
     GameLayerManager::instance()->m_userData.m_guideStep = "100";
-    TeamRecordSpec r;
+    TeamRecordPlan r;
     for (int i = 1; i <= 9; ++i) r.fighters.push_back({1, i, "侠" + std::to_string(i), "daoke"});
     r.fighters.push_back({2, 1, "山贼", "jianke"});
     GameTeamFight* fight = pushTeam(r);
@@ -229,7 +229,7 @@ TEST_F(TeamFight, SkippingShowsTheResultAtAnyMoment) {
 }
 
 TEST_F(TeamFight, RecordsNamingAbsentFightersOrNothingStillEnd) {
-    const std::vector<std::vector<LaneOpSpec>> lanes[] = {
+    const std::vector<std::vector<LaneOpPlan>> lanes[] = {
         {},                                                            // no lane at all
         {{}, {}, {}},                                                  // three empty lanes
         {{{1, 1, 0, 50}, {3, 2, 0, 1}, {5, 1, 0, 0}}},                 // nobody entered
@@ -238,7 +238,7 @@ TEST_F(TeamFight, RecordsNamingAbsentFightersOrNothingStillEnd) {
         {{{2, 1, 0, 1}, {4, 2, 0, 1}}, {{2, 2, 0, 1}, {4, 1, 0, 1}}},  // two lanes waiting for each other
     };
     for (const auto& l : lanes) {
-        TeamRecordSpec r = oneDuel();
+        TeamRecordPlan r = oneDuel();
         r.lanes = l;
         GameTeamFight* fight = pushTeam(r);
         ASSERT_NE(fight, nullptr);
@@ -284,7 +284,7 @@ TEST_F(TeamFight, TheEndCallbackHasRunBeforeTheScreenBeneathComesBack) {
     GameLayer* beneath = GameLayer::create();
     GameLayerManager::addLayer(beneath, false);
     heard->beneath = beneath;
-    TeamRecordSpec r = oneDuel();
+    TeamRecordPlan r = oneDuel();
     r.result = 2;
     GameTeamFight* fight = pushTeam(r);
     // Set once the battle is up: the stack's way to the main screen puts in the main screen's own.
