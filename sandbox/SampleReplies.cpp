@@ -212,6 +212,13 @@ void SampleReplies::add(int requestId, Frame reply, Bytes when) {
     m_when[requestId].push_back(std::move(when));
 }
 
+std::vector<int> SampleReplies::ids() const {
+    std::vector<int> ids;
+    ids.reserve(m_replies.size());
+    for (const auto& [id, replies] : m_replies) ids.push_back(id);
+    return ids;
+}
+
 const std::vector<Frame>& SampleReplies::repliesTo(int requestId) const {
     static const std::vector<Frame> kNone;
     auto found = m_replies.find(requestId);

@@ -48,6 +48,8 @@ public:
     // without a "when".
     std::vector<Frame> repliesTo(int requestId, const Bytes& requestBody) const;
     std::size_t size() const { return m_replies.size(); }
+    // The request ids that have sample replies, in order.
+    std::vector<int> ids() const;
 
 private:
     std::map<int, std::vector<Frame>> m_replies;

@@ -231,7 +231,16 @@ void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-    std::erase_if(m_frames, [](const auto& entry) { return entry.second.frame->referenceCount() == 1; });
+    for (auto it = m_frames.begin(); it != m_frames.end();) {
+        if (it->second.frame->referenceCount() != 1) {
+            ++it;
+            continue;
+        }
+        // A sheet that lost a frame is read again when it is next asked for; otherwise the frame
+        // would never come back and its pictures would be missing from then on.
+        if (!it->second.sheet.empty()) m_sheets.erase(it->second.sheet);
+        it = m_frames.erase(it);
+    }
 }
 
 void SpriteFrameCache::removeAll() {

@@ -104,4 +104,12 @@ void TextureCache::removeAll() {
     m_missingList.clear();
 }
 
+std::size_t TextureCache::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : m_textures) {
+        if (texture) bytes += std::size_t{4} * texture->pixelsWide() * texture->pixelsHigh();
+    }
+    return bytes;
+}
+
 }  // namespace engine

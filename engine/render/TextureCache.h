@@ -27,6 +27,8 @@ public:
     // Drops textures that nothing else uses.
     void removeUnusedTextures();
     void removeAll();
+    // What the cached pictures take once uploaded, at four bytes a pixel.
+    std::size_t textureBytes() const;
     // Names asked for that nothing provided, in order of first request.
     const std::vector<std::string>& missingNames() const { return m_missingList; }
 

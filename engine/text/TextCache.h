@@ -33,6 +33,8 @@ public:
     // Bounds on the number of texts kept and on their pixels, in bytes.
     void setCapacity(std::size_t entries, std::size_t bytes);
     std::size_t size() const { return m_entries.size(); }
+    // The pixels of the texts kept, in bytes.
+    std::size_t bytes() const { return m_bytes; }
     void clear();
     // How many texts were turned into pixels, ever.
     int rasterizations() const { return m_rasterizations; }

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include <stdlib.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -109,8 +110,20 @@ void GameTest::advance(double seconds) {
     for (int i = 0; i < std::max(frames, 1); ++i) frame();
 }
 
+namespace {
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
 void GameTest::frame() {
+    double start = threadSeconds();
     engine::Director::instance().mainLoop(kFrame);
+    m_slowestFrame = std::max(m_slowestFrame, threadSeconds() - start);
     settle();
 }
 

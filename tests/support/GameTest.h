@@ -51,6 +51,10 @@ public:
     // Runs frames of 1/60 s covering `seconds`, settling the server after each.
     void advance(double seconds);
     void frame();
+    // The CPU time of the slowest frame since the last reset, in seconds: the game's own work in
+    // the frame, without the wait for the server.
+    double slowestFrame() const { return m_slowestFrame; }
+    void resetSlowestFrame() { m_slowestFrame = 0; }
     // A tap at a design point, through the touch dispatcher.
     void tap(engine::Vec2 at);
     // A tap on the middle of the visible text, as a player taps a caption; whatever is on top at
@@ -88,6 +92,7 @@ private:
     static void collect(engine::Node* node, const std::function<void(engine::Node*)>& visit);
     void settle();
     bool m_allowOverruns = false;
+    double m_slowestFrame = 0;
     std::string m_dataFolder;
     GameConfig m_savedConfig;
 };

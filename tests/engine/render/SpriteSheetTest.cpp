@@ -242,6 +242,25 @@ TEST_F(SpriteSheet, UnloadingASheetSparesFramesInUseAndNamesTakenOver) {
     EXPECT_TRUE(cache.addSpriteFramesWithFile("sheets/a.plist"));
 }
 
+TEST_F(SpriteSheet, FramesDroppedAsUnusedComeBackWithTheirSheet) {
+    auto frameXml = [](const char* name, int x) {
+        return std::string("<key>") + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
+               ",0},{4,4}}</string></dict>";
+    };
+    assets.write("sheets/a.plist", sheetWith(frameXml("a1.png", 0) + frameXml("a2.png", 4), 2));
+    auto& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("sheets/a.plist"));
+    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName("a1.png");
+
+    cache.removeUnusedSpriteFrames();
+    frame();
+    EXPECT_FALSE(cache.hasSpriteFrame("a2.png"));
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("sheets/a.plist"));
+    ASSERT_TRUE(cache.spriteFrameByName("a2.png")) << "the sheet was not read again";
+    EXPECT_EQ(cache.spriteFrameByName("a2.png")->rect().minX(), 4);
+    ASSERT_TRUE(cache.spriteFrameByName("a1.png"));
+}
+
 TEST_F(SpriteSheet, PngSizeComesFromItsHeaderAndPixelsWaitForTheFirstDraw) {
     assets.writePng("pics/cut.png", solidPicture(24, 10, {0, 255, 0, 255}));
     // Keep the header, spoil the rest.

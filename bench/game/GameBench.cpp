@@ -1,0 +1,276 @@
+// The game's own costs, through the test rig (the real scene, the sandbox server on loopback, a
+// hand-stepped clock): a frame of the main screen, of a nine-against-nine battle and of a full chat
+// window (CPU before GL, and the draw calls the frame's list would issue); the slowest frame of
+// each tour screen once its pictures are cached; the start up to the cover; the heap and the
+// textures after the whole tour; reading a bag page of n items.
+//
+//     WUXIA_SOURCE_DIR=$PWD SDL_AUDIODRIVER=dummy build/release/bench/game_bench
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "base/GameScene.h"
+#include "base/InputMessage.h"
+#include "battle/fight/GameFight.h"
+#include "common/GameLayerManager.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/text/TextCache.h"
+#include "entry/main/GameMainLayer.h"
+#include "game/battle/FightBodies.h"
+#include "item/bag/BagMessages.h"
+#include "sandbox/Body.h"
+#include "social/chat/GameChatLayer.h"
+#include "social/chat/GameChatMessageCache.h"
+#include "support/GameTest.h"
+#include "support/Road.h"
+#include "support/Tour.h"
+
+namespace game::test {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+// The test fixture, driven by hand.
+class Rig : public GameTest {
+public:
+    Rig() { SetUp(); }
+    ~Rig() override { TearDown(); }
+    void TestBody() override {}
+};
+
+// Runs one frame for each iteration and reports the most draw calls a frame made.
+void timeFrames(benchmark::State& state, const std::function<void()>& between = {}) {
+    engine::Director& director = engine::Director::instance();
+    int most = 0;
+    for (auto _ : state) {
+        director.mainLoop(kFrame);
+        most = std::max(most, director.renderer().drawCalls());
+        if (between) {
+            state.PauseTiming();
+            between();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["draw_calls"] = most;
+    state.counters["quads"] = director.renderer().quadCount();
+}
+
+void MainScreenFrame(benchmark::State& state) {
+    Rig rig;
+    enterMainScreen(rig);
+    rig.advance(1.0);
+    timeFrames(state);
+}
+BENCHMARK(MainScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// Nine a side, trading blows that leave everyone standing, so the replay runs on.
+battle::RecordPlan nineAgainstNine() {
+    battle::RecordPlan r;
+    const char* models[] = {"daoke", "jianke", "qiangke", "nvxia"};
+    for (int i = 0; i < 9; ++i) {
+        r.a.slots[i] = battle::SlotPlan{"侠客" + std::to_string(i + 1), models[i % 4], 30, 100000, 100000, 3};
+        r.b.slots[i] =
+            battle::SlotPlan{"山贼" + std::to_string(i + 1), models[(i + 1) % 4], 28, 100000, 100000, 2};
+    }
+    for (int turn = 0; turn < 60; ++turn) {
+        int side = 1 + turn % 2, other = 3 - side, slot = 1 + (turn / 2) % 9;
+        r.ops.push_back(battle::OpPlan{.type = 1,
+                                       .actorSide = side,
+                                       .actorSlot = slot,
+                                       .targetSide = other,
+                                       .targetSlot = 1 + (slot * 4) % 9,
+                                       .effect = turn % 5 == 4 ? "huoyan" : "pugong",
+                                       .caption = "",
+                                       .kind = 1,
+                                       .states = {{other, 1 + (slot * 4) % 9, 1, 120}}});
+    }
+    return r;
+}
+
+GameFight* startBattle(Rig& rig, const sandbox::Body& record) {
+    rig.server.push(800000, record);
+    for (int i = 0; i < 60; ++i) {
+        rig.frame();
+        if (auto* fight = dynamic_cast<GameFight*>(GameLayerManager::getTopLayer())) return fight;
+    }
+    return nullptr;
+}
+
+void NineAgainstNineBattleFrame(benchmark::State& state) {
+    Rig rig;
+    enterMainScreen(rig);
+    sandbox::Body record = battle::recordBody(nineAgainstNine());
+    engine::WeakRef<GameFight> fight(startBattle(rig, record));
+    if (!fight) {
+        state.SkipWithError("no battle");
+        return;
+    }
+    rig.advance(1.0);
+    timeFrames(state, [&] {
+        rig.frame();  // the server's side of the frame, so the session keeps up
+        if (fight && fight->operationsLeft() > 3) return;
+        if (fight) GameLayerManager::removeLayer(fight.get(), true);
+        rig.advance(0.2);
+        fight = startBattle(rig, record);
+        rig.advance(1.0);
+    });
+}
+BENCHMARK(NineAgainstNineBattleFrame)->Unit(benchmark::kMicrosecond);
+
+void FullChatWindowFrame(benchmark::State& state) {
+    Rig rig;
+    enterMainScreen(rig);
+    GameChatMessageCache* store = GameChatMessageCache::sharedChatMessageCache();
+    store->removeChatMessages();
+    for (std::size_t i = 0; i < GameChatMessageCache::kMaxStored; ++i) {
+        store->addChatMessage(ChatMsgDto{"侠客" + std::to_string(i % 7), "",
+                                         i % 3 ? "有人一起去锁妖塔吗？今晚八点帮派战，全员集合！/@03"
+                                               : "<font color='#FF00FF'>【青锋剑】</font>出售，价格好说",
+                                         i % 2 ? kChatRegion : kChatWorld});
+    }
+    GameLayerManager::addLayer(GameChatLayer::create(nullptr, kChatRegion), false);
+    rig.advance(1.0);
+    timeFrames(state);
+}
+BENCHMARK(FullChatWindowFrame)->Unit(benchmark::kMicrosecond);
+
+// The slowest frame of bringing a screen up a second time, when its pictures are cached.
+void ScreenFromReply(benchmark::State& state, const TourStop* stop) {
+    for (auto _ : state) {
+        Rig rig;
+        if (stop->from) {
+            stop->from(rig);
+        } else {
+            rig.connect();
+        }
+        auto round = [&] {
+            stop->open(rig);
+            rig.advance(1.0);
+            if (stop->close) {
+                stop->close(rig);
+            } else if (GameLayer* top = GameLayerManager::getTopLayer()) {
+                GameLayerManager::removeLayer(top, false);
+            }
+            rig.advance(0.5);
+        };
+        round();
+        rig.resetSlowestFrame();
+        round();
+        state.SetIterationTime(rig.slowestFrame());
+    }
+}
+
+void StartToCover(benchmark::State& state) {
+    Rig rig;
+    engine::Director& director = engine::Director::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        director.reset();
+        GameScene::purgeInstance();
+        engine::TextureCache::instance().removeAll();
+        engine::TextCache::instance().clear();
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        director.runWithScene(GameScene::Instance());
+        int frames = 0;
+        while (!rig.labelShowing("登 录") && frames < 600) {
+            director.mainLoop(kFrame);
+            ++frames;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["frames"] = frames;
+    }
+}
+BENCHMARK(StartToCover)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+double mebibytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+void HeapAndTexturesAfterTour(benchmark::State& state) {
+    for (auto _ : state) {
+        Rig rig;
+        for (const TourStop& stop : tourStops()) {
+            if (stop.from) {
+                stop.from(rig);
+            } else if (!rig.session().isConnected()) {
+                rig.connect();
+            }
+            stop.open(rig);
+            rig.advance(0.5);
+            if (stop.close) {
+                stop.close(rig);
+            } else if (GameLayer* top = GameLayerManager::getTopLayer()) {
+                GameLayerManager::removeLayer(top, false);
+            }
+            rig.advance(0.5);
+        }
+        struct mallinfo2 heap = mallinfo2();
+        std::size_t pictures = engine::TextureCache::instance().textureBytes();
+        std::size_t texts = engine::TextCache::instance().bytes();
+        state.counters["heap_MiB"] = mebibytes(heap.uordblks + heap.hblkhd);
+        state.counters["pictures_MiB"] = mebibytes(pictures);
+        state.counters["texts_MiB"] = mebibytes(texts);
+        state.counters["total_MiB"] = mebibytes(heap.uordblks + heap.hblkhd + pictures);
+    }
+}
+BENCHMARK(HeapAndTexturesAfterTour)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A bag page of n items as the server writes it.
+sandbox::Body bagPage(int n) {
+    sandbox::Body body;
+    body.i32(0).i32(n).i32(20).i32(n);
+    for (int i = 0; i < n; ++i) {
+        body.i64(1000 + i).i32(2000 + i % 50).i32(i % 10).str("青锋剑").i32(1 + i % 5).i32(1200).i32(10);
+        body.str("剑身如秋水，削铁如泥。").str("jian_qingfeng").boolean(false).i32(1).i32(1).boolean(false);
+        body.i64(0).i32(86).i32(0).i32(1).boolean(false).i32(0).i32(0).str("").i32(860).boolean(false);
+        body.i32(0).i32(0).i32(0);
+    }
+    return body;
+}
+
+void ReadBagPage(benchmark::State& state) {
+    auto n = static_cast<int>(state.range(0));
+    sandbox::Body body = bagPage(n);
+    const sandbox::Bytes& bytes = body.bytes();
+    for (auto _ : state) {
+        engine::RefPtr<InputMessage> message(
+            InputMessage::CreateInputMessage(msg::kBagPage, static_cast<int>(bytes.size()), 0));
+        message->release();
+        message->put(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+        message->resetPoInt32();
+        BagPage page;
+        readBagPage(page, message.get());
+        if (static_cast<int>(page.items.size()) != n) state.SkipWithError("short page");
+        benchmark::DoNotOptimize(page);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(ReadBagPage)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace game::test
+
+int main(int argc, char** argv) {
+    for (const game::test::TourStop& stop : game::test::tourStops()) {
+        benchmark::RegisterBenchmark(("ScreenFromReply/" + stop.name).c_str(), game::test::ScreenFromReply,
+                                     &stop)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,258 @@
+// A seeded monkey plays the whole game from the main screen: taps (mostly on what can be tapped,
+// so it really goes places), drags, the back key, pushes of the sandbox's sample replies and
+// stretches of time. It must not crash, hang or get stuck under the reply lock, and once it is
+// led back to the main screen the objects alive are back near where they were.
+//
+// WUXIA_MONKEY_EVENTS sets the number of events (a short run by default) and WUXIA_MONKEY_SEED
+// the seed; a failure names both and the event it happened at, so the run can be repeated.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/GameScene.h"
+#include "base/GameSession.h"
+#include "common/GameLayerManager.h"
+#include "engine/core/Clock.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/text/TextCache.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
+#include "entry/main/GameMainLayer.h"
+#include "support/GameTest.h"
+#include "support/Road.h"
+#include "ui/UILabelButton.h"
+
+namespace game::test {
+namespace {
+
+long envNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+// Aborts the process when one event takes longer than `limit` of real time: a loop that never
+// returns cannot be caught from the thread it spins on.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit) : m_limit(limit), m_thread([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void started(long event) {
+        std::lock_guard lock(m_mutex);
+        m_event = event;
+        m_since = std::chrono::steady_clock::now();
+    }
+    void setSeed(unsigned seed) { m_seed = seed; }
+
+private:
+    void watch() {
+        std::unique_lock lock(m_mutex);
+        while (!m_done) {
+            m_wake.wait_for(lock, std::chrono::seconds(1));
+            if (m_event >= 0 && std::chrono::steady_clock::now() - m_since > m_limit) {
+                std::fprintf(stderr, "monkey: seed %u, event %ld has not returned for %lld s\n",
+                             m_seed.load(), m_event, static_cast<long long>(m_limit.count()));
+                std::abort();
+            }
+        }
+    }
+    std::chrono::seconds m_limit;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    long m_event = -1;
+    std::chrono::steady_clock::time_point m_since;
+    std::atomic<unsigned> m_seed{0};
+    std::thread m_thread;
+};
+
+class Monkey : public GameTest {
+protected:
+    // What the monkey may tap: controls, menu items, label buttons and table cells on screen.
+    std::vector<engine::Node*> targets() const {
+        std::vector<engine::Node*> found;
+        auto add = [&found](engine::Node* node) {
+            if (node->isVisibleOnScreen()) found.push_back(node);
+        };
+        for (auto* n : findAll<engine::Control>()) add(n);
+        for (auto* n : findAll<engine::MenuItem>()) add(n);
+        for (auto* n : findAll<UILabelButton>()) add(n);
+        for (auto* n : findAll<engine::TableViewCell>()) add(n);
+        return found;
+    }
+
+    engine::Vec2 anywhere() {
+        return {std::uniform_real_distribution<float>(0, 960)(m_random),
+                std::uniform_real_distribution<float>(0, 640)(m_random)};
+    }
+
+    void drag() {
+        auto& touches = engine::Director::instance().touchDispatcher();
+        engine::Touch touch(2, anywhere());
+        touches.touchBegan(&touch);
+        int steps = std::uniform_int_distribution<int>(1, 8)(m_random);
+        engine::Vec2 to = anywhere();
+        engine::Vec2 from = touch.location();
+        for (int i = 1; i <= steps; ++i) {
+            touch.moveTo(from + (to - from) * (static_cast<float>(i) / steps));
+            touches.touchMoved(&touch);
+            frame();
+        }
+        if (m_random() % 8 == 0) {
+            touches.touchCancelled(&touch);
+        } else {
+            touches.touchEnded(&touch);
+        }
+    }
+
+    void pushSample() {
+        if (m_sampleIds.empty()) m_sampleIds = server.samples().ids();
+        int id = m_sampleIds[m_random() % m_sampleIds.size()];
+        const std::vector<sandbox::Frame>& replies = server.samples().repliesTo(id);
+        if (replies.empty()) return;
+        server.push(replies[m_random() % replies.size()]);
+    }
+
+    // A quit the player confirmed ends the game; a new start of it is the monkey's next life.
+    void startAgain() {
+        engine::Director& director = engine::Director::instance();
+        director.reset();
+        GameScene::purgeInstance();
+        director.runWithScene(GameScene::Instance());
+        advance(0.2);
+    }
+
+    // Back to the main screen the way a player does after a kick or a lost connection: log in
+    // again from the cover.
+    void findTheWayBack() {
+        if (GameMainLayer::existing()) {
+            m_lost = 0;
+            return;
+        }
+        if (++m_lost < 40) return;
+        m_lost = 0;
+        if (labelShowing("登 录")) {
+            enterMainScreen(*this);
+        } else {
+            startAgain();
+            enterMainScreen(*this);
+        }
+    }
+
+    // The objects alive at the main screen once the caches that only fill have been emptied.
+    int objectsAtMainScreen() {
+        if (GameMainLayer* main = GameMainLayer::existing()) GameLayerManager::removeTo(main);
+        advance(2.0);
+        engine::SpriteFrameCache::instance().removeUnusedSpriteFrames();
+        engine::TextureCache::instance().removeUnusedTextures();
+        engine::TextCache::instance().clear();
+        return engine::Ref::liveObjects();
+    }
+
+    void event() {
+        switch (int kind = static_cast<int>(m_random() % 100); kind < 50   ? 0
+                                                               : kind < 62 ? 1
+                                                               : kind < 72 ? 2
+                                                               : kind < 77 ? 3
+                                                               : kind < 87 ? 4
+                                                                           : 5) {
+            case 0: {
+                std::vector<engine::Node*> nodes = targets();
+                if (nodes.empty()) {
+                    tap(anywhere());
+                } else {
+                    tap(nodes[m_random() % nodes.size()]);
+                }
+                break;
+            }
+            case 1:
+                tap(anywhere());
+                break;
+            case 2:
+                drag();
+                break;
+            case 3:
+                engine::Director::instance().keypadDispatcher().backClicked();
+                break;
+            case 4:
+                pushSample();
+                break;
+            default:
+                // Now and then long enough for a reply lock to give up.
+                advance(m_random() % 20 == 0 ? GameSession::kLockTimeout + 1
+                                             : std::uniform_real_distribution<double>(0.1, 1.5)(m_random));
+                break;
+        }
+        advance(std::uniform_real_distribution<double>(kFrame, 0.15)(m_random));
+    }
+
+    std::mt19937 m_random;
+    std::vector<int> m_sampleIds;
+    int m_lost = 0;
+};
+
+TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
+    const long events = envNumber("WUXIA_MONKEY_EVENTS", 1500);
+    const auto seed = static_cast<unsigned>(envNumber("WUXIA_MONKEY_SEED", 20240917));
+    m_random.seed(seed);
+    Watchdog watchdog(std::chrono::seconds(60));
+    watchdog.setSeed(seed);
+    enterMainScreen(*this);
+    ASSERT_NE(GameMainLayer::existing(), nullptr);
+    // Once round the main screen first, so the baseline holds what a visit leaves by design.
+    int baseline = objectsAtMainScreen();
+    double lockedFor = 0;
+    double lastClock = engine::Clock::instance().nowSeconds();
+    for (long i = 0; i < events; ++i) {
+        SCOPED_TRACE(testing::Message() << "monkey seed " << seed << ", event " << i);
+        watchdog.started(i);
+        event();
+        if (engine::Director::instance().isEnding()) startAgain();
+        // The lock gives up on its own; a screen still held long after that is stuck.
+        double now = engine::Clock::instance().nowSeconds();
+        lockedFor = session().lockId() >= 0 ? lockedFor + (now - lastClock) : 0;
+        lastClock = now;
+        ASSERT_LT(lockedFor, GameSession::kLockTimeout + 5)
+            << "seed " << seed << ", event " << i << ": the screen stayed locked";
+        findTheWayBack();
+        if (HasFatalFailure()) {
+            ADD_FAILURE() << "seed " << seed << ", event " << i;
+            return;
+        }
+    }
+    watchdog.started(events);
+    if (!GameMainLayer::existing()) {
+        startAgain();
+        enterMainScreen(*this);
+    }
+    ASSERT_NE(GameMainLayer::existing(), nullptr);
+    int after = objectsAtMainScreen();
+    std::printf("monkey: seed %u, %ld events; objects at the main screen %d before, %d after\n", seed, events,
+                baseline, after);
+    // Messages pushed meanwhile stay in the chat store and the mail flags, so a little growth is
+    // the game remembering, not leaking.
+    EXPECT_LE(after, baseline + baseline / 10 + 200) << "seed " << seed << ": objects left behind";
+}
+
+}  // namespace
+}  // namespace game::test
