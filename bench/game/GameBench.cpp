@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "base/GameScene.h"
@@ -17,6 +18,7 @@
 #include "battle/fight/GameFight.h"
 #include "common/GameLayerManager.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/StandInArt.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextCache.h"
 #include "entry/main/GameMainLayer.h"
@@ -57,6 +59,15 @@ void timeFrames(benchmark::State& state, const std::function<void()>& between = 
     }
     state.counters["draw_calls"] = most;
     state.counters["quads"] = director.renderer().quadCount();
+    // WUXIA_BENCH_BATCHES=1 lists the last frame's batches, to see what breaks them apart.
+    if (std::getenv("WUXIA_BENCH_BATCHES")) {
+        for (const engine::Batch& batch : director.renderer().batches()) {
+            const engine::Texture2D* texture = batch.state.texture;
+            std::fprintf(stderr, "batch %p %dx%d shader %d clip %d quads %u\n", static_cast<const void*>(texture),
+                         texture ? texture->pixelsWide() : 0, texture ? texture->pixelsHigh() : 0,
+                         static_cast<int>(batch.state.shader), batch.clip, batch.indexCount / 6);
+        }
+    }
 }
 
 void MainScreenFrame(benchmark::State& state) {
@@ -142,12 +153,12 @@ BENCHMARK(FullChatWindowFrame)->Unit(benchmark::kMicrosecond);
 void ScreenFromReply(benchmark::State& state, const TourStop* stop) {
     for (auto _ : state) {
         Rig rig;
-        if (stop->from) {
-            stop->from(rig);
-        } else {
-            rig.connect();
-        }
         auto round = [&] {
+            if (stop->from) {
+                stop->from(rig);
+            } else if (!rig.session().isConnected()) {
+                rig.connect();
+            }
             stop->open(rig);
             rig.advance(1.0);
             if (stop->close) {
@@ -175,6 +186,8 @@ void StartToCover(benchmark::State& state) {
         engine::TextCache::instance().clear();
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
+        // What the program does from its first line to the cover, but for opening the window.
+        engine::StandInArt::instance().load();
         director.runWithScene(GameScene::Instance());
         int frames = 0;
         while (!rig.labelShowing("登 录") && frames < 600) {
@@ -194,11 +207,15 @@ double mebibytes(std::size_t bytes) {
 
 void HeapAndTexturesAfterTour(benchmark::State& state) {
     for (auto _ : state) {
-        Rig rig;
-        for (const TourStop& stop : tourStops()) {
+        const std::vector<TourStop>& stops = tourStops();
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            // Each screen from a game of its own, as the tour plays them; what stays cached is
+            // the process's and carries over, and the last game is still up when measured.
+            Rig rig;
+            const TourStop& stop = stops[i];
             if (stop.from) {
                 stop.from(rig);
-            } else if (!rig.session().isConnected()) {
+            } else {
                 rig.connect();
             }
             stop.open(rig);
@@ -209,14 +226,15 @@ void HeapAndTexturesAfterTour(benchmark::State& state) {
                 GameLayerManager::removeLayer(top, false);
             }
             rig.advance(0.5);
+            if (i + 1 < stops.size()) continue;
+            struct mallinfo2 heap = mallinfo2();
+            std::size_t pictures = engine::TextureCache::instance().textureBytes();
+            std::size_t texts = engine::TextCache::instance().bytes();
+            state.counters["heap_MiB"] = mebibytes(heap.uordblks + heap.hblkhd);
+            state.counters["pictures_MiB"] = mebibytes(pictures);
+            state.counters["texts_MiB"] = mebibytes(texts);
+            state.counters["total_MiB"] = mebibytes(heap.uordblks + heap.hblkhd + pictures + texts);
         }
-        struct mallinfo2 heap = mallinfo2();
-        std::size_t pictures = engine::TextureCache::instance().textureBytes();
-        std::size_t texts = engine::TextCache::instance().bytes();
-        state.counters["heap_MiB"] = mebibytes(heap.uordblks + heap.hblkhd);
-        state.counters["pictures_MiB"] = mebibytes(pictures);
-        state.counters["texts_MiB"] = mebibytes(texts);
-        state.counters["total_MiB"] = mebibytes(heap.uordblks + heap.hblkhd + pictures);
     }
 }
 BENCHMARK(HeapAndTexturesAfterTour)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Renderer::begin(Size size) {
@@ -25,6 +27,17 @@ Batch& Renderer::batchFor(const DrawState& state) {
 }
 
 void Renderer::addQuad(const DrawState& state, const Vertex (&corners)[4]) {
+    // A quad wholly outside the clip (a line scrolled out of its view) shows nothing; leaving it
+    // out spares the vertices and, often, a batch of its own.
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vertex& v : corners) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    Rect box(x0, y0, x1 - x0, y1 - y0);
+    if (const Rect* clip = currentClip(); clip && !box.intersects(*clip)) return;
     Batch& batch = batchFor(state);
     auto base = static_cast<uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), corners, corners + 4);

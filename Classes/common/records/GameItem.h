@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 
@@ -13,6 +14,12 @@ public:
     GameItem(const GameItem& other) : engine::Ref(), m_showInfo(other.m_showInfo) {}
     GameItem& operator=(const GameItem& other) {
         m_showInfo = other.m_showInfo;
+        return *this;
+    }
+    // Moves too, so that a list of thousands of records grows without copying every text of them.
+    GameItem(GameItem&& other) noexcept : engine::Ref(), m_showInfo(std::move(other.m_showInfo)) {}
+    GameItem& operator=(GameItem&& other) noexcept {
+        m_showInfo = std::move(other.m_showInfo);
         return *this;
     }
     // For engine::create, when a screen wants a pooled record to keep in a list.

@@ -251,9 +251,9 @@ TEST_F(SpriteSheet, FramesDroppedAsUnusedComeBackWithTheirSheet) {
     auto& cache = SpriteFrameCache::instance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile("sheets/a.plist"));
     RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName("a1.png");
+    frame();
 
     cache.removeUnusedSpriteFrames();
-    frame();
     EXPECT_FALSE(cache.hasSpriteFrame("a2.png"));
     ASSERT_TRUE(cache.addSpriteFramesWithFile("sheets/a.plist"));
     ASSERT_TRUE(cache.spriteFrameByName("a2.png")) << "the sheet was not read again";

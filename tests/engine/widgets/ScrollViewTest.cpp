@@ -70,6 +70,10 @@ TEST_F(Scroll, DrawsOnlyInsideItsViewInWorldCoordinates) {
     auto* inside = Sprite::create("test/row.png");
     inside->setPosition(100, 375);
     view->container()->addChild(inside);
+    // A row scrolled out of the view shows nothing and so is not drawn at all.
+    auto* scrolledAway = Sprite::create("test/row.png");
+    scrolledAway->setPosition(100, 100);
+    view->container()->addChild(scrolledAway);
     auto* outside = Sprite::create("test/row.png");
     outside->setPosition(700, 500);
     scene->addChild(outside);

@@ -14,8 +14,10 @@
 #include <cstdlib>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "base/GameScene.h"
@@ -143,20 +145,29 @@ protected:
     }
 
     // Back to the main screen the way a player does after a kick or a lost connection: log in
-    // again from the cover.
+    // again from the cover. A dialog on the cover may take that tap; the monkey then wanders on
+    // and tries again later, and only a game lost for long is started afresh.
     void findTheWayBack() {
         if (GameMainLayer::existing()) {
             m_lost = 0;
             return;
         }
-        if (++m_lost < 40) return;
-        m_lost = 0;
-        if (labelShowing("登 录")) {
-            enterMainScreen(*this);
-        } else {
-            startAgain();
-            enterMainScreen(*this);
+        ++m_lost;
+        if (m_lost % 40 == 0 && labelShowing("登 录")) {
+            tap(labelShowing("登 录"));
+            advance(0.5);
+            tap(engine::Vec2(480, 320));
+            advance(1.0);
+            if (GameMainLayer::existing()) closeActivityCentre(*this);
         }
+        if (m_lost < 600) return;
+        std::string shown;
+        for (const std::string& text : textsShown()) shown += " \"" + text + "\"";
+        std::printf("monkey: no way back to the main screen from:%s\n", shown.c_str());
+        ++m_restarts;
+        m_lost = 0;
+        startAgain();
+        enterMainScreen(*this);
     }
 
     // The objects alive at the main screen once the caches that only fill have been emptied.
@@ -209,10 +220,12 @@ protected:
     std::mt19937 m_random;
     std::vector<int> m_sampleIds;
     int m_lost = 0;
+    int m_restarts = 0;
+    std::set<std::string> m_screens;
 };
 
 TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
-    const long events = envNumber("WUXIA_MONKEY_EVENTS", 1500);
+    const long events = envNumber("WUXIA_MONKEY_EVENTS", 3000);
     const auto seed = static_cast<unsigned>(envNumber("WUXIA_MONKEY_SEED", 20240917));
     m_random.seed(seed);
     Watchdog watchdog(std::chrono::seconds(60));
@@ -235,6 +248,7 @@ TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
         ASSERT_LT(lockedFor, GameSession::kLockTimeout + 5)
             << "seed " << seed << ", event " << i << ": the screen stayed locked";
         findTheWayBack();
+        if (GameLayer* top = GameLayerManager::getTopLayer()) m_screens.insert(typeid(*top).name());
         if (HasFatalFailure()) {
             ADD_FAILURE() << "seed " << seed << ", event " << i;
             return;
@@ -247,8 +261,9 @@ TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
     }
     ASSERT_NE(GameMainLayer::existing(), nullptr);
     int after = objectsAtMainScreen();
-    std::printf("monkey: seed %u, %ld events; objects at the main screen %d before, %d after\n", seed, events,
-                baseline, after);
+    std::printf("monkey: seed %u, %ld events, %zu kinds of screen on top, %d fresh starts; objects at the main "
+                "screen %d before, %d after\n",
+                seed, events, m_screens.size(), m_restarts, baseline, after);
     // Messages pushed meanwhile stay in the chat store and the mail flags, so a little growth is
     // the game remembering, not leaking.
     EXPECT_LE(after, baseline + baseline / 10 + 200) << "seed " << seed << ": objects left behind";

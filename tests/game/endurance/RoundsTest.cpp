@@ -1,4 +1,5 @@
-// A thousand rounds of opening and closing the tour's screens, one screen a round: the heap in use
+// A thousand rounds of opening and closing the tour's screens that a player reaches from the main
+// screen, one screen a round: the heap in use
 // after the last round is within 5% of what it was after the tenth. Every screen is visited once
 // before counting, so the pictures and texts that stay cached by design are in both figures.
 //
@@ -10,7 +11,11 @@
 
 #include <malloc.h>
 
+#include "base/GameScene.h"
 #include "common/GameLayerManager.h"
+#include "engine/scene/Director.h"
+#include "engine/text/TextCache.h"
+#include "entry/main/GameMainLayer.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
 
@@ -32,14 +37,27 @@ std::size_t heapInUse() {
 #endif
 }
 
+// The heap without the rendered-text cache: that cache is bounded (a few thousand texts) but fills
+// over many rounds as countdowns show new texts every second, so it is emptied before measuring;
+// the labels on screen keep what they show.
+std::size_t heapWithoutTextCache() {
+    engine::TextCache::instance().clear();
+    return heapInUse();
+}
+
 class Rounds : public GameTest {
 protected:
     void round(const TourStop& stop) {
-        if (stop.from) {
-            stop.from(*this);
-        } else if (!session().isConnected()) {
-            connect();
+        // A screen that ends the game's session (a logout, a kick) leaves the cover: the next
+        // round starts the game again, as a player would.
+        if (!GameMainLayer::existing()) {
+            engine::Director& director = engine::Director::instance();
+            director.reset();
+            GameScene::purgeInstance();
+            director.runWithScene(GameScene::Instance());
+            advance(0.2);
         }
+        stop.from(*this);
         stop.open(*this);
         advance(0.5);
         if (stop.close) {
@@ -54,16 +72,25 @@ protected:
 TEST_F(Rounds, HeapStaysFlatOverAThousandScreens) {
     const char* text = std::getenv("WUXIA_ROUNDS");
     const long rounds = text && *text ? std::strtol(text, nullptr, 10) : 1000;
-    const std::vector<TourStop>& stops = tourStops();
-    ASSERT_FALSE(stops.empty());
-    for (const TourStop& stop : stops) round(stop);
-    std::size_t afterTen = 0;
-    for (long i = 1; i <= rounds; ++i) {
-        round(stops[static_cast<std::size_t>(i) % stops.size()]);
-        if (i == 10) afterTen = heapInUse();
+    // The screens a player opens from the main screen and closes again.
+    std::vector<const TourStop*> stops;
+    for (const TourStop& stop : tourStops()) {
+        if (stop.from) stops.push_back(&stop);
     }
-    std::size_t afterAll = heapInUse();
-    std::printf("heap after 10 rounds %zu bytes, after %ld rounds %zu bytes\n", afterTen, rounds, afterAll);
+    ASSERT_FALSE(stops.empty());
+    for (const TourStop* stop : stops) round(*stop);
+    std::size_t afterTen = 0;
+    for (long i = 1; i <= rounds && !HasFailure(); ++i) {
+        round(*stops[static_cast<std::size_t>(i) % stops.size()]);
+        if (i == 10) {
+            std::printf("heap after 10 rounds %zu bytes with the text cache\n", heapInUse());
+            afterTen = heapWithoutTextCache();
+        }
+    }
+    std::printf("heap after %ld rounds %zu bytes with the text cache\n", rounds, heapInUse());
+    std::size_t afterAll = heapWithoutTextCache();
+    std::printf("heap without it after 10 rounds %zu bytes, after %ld rounds %zu bytes\n", afterTen, rounds,
+                afterAll);
     EXPECT_LE(afterAll, afterTen + afterTen / 20) << "the heap grew by more than 5%";
 }
 
