@@ -63,9 +63,10 @@ void timeFrames(benchmark::State& state, const std::function<void()>& between = 
     if (std::getenv("WUXIA_BENCH_BATCHES")) {
         for (const engine::Batch& batch : director.renderer().batches()) {
             const engine::Texture2D* texture = batch.state.texture;
-            std::fprintf(stderr, "batch %p %dx%d shader %d clip %d quads %u\n", static_cast<const void*>(texture),
-                         texture ? texture->pixelsWide() : 0, texture ? texture->pixelsHigh() : 0,
-                         static_cast<int>(batch.state.shader), batch.clip, batch.indexCount / 6);
+            std::fprintf(stderr, "batch %p %dx%d shader %d clip %d quads %u\n",
+                         static_cast<const void*>(texture), texture ? texture->pixelsWide() : 0,
+                         texture ? texture->pixelsHigh() : 0, static_cast<int>(batch.state.shader),
+                         batch.clip, batch.indexCount / 6);
         }
     }
 }

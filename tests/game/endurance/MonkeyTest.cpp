@@ -103,6 +103,21 @@ protected:
         return found;
     }
 
+    static std::vector<engine::Node*> topTargets(const std::vector<engine::Node*>& nodes) {
+        std::vector<engine::Node*> found;
+        GameLayer* top = GameLayerManager::getTopLayer();
+        if (!top) return found;
+        for (engine::Node* node : nodes) {
+            for (engine::Node* n = node; n; n = n->parent()) {
+                if (n == top) {
+                    found.push_back(node);
+                    break;
+                }
+            }
+        }
+        return found;
+    }
+
     engine::Vec2 anywhere() {
         return {std::uniform_real_distribution<float>(0, 960)(m_random),
                 std::uniform_real_distribution<float>(0, 640)(m_random)};
@@ -153,21 +168,35 @@ protected:
             return;
         }
         ++m_lost;
-        if (m_lost % 40 == 0 && labelShowing("登 录")) {
-            tap(labelShowing("登 录"));
-            advance(0.5);
-            tap(engine::Vec2(480, 320));
-            advance(1.0);
-            if (GameMainLayer::existing()) closeActivityCentre(*this);
-        }
+        if (m_lost % 40 == 0) logIn();
         if (m_lost < 600) return;
-        std::string shown;
-        for (const std::string& text : textsShown()) shown += " \"" + text + "\"";
-        std::printf("monkey: no way back to the main screen from:%s\n", shown.c_str());
-        ++m_restarts;
         m_lost = 0;
+        ++m_restarts;
+        std::printf("monkey: no way back to the main screen from:%s\n", shown().c_str());
+        std::fflush(stdout);
         startAgain();
-        enterMainScreen(*this);
+        logIn();
+        if (GameMainLayer::existing()) return;
+        // What the player chose on the cover is kept (a server under maintenance, another
+        // account), so a new start may stay there too; the monkey wanders on from the cover.
+        std::printf("monkey: a new start stays on:%s\n", shown().c_str());
+        std::fflush(stdout);
+        ++m_coverStays;
+    }
+
+    void logIn() {
+        if (!labelShowing("登 录")) return;
+        tap(labelShowing("登 录"));
+        advance(0.5);
+        tap(engine::Vec2(480, 320));
+        advance(1.0);
+        if (GameMainLayer::existing()) closeActivityCentre(*this);
+    }
+
+    std::string shown() const {
+        std::string texts;
+        for (const std::string& text : textsShown()) texts += " \"" + text + "\"";
+        return texts;
     }
 
     // The objects alive at the main screen once the caches that only fill have been emptied.
@@ -188,7 +217,12 @@ protected:
                                                                : kind < 87 ? 4
                                                                            : 5) {
             case 0: {
+                // Mostly what the top screen offers: what it covers would not take the tap.
                 std::vector<engine::Node*> nodes = targets();
+                if (m_random() % 4 != 0) {
+                    std::vector<engine::Node*> onTop = topTargets(nodes);
+                    if (!onTop.empty()) nodes = std::move(onTop);
+                }
                 if (nodes.empty()) {
                     tap(anywhere());
                 } else {
@@ -221,6 +255,7 @@ protected:
     std::vector<int> m_sampleIds;
     int m_lost = 0;
     int m_restarts = 0;
+    int m_coverStays = 0;
     std::set<std::string> m_screens;
 };
 
@@ -261,9 +296,11 @@ TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
     }
     ASSERT_NE(GameMainLayer::existing(), nullptr);
     int after = objectsAtMainScreen();
-    std::printf("monkey: seed %u, %ld events, %zu kinds of screen on top, %d fresh starts; objects at the main "
-                "screen %d before, %d after\n",
-                seed, events, m_screens.size(), m_restarts, baseline, after);
+    std::printf(
+        "monkey: seed %u, %ld events, %zu kinds of screen on top, %d fresh starts, %d of them kept on the "
+        "cover; objects "
+        "at the main screen %d before, %d after\n",
+        seed, events, m_screens.size(), m_restarts, m_coverStays, baseline, after);
     // Messages pushed meanwhile stay in the chat store and the mail flags, so a little growth is
     // the game remembering, not leaking.
     EXPECT_LE(after, baseline + baseline / 10 + 200) << "seed " << seed << ": objects left behind";
