@@ -175,6 +175,12 @@ std::vector<Request> Server::requests() const {
     return m_requests;
 }
 
+void Server::forgetRequests() {
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+    m_requests.shrink_to_fit();
+}
+
 std::optional<Body> Server::lastRequest(int id) const {
     std::lock_guard lock(m_mutex);
     for (auto it = m_requests.rbegin(); it != m_requests.rend(); ++it) {

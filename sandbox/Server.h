@@ -72,6 +72,8 @@ public:
 
     // ---- Records ----
     std::vector<Request> requests() const;
+    // Forgets the requests read so far, for long runs that measure the process's memory.
+    void forgetRequests();
     // The body of the last request `id`, if one came.
     std::optional<Body> lastRequest(int id) const;
     int count(int id) const;

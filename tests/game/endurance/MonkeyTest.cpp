@@ -22,6 +22,7 @@
 
 #include "base/GameScene.h"
 #include "base/GameSession.h"
+#include "base/InputMessage.h"
 #include "common/GameLayerManager.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Touch.h"
@@ -147,6 +148,7 @@ protected:
         int id = m_sampleIds[m_random() % m_sampleIds.size()];
         const std::vector<sandbox::Frame>& replies = server.samples().repliesTo(id);
         if (replies.empty()) return;
+        m_lastPush = id;
         server.push(replies[m_random() % replies.size()]);
     }
 
@@ -256,6 +258,8 @@ protected:
     int m_lost = 0;
     int m_restarts = 0;
     int m_coverStays = 0;
+    int m_overruns = 0;
+    int m_lastPush = 0;
     std::set<std::string> m_screens;
 };
 
@@ -282,6 +286,12 @@ TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
         lastClock = now;
         ASSERT_LT(lockedFor, GameSession::kLockTimeout + 5)
             << "seed " << seed << ", event " << i << ": the screen stayed locked";
+        // A reply read past its end: a reader and the reply it was given disagree on the layout.
+        if (int overruns = InputMessage::overrunCount(); overruns > m_overruns) {
+            m_overruns = overruns;
+            ADD_FAILURE() << "seed " << seed << ", event " << i
+                          << ": a reply was read past its end (last push " << m_lastPush << ")";
+        }
         findTheWayBack();
         if (GameLayer* top = GameLayerManager::getTopLayer()) m_screens.insert(typeid(*top).name());
         if (HasFatalFailure()) {

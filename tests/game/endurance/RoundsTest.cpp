@@ -39,9 +39,11 @@ std::size_t heapInUse() {
 
 // The heap without the rendered-text cache: that cache is bounded (a few thousand texts) but fills
 // over many rounds as countdowns show new texts every second, so it is emptied before measuring;
-// the labels on screen keep what they show.
-std::size_t heapWithoutTextCache() {
+// the labels on screen keep what they show. The sandbox's record of requests, which lives in this
+// process too, is dropped as well.
+std::size_t heapOfTheGame(sandbox::Server& server) {
     engine::TextCache::instance().clear();
+    server.forgetRequests();
     return heapInUse();
 }
 
@@ -80,17 +82,24 @@ TEST_F(Rounds, HeapStaysFlatOverAThousandScreens) {
     ASSERT_FALSE(stops.empty());
     for (const TourStop* stop : stops) round(*stop);
     std::size_t afterTen = 0;
-    for (long i = 1; i <= rounds && !HasFailure(); ++i) {
-        round(*stops[static_cast<std::size_t>(i) % stops.size()]);
+    int objectsAfterTen = 0;
+    // Both measures are taken after the same screen, so that what differs is what the rounds left.
+    const auto n = static_cast<long>(stops.size());
+    long last = rounds;
+    while (last % n != 10 % n) ++last;
+    for (long i = 1; i <= last && !HasFailure(); ++i) {
+        round(*stops[static_cast<std::size_t>(i % n)]);
         if (i == 10) {
             std::printf("heap after 10 rounds %zu bytes with the text cache\n", heapInUse());
-            afterTen = heapWithoutTextCache();
+            afterTen = heapOfTheGame(server);
+            objectsAfterTen = engine::Ref::liveObjects();
         }
     }
-    std::printf("heap after %ld rounds %zu bytes with the text cache\n", rounds, heapInUse());
-    std::size_t afterAll = heapWithoutTextCache();
-    std::printf("heap without it after 10 rounds %zu bytes, after %ld rounds %zu bytes\n", afterTen, rounds,
-                afterAll);
+    std::printf("heap after %ld rounds %zu bytes with the text cache\n", last, heapInUse());
+    std::size_t afterAll = heapOfTheGame(server);
+    std::printf(
+        "heap without it after 10 rounds %zu bytes, after %ld rounds %zu bytes; objects %d, then %d\n",
+        afterTen, last, afterAll, objectsAfterTen, engine::Ref::liveObjects());
     EXPECT_LE(afterAll, afterTen + afterTen / 20) << "the heap grew by more than 5%";
 }
 
