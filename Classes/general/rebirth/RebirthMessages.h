@@ -26,6 +26,7 @@ struct ResetModelDto {
 };
 void readResetModelDto(ResetModelDto& mode, InputMessage* message);
 
+// The load reply.
 struct RebirthData {
     GeneralDto general;
     int restorePills = 0;
@@ -34,7 +35,5 @@ struct RebirthData {
     std::vector<ResetModelDto> modes;
     // The roll waiting for a decision; none while the aptitude is 0.
     int newAptitude = 0, newQuality = 0, newForce = 0, newInner = 0, newSpirit = 0;
-
-    bool pending() const { return newAptitude > 0; }
 };
 void readRebirthData(RebirthData& data, InputMessage* message);
