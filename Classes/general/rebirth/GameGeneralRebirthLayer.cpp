@@ -12,6 +12,7 @@
 #include "base/GameTTFLabelTextSprite.h"
 #include "base/InputMessage.h"
 #include "common/CoolDown.h"
+#include "common/CountedList.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
@@ -104,18 +105,17 @@ void GameGeneralRebirthLayer::postRebirthLoadData() {
 void GameGeneralRebirthLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
         case msg::kRebirthLoad: {
-            RebirthData data;
-            readRebirthData(data, message);
-            m_general = std::move(data.general);
-            m_restorePills = data.restorePills;
-            m_restorePillPrice = data.restorePillPrice;
-            m_rebirthPills = data.rebirthPills;
-            m_modes = std::move(data.modes);
-            m_newAptitude = data.newAptitude;
-            m_newQuality = data.newQuality;
-            m_newForce = data.newForce;
-            m_newInner = data.newInner;
-            m_newSpirit = data.newSpirit;
+            m_general = {};
+            readGeneralDto(m_general, message);
+            m_restorePills = message->getInt32();
+            m_restorePillPrice = message->getInt32();
+            m_rebirthPills = message->getInt32();
+            readCountedList(m_modes, message, readResetModelDto);
+            m_newAptitude = message->getInt32();
+            m_newQuality = message->getInt32();
+            m_newForce = message->getInt32();
+            m_newInner = message->getInt32();
+            m_newSpirit = message->getInt32();
             m_dataLoaded = true;
             drawPropertyPanel();
             drawOptionsPanel();

@@ -7,6 +7,7 @@
 
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/records/GeneralDto.h"
 #include "general/rebirth/RebirthMessages.h"
 
 class GameGeneralRebirthLayer : public GameDialogBase {
