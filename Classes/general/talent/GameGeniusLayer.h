@@ -30,11 +30,10 @@ public:
     // The upgrade dialog is closing.
     void forgetUpLayer(GameGeniusUpLayer* layer);
 
-    // A grey or coloured connector of the tree: "talent/a%d.png" of the code's size, upside down
-    // for a negative code, centred until the tree places it.
+    // A grey or coloured connector of the tree: "talent/a%d.png" of the code without its sign,
+    // upside down for a negative code, centred until the tree places it.
     static GameSprite* createLaod(int code, bool grey);
 
-    const std::vector<TalentDto>& talents() const { return m_talents; }
     // The queues with what is left of each now: their times count from the reply's arrival.
     std::vector<QueueDto> queuesNow() const;
     bool dataLoaded() const { return m_dataLoaded; }
