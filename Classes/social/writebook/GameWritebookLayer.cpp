@@ -61,13 +61,17 @@ bool GameWritebookLayer::initLayer() {
 
     m_clear.setQuestion([this](int cost, InputMessage*) {
         m_quotedCost = cost;
-        return CoolDown::Ask{fmt::sprintf(kClearQuestion, kPriceColor, cost), {}};
+        return CoolDown::Ask{fmt::sprintf(kClearQuestion, kPriceColor, cost),
+                             [this] { dialogCDClearCallback(); }};
     });
     m_clear.setBought([this](InputMessage*) {
         m_createCooldown = TimeLeft{};
         drawButtonEventPanel();
     });
-    m_buyWrite.setQuestion(CoolDown::costQuestion(kBuyQuestion));
+    m_buyWrite.setQuestion([this](int cost, InputMessage*) {
+        return CoolDown::Ask{fmt::sprintf(kBuyQuestion, kPriceColor, cost),
+                             [this] { dialogBuyWritecountCallback(); }};
+    });
     m_buyWrite.setBought([this](InputMessage* message) {
         m_figures.dailyWrites = message->getInt32();
         m_figures.buyWritePrice = message->getInt32();
@@ -584,12 +588,20 @@ void GameWritebookLayer::controlBuyWritecountCallback(engine::Ref*, uint32_t) {
     m_buyWrite.offer(m_figures.buyWritePrice);
 }
 
+void GameWritebookLayer::dialogBuyWritecountCallback() {
+    m_buyWrite.buy();
+}
+
 void GameWritebookLayer::controlLookingKidsCallback(engine::Ref*, uint32_t) {
     GameLayerManager::addLayer(GameWritebookKid::create(m_workers), false);
 }
 
 void GameWritebookLayer::controlCDCostCallback(engine::Ref*, uint32_t) {
     m_clear.quote({cooldown::kBookWriting, 0});
+}
+
+void GameWritebookLayer::dialogCDClearCallback() {
+    m_clear.buy();
 }
 
 void GameWritebookLayer::controlCDTimeOverCallback() {

@@ -61,6 +61,9 @@ public:
     void controlLookingKidsCallback(engine::Ref* sender, uint32_t event);
     void controlCDCostCallback(engine::Ref* sender, uint32_t event);
     void controlCDTimeOverCallback();
+    // OK to the questions: the purse is checked, then the purchase sent.
+    void dialogBuyWritecountCallback();
+    void dialogCDClearCallback();
 
     // The society of `teamId` in the last list, or null.
     const BookTeamDto* findTeam(long long teamId) const;
