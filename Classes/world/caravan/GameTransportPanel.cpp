@@ -166,10 +166,10 @@ void GameTransportPanel::drawStock(engine::Node* content) {
     stock->setAnchorPoint({0, 0.5f});
     stock->setPosition(label->positionX() + label->contentSize().width + 8, kStockY);
     content->addChild(stock, 1);
-    UIButtonObject* buy =
+    m_buyCarsButton =
         UIButtonObject::createIconButton("UI_72.png", this, [this](engine::Ref*, uint32_t) { buyCars(); });
-    buy->setPosition(stock->positionX() + stock->contentSize().width + 30, kStockY);
-    content->addChild(buy, 1);
+    m_buyCarsButton->setPosition(stock->positionX() + stock->contentSize().width + 30, kStockY);
+    content->addChild(m_buyCarsButton, 1);
     m_confirmButton = UIButtonObject::createDefault(
         this, [this](engine::Ref*, uint32_t) { send(); }, "确定");
     m_confirmButton->setPosition(kWidth - 120, kStockY);

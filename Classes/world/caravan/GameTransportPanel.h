@@ -48,6 +48,7 @@ public:
     GameTTFLabelTextSprite* timeBox() const { return m_timeBox; }
     GameTTFLabelTextSprite* profitBox() const { return m_profitBox; }
     UIButtonObject* confirmButton() const { return m_confirmButton; }
+    UIButtonObject* buyCarsButton() const { return m_buyCarsButton; }
 
 private:
     void drawContent();
@@ -73,6 +74,7 @@ private:
     GameTTFLabelTextSprite* m_timeBox = nullptr;
     GameTTFLabelTextSprite* m_profitBox = nullptr;
     UIButtonObject* m_confirmButton = nullptr;
+    UIButtonObject* m_buyCarsButton = nullptr;
     MessageHandlers m_handlers{this};
     CoolDown m_buyCars{this, {0, msg::kBuyCars}};
 };

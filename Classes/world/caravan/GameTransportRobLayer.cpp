@@ -82,10 +82,10 @@ void GameTransportRobLayer::draw() {
         {{"来自", 1.0f / 6}, {"等级", 2.0f / 6}, {"车辆", 3.0f / 6}, {"时间", 4.0f / 6}, {"获利", 5.0f / 6}});
     engine::Size size = contentSize();
     engine::Node* box = countBar("可打劫数量", caravan::difference(m_robLimit, m_robbedCount), m_robLimit);
-    auto* buy =
+    m_buyRobsButton =
         UIButtonObject::createIconButton("UI_72.png", this, [this](engine::Ref*, uint32_t) { buyRobs(); });
-    buy->setPosition(box->positionX() + box->contentSize().width + 30, kBarY);
-    addChild(buy, 2);
+    m_buyRobsButton->setPosition(box->positionX() + box->contentSize().width + 30, kBarY);
+    addChild(m_buyRobsButton, 2);
     m_refreshButton = barButton("刷新镖队", size.width - 270, &GameTransportRobLayer::refresh);
     m_robButton = barButton("打劫", size.width - 100, &GameTransportRobLayer::rob);
     m_refreshCooldownLabel = coolDownAbove(m_refreshButton, m_refreshCooldownMs, "可刷新");

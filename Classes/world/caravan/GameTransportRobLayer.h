@@ -25,6 +25,7 @@ public:
     bool robResultPending() const { return m_robResultPending; }
     UIButtonObject* robButton() const { return m_robButton; }
     UIButtonObject* refreshButton() const { return m_refreshButton; }
+    UIButtonObject* buyRobsButton() const { return m_buyRobsButton; }
     // The cool-down labels above the two buttons, while they count.
     UITimeLabel* robCooldownLabel() const { return m_robCooldownLabel; }
     UITimeLabel* refreshCooldownLabel() const { return m_refreshCooldownLabel; }
@@ -57,6 +58,7 @@ private:
     int m_robCopper = 0;
     UIButtonObject* m_robButton = nullptr;  // children while shown
     UIButtonObject* m_refreshButton = nullptr;
+    UIButtonObject* m_buyRobsButton = nullptr;
     UITimeLabel* m_robCooldownLabel = nullptr;
     UITimeLabel* m_refreshCooldownLabel = nullptr;
     CoolDown m_buyRobs{static_cast<engine::Ref*>(this), {0, msg::kBuyRobs}};
