@@ -18,6 +18,7 @@ namespace {
 constexpr float kDetailsWidth = 310;
 constexpr float kDetailsFont = 23;
 constexpr float kCaptionAboveBottom = 22;
+constexpr float kPortraitBelowTop = 60;
 }  // namespace
 
 bool GameTradespeopleLayer::initLayer(engine::Size size) {
@@ -105,7 +106,7 @@ void GameTradespeopleLayer::drawMerchant(engine::Node* cell, int index) {
         present ? merchant->npcId() : 0, caravan::merchantImageKey(present ? merchant->npcId() : 0), this,
         present ? engine::MenuItem::Callback([this](engine::MenuItem* item) { showMerchant(item); })
                 : engine::MenuItem::Callback());
-    portrait->setPosition(size.width / 2, size.height / 2 + 14);
+    portrait->setPosition(size.width / 2, size.height - kPortraitBelowTop);
     auto* menu = GameTouchMenu::create(portrait);
     menu->setPosition(0, 0);
     cell->addChild(menu, 1, kPortraitMenuTag);
@@ -123,7 +124,7 @@ void GameTradespeopleLayer::drawColumn(engine::Node* cell, int column,
                                        const std::array<bool, kColumns>& open) {
     engine::Size size = cell->contentSize();
     auto* portrait = GameGeneralHeadMenuItem::create(0, caravan::merchantImageKeys[0]);
-    portrait->setPosition(size.width / 2, size.height / 2 + 14);
+    portrait->setPosition(size.width / 2, size.height - kPortraitBelowTop);
     auto* menu = GameTouchMenu::create(portrait);
     menu->setPosition(0, 0);
     cell->addChild(menu, 1, kPortraitMenuTag);
@@ -138,7 +139,7 @@ void GameTradespeopleLayer::drawColumn(engine::Node* cell, int column,
             if (auto* tapped = dynamic_cast<engine::Node*>(sender)) openColumn(tapped->tag());
         },
         "开启");
-    button->setPosition(size.width / 2, kCaptionAboveBottom + 4);
+    button->setPosition(size.width / 2, kCaptionAboveBottom + 6);
     // The last column opens only after the three before it.
     if (column == kColumns) button->setEnabled(open[0] && open[1] && open[2], "");
     cell->addChild(button, 2, column);

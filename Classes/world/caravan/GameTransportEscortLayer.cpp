@@ -4,6 +4,7 @@
 
 #include "base/GameScene.h"
 #include "common/GameLayerManager.h"
+#include "common/Place.h"
 #include "common/Request.h"
 #include "common/menus/GameListItemLayer.h"
 #include "entry/main/GameMainLayer.h"
@@ -118,10 +119,12 @@ bool GameTransportEscortLayer::fillRow(int index, GameListItemLayer* row) {
         cellText(row, 3, fmt::format("{}", caravan.profit()));
         return true;
     }
+    // A queue without a caravan says so across the row.
+    engine::Vec2 middle{row->contentSize().width / 2, row->contentSize().height / 2};
     if (index < m_openQueues) {
-        cellText(row, 1, "空", caravan::kGrey);
+        place::label(row, "空", caravan::kTextSize, {.position = middle, .z = 1}, caravan::kGrey);
     } else {
-        cellText(row, 1, "未开启", caravan::kRed);
+        place::label(row, "未开启", caravan::kTextSize, {.position = middle, .z = 1}, caravan::kRed);
     }
     return false;
 }

@@ -15,7 +15,6 @@ bool GameTransportLayer::initLayer() {
     addListItemPanel("打劫镖队", m_rob.get());
     addListItemPanel("镖队商人", m_merchants.get());
     initShowPanelByIndex(0);
-    setPosition(0, 0);
     return true;
 }
 

@@ -6,9 +6,11 @@
 
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
+#include "entry/main/GameMainLayer.h"
 #include "support/GameTest.h"
 #include "ui/UIButtonObject.h"
 #include "world/caravan/CaravanMessages.h"
+#include "world/town/GameTownLayer.h"
 
 namespace game::test {
 
@@ -56,6 +58,17 @@ inline Body merchantBody(const Merchant& m) {
         .i32(m.skillValue)
         .str("运镖所需时间减少")
         .boolean(false);
+}
+
+// Back to the main screen with the town as its body, whatever a row left open.
+inline void backToTown(GameTest& t) {
+    while (GameLayerManager::getTopLayer() && GameMainLayer::existing() &&
+           GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
+        GameLayerManager::removeToplayer(false);
+        t.advance(0.2);
+    }
+    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameTownLayer::create());
+    t.advance(0.5);
 }
 
 class CaravanTest : public GameTest {

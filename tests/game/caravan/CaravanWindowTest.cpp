@@ -268,7 +268,8 @@ TEST_F(CaravanWindow, AWaitingCaravanCanBeTakenInOrIgnoredAndTakingItInRestartsO
     EXPECT_EQ(server.lastRequest(msg::kReceiveCaravan), Body().i64(8001));
     EXPECT_TRUE(showsText("成功接镖!"));
     EXPECT_TRUE(rowShows(tab->row(0), "已接收"));
-    EXPECT_NEAR(static_cast<double>(tab->secondsLeft(tab->caravans()[0])), 3600, 1) << "dated back to the list";
+    EXPECT_NEAR(static_cast<double>(tab->secondsLeft(tab->caravans()[0])), 3600, 1)
+        << "dated back to the list";
     EXPECT_NEAR(static_cast<double>(tab->secondsLeft(tab->caravans()[1])), 110, 1) << "the other row runs on";
     EXPECT_FALSE(tab->receiveButton()->isEnabled());
     EXPECT_FALSE(tab->ignoreButton()->isEnabled());
@@ -483,7 +484,7 @@ void openCaravanWindow(GameTest& t) {
     GameMenuLayer* hud = GameMainLayer::existing() ? GameMainLayer::existing()->menuLayer() : nullptr;
     if (!t.labelShowing("城镇") && hud) t.tap(hud->mainButton(hud::kJiangHuButton));
     t.advance(0.6);
-    t.tap("城镇");
+    if (t.labelShowing("城镇")) t.tap("城镇");
     t.advance(0.5);
     for (GameTownLayer* town : t.findAll<GameTownLayer>())
         t.tap(town->picture()->convertToWorldSpace(GameTownLayer::npcTable()[0].point));
@@ -496,12 +497,12 @@ void showRowTab(GameTest& t, int index) {
     t.advance(0.5);
 }
 
-const TourRow escortRow{{"caravan escort", openCaravanWindow, nullptr, enterMainScreen}};
+const TourRow escortRow{{"caravan escort", openCaravanWindow, backToTown, enterMainScreen}};
 const TourRow receiveRow{
-    {"caravan receive", [](GameTest& t) { showRowTab(t, 1); }, nullptr, enterMainScreen}};
-const TourRow robRow{{"caravan rob", [](GameTest& t) { showRowTab(t, 2); }, nullptr, enterMainScreen}};
+    {"caravan receive", [](GameTest& t) { showRowTab(t, 1); }, backToTown, enterMainScreen}};
+const TourRow robRow{{"caravan rob", [](GameTest& t) { showRowTab(t, 2); }, backToTown, enterMainScreen}};
 const TourRow merchantRow{
-    {"caravan merchants", [](GameTest& t) { showRowTab(t, 3); }, nullptr, enterMainScreen}};
+    {"caravan merchants", [](GameTest& t) { showRowTab(t, 3); }, backToTown, enterMainScreen}};
 
 }  // namespace
 }  // namespace game::test

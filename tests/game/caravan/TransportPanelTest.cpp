@@ -171,13 +171,14 @@ void openStartPanel(GameTest& t) {
     GameMenuLayer* hud = GameMainLayer::existing() ? GameMainLayer::existing()->menuLayer() : nullptr;
     if (!t.labelShowing("区域") && hud) t.tap(hud->mainButton(hud::kJiangHuButton));
     t.advance(0.6);
-    t.tap("区域");
+    if (t.labelShowing("区域")) t.tap("区域");
     t.advance(1.0);
     for (GameAreaLayer* area : t.findAll<GameAreaLayer>()) {
         if (GameMenuItemRect* item = slotItemOn(area->map(), 1)) t.tap(item);
     }
     t.advance(0.5);
-    t.tap("运镖");
+    // A city whose details did not come offers nothing.
+    if (t.labelShowing("运镖")) t.tap("运镖");
     t.advance(0.5);
 }
 
@@ -190,7 +191,7 @@ TEST_F(TransportPanel, TheAreasEscortActionOpensThePanelForThatPlayer) {
     EXPECT_EQ(server.lastRequest(msg::kStartState), Body().i64(20011));
 }
 
-const TourRow startRow{{"caravan start panel", openStartPanel, nullptr, enterMainScreen}};
+const TourRow startRow{{"caravan start panel", openStartPanel, backToTown, enterMainScreen}};
 
 }  // namespace
 }  // namespace game::test
