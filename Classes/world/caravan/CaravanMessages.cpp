@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/printf.h>
+
 #include "common/CountedList.h"
 #include "common/TableIndex.h"
 
@@ -31,6 +33,13 @@ long long timesSaturated(long long a, long long b) {
 }
 
 }  // namespace
+
+CoolDown::Question costAndCountQuestion(const char* format, const int* count) {
+    return [format, count](int cost, InputMessage*) {
+        return CoolDown::Ask{
+            fmt::sprintf(format, cooldown::kPriceColor, cost, kCountColor, count ? *count : 0), {}};
+    };
+}
 
 std::string merchantImageKey(int npcId) {
     return valueAt(merchantImageKeys, npcId, "");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/InputMessage.h"
+#include "common/CoolDown.h"
 #include "common/records/CaravanRecords.h"
 #include "engine/core/Geometry.h"
 
@@ -43,6 +44,10 @@ constexpr float kTextSize = 23.8f;
 constexpr float kSmallSize = 19.8f;
 constexpr const char* kBuyCarsQuestion =
     "您确定花费<font color='#%X'>%d元宝</font>,购买<font color='#%X'>%d</font>个镖队数量吗?";
+
+// A purchase question "…%X…%d…%X…%d…" filled with the price and, in yellow, the count of what
+// it buys as `count` holds it when asked (a member of the asking screen).
+CoolDown::Question costAndCountQuestion(const char* format, const int* count);
 
 // Portrait keys by merchant id; 0 is no merchant.
 constexpr std::array<const char*, 10> merchantImageKeys = {

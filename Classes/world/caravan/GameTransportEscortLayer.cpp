@@ -16,11 +16,7 @@ bool GameTransportEscortLayer::initLayer(engine::Size size) {
     if (!GameTransportCaravanTab::initLayer(size)) return false;
     m_queue.setQuestion(CoolDown::costQuestion(kQueueQuestion));
     m_queue.setBought([this](InputMessage*) { bought("新增运镖队列成功!"); });
-    m_cars.setQuestion([this](int cost, InputMessage*) {
-        return CoolDown::Ask{fmt::sprintf(caravan::kBuyCarsQuestion, cooldown::kPriceColor, cost,
-                                          caravan::kCountColor, m_carsPerPurchase),
-                             {}};
-    });
+    m_cars.setQuestion(caravan::costAndCountQuestion(caravan::kBuyCarsQuestion, &m_carsPerPurchase));
     m_cars.setBought([this](InputMessage*) { bought("购买成功!"); });
     m_clear.setQuestion(CoolDown::costQuestion(kClearQuestion));
     m_clear.setBuying([this] { sendLocked(msg::kClearCaravan, m_selectedCaravanId); });

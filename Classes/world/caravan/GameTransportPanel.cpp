@@ -47,11 +47,7 @@ bool GameTransportPanel::initLayer(long long targetId) {
     m_targetId = targetId;
     m_handlers.on(msg::kStartState, [this](InputMessage* m) { onMsg(m); });
     m_handlers.on(msg::kStartCaravan, [this](InputMessage* m) { onMsg(m); });
-    m_buyCars.setQuestion([this](int cost, InputMessage*) {
-        return CoolDown::Ask{fmt::sprintf(caravan::kBuyCarsQuestion, cooldown::kPriceColor, cost,
-                                          caravan::kCountColor, m_carsPerPurchase),
-                             {}};
-    });
+    m_buyCars.setQuestion(caravan::costAndCountQuestion(caravan::kBuyCarsQuestion, &m_carsPerPurchase));
     m_buyCars.setBought([this](InputMessage* m) { onMsg(m); });
     m_buyCars.listen();
     drawContent();

@@ -12,11 +12,7 @@
 
 bool GameTransportRobLayer::initLayer(engine::Size size) {
     if (!GameTransportCaravanTab::initLayer(size)) return false;
-    m_buyRobs.setQuestion([this](int cost, InputMessage*) {
-        return CoolDown::Ask{fmt::sprintf(kBuyRobsQuestion, cooldown::kPriceColor, cost, caravan::kCountColor,
-                                          m_robsPerPurchase),
-                             {}};
-    });
+    m_buyRobs.setQuestion(caravan::costAndCountQuestion(kBuyRobsQuestion, &m_robsPerPurchase));
     m_buyRobs.setBought([this](InputMessage*) {
         GameScene::popMessage("成功购买可打劫镖队");
         requestList();
