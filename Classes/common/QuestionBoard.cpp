@@ -37,27 +37,27 @@ bool QuestionBoard::init(Confirm confirm) {
     m_timeBox->setAnchorPoint({0, 0});
     m_timeBox->setPosition(150, 410);
     addChild(m_timeBox, 1);
-    UIPanelBox* questionPanel = UIPanelBox::create(580, 110, "ui/UI_06.png");
-    questionPanel->setPosition(60, 250);
-    addChild(questionPanel, 1);
+    m_questionBox = UIPanelBox::create(580, 110, "ui/UI_06.png");
+    m_questionBox->setPosition(60, 250);
+    addChild(m_questionBox, 1);
     for (engine::Vec2 at : kAnswerPanels) {
         UIPanelBox* panel = UIPanelBox::create(200, 70, "ui/UI_06.png");
         panel->setPosition(at);
         addChild(panel, 1);
     }
-    m_questionLabel = boxedLabel(questionPanel, {70, 4}, {464, 80}, kText, kYellow);
+    m_questionLabel = boxedLabel(m_questionBox, {70, 4}, {464, 80}, kText, kYellow);
     for (std::size_t i = 0; i < kAnswerSlots; ++i) {
         m_answerLabels[i] =
             boxedLabel(this, kAnswerLabels[i], {180, 50}, kText, kYellow, static_cast<int>(i));
     }
-    m_confirmButton = UIButtonObject::createDefault(this, &QuestionBoard::confirmed, "确定");
+    m_confirmButton = UIButtonObject::createDefault(this, &QuestionBoard::entrueBtnEvent, "确定");
     m_confirmButton->setAnchorPoint({0, 0});
     m_confirmButton->setPosition(290, 20);
     addChild(m_confirmButton, 2);
     setConfirmUsable(false);
     for (std::size_t i = 0; i < kAnswerSlots; ++i) {
         // The caption only widens the radio over its frame: the answer stands beside it.
-        UIRadio* radio = UIRadio::create(fmt::format("{}", i + 1), this, &QuestionBoard::radioChanged,
+        UIRadio* radio = UIRadio::create(fmt::format("{}", i + 1), this, &QuestionBoard::radioChangeCallback,
                                          kRadioGroup, std::string(21, ' '));
         if (!radio) continue;
         radio->setLabelFontSize(23.8f);
@@ -65,7 +65,7 @@ bool QuestionBoard::init(Confirm confirm) {
         radio->setAnchorPoint({0, 0});
         radio->setPosition(kRadios[i]);
         addChild(radio, 3, kFirstRadioTag + static_cast<int>(i));
-        m_radios.push_back(radio);
+        m_answerRadios.push_back(radio);
     }
     boxedLabel(this, {298, 368}, {340, 70}, 17.8f, engine::colors::kWhite, kNoteTag);
     return true;
@@ -110,10 +110,10 @@ void QuestionBoard::showQuestion(std::string_view text, const std::vector<Questi
     for (std::size_t i = 0; i < kAnswerSlots; ++i)
         m_answerLabels[i]->setString(i < answers.size() ? answers[i].text : std::string());
     m_questionLabel->setString(text);
-    for (UIRadio* radio : m_radios) {
+    for (UIRadio* radio : m_answerRadios) {
         if (radio->isOn()) radio->setOn(false);
     }
-    m_chosenAnswerId = 0;
+    m_chosenAnswer = 0;
     setConfirmUsable(false);
 }
 
@@ -122,14 +122,14 @@ void QuestionBoard::clear() {
     m_questionLabel->setString("");
     for (engine::Label* label : m_answerLabels) label->setString("");
     m_answerIds.clear();
-    m_chosenAnswerId = 0;
+    m_chosenAnswer = 0;
     setConfirmUsable(false);
 }
 
-void QuestionBoard::radioChanged(engine::Ref* sender, uint32_t) {
+void QuestionBoard::radioChangeCallback(engine::Ref* sender, uint32_t) {
     auto* chosen = dynamic_cast<UIRadio*>(sender);
     if (!chosen) return;
-    for (UIRadio* radio : m_radios) {
+    for (UIRadio* radio : m_answerRadios) {
         if (radio != chosen && radio->isOn()) radio->setOn(false);
     }
     std::size_t index = static_cast<std::size_t>(chosen->tag() - kFirstRadioTag);
@@ -138,10 +138,10 @@ void QuestionBoard::radioChanged(engine::Ref* sender, uint32_t) {
         setConfirmUsable(false);
         return;
     }
-    m_chosenAnswerId = m_answerIds[index];
+    m_chosenAnswer = m_answerIds[index];
     setConfirmUsable(true);
 }
 
-void QuestionBoard::confirmed(engine::Ref*, uint32_t) {
-    if (m_confirm) m_confirm(m_chosenAnswerId);
+void QuestionBoard::entrueBtnEvent(engine::Ref*, uint32_t) {
+    if (m_confirm) m_confirm(m_chosenAnswer);
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 
 class UIButtonObject;
+class UIPanelBox;
 class UIRadio;
 class UITimeLabel;
 namespace engine {
@@ -45,26 +46,27 @@ public:
     void clear();
     void setNote(std::string_view text, engine::Color3B colour);
 
-    UIRadio* radio(std::size_t i) const { return i < m_radios.size() ? m_radios[i] : nullptr; }
+    UIRadio* radio(std::size_t i) const { return i < m_answerRadios.size() ? m_answerRadios[i] : nullptr; }
     UIButtonObject* confirmButton() const { return m_confirmButton; }
     UITimeLabel* timeLabel() const { return m_timeLabel; }
-    int chosenAnswerId() const { return m_chosenAnswerId; }
+    int chosenAnswerId() const { return m_chosenAnswer; }
     engine::Label* questionLabel() const { return m_questionLabel; }
     engine::Label* note() const;
 
 private:
-    void radioChanged(engine::Ref* sender, uint32_t controlEvent);
-    void confirmed(engine::Ref* sender, uint32_t controlEvent);
+    void radioChangeCallback(engine::Ref* sender, uint32_t controlEvent);
+    void entrueBtnEvent(engine::Ref* sender, uint32_t controlEvent);
     void setConfirmUsable(bool usable);
     void removeCountDown();
 
     Confirm m_confirm;
     UIButtonObject* m_confirmButton = nullptr;
-    std::vector<UIRadio*> m_radios;
+    std::vector<UIRadio*> m_answerRadios;
     UITimeLabel* m_timeLabel = nullptr;
     engine::Scale9Sprite* m_timeBox = nullptr;
+    UIPanelBox* m_questionBox = nullptr;
     engine::Label* m_questionLabel = nullptr;
     std::array<engine::Label*, kAnswerSlots> m_answerLabels{};
     std::vector<int> m_answerIds;
-    int m_chosenAnswerId = 0;
+    int m_chosenAnswer = 0;
 };
