@@ -208,8 +208,11 @@ void GameTourLayer::responeOpneTour(InputMessage* message) {
     drawCombinations(state.combinations);
 
     m_placeIds.clear();
-    for (const std::string& piece : getSubStringFromString(state.placeIds))
-        m_placeIds.push_back(decimalValue(piece));
+    // An empty field offers no place (not one place of id 0).
+    if (!state.placeIds.empty()) {
+        for (const std::string& piece : getSubStringFromString(state.placeIds))
+            m_placeIds.push_back(decimalValue(piece));
+    }
     m_energyCosts = getSubStringFromString(state.energyCosts);
     m_freeTours = state.freeTours;
     m_freeCountLabel->setString(fmt::format("{}", m_freeTours));

@@ -213,6 +213,14 @@ TEST_F(Travel, EmptyAndShortListsLeaveNothingStaleAndNothingToSend) {
     EXPECT_EQ(window->selectedPlace(), 2001) << "a cell without a place ignores taps";
     EXPECT_TRUE(showsText(GameTourLayer::getTourInfoFromId(2001)));
 
+    server.reply(msg::kTourOpen, state({.placeIds = ""}));
+    tap("刷新");
+    advance(0.5);
+    EXPECT_FALSE(window->selectMark()->isVisible()) << "an empty offer has nothing to mark";
+    tap("游历");
+    advance(0.3);
+    EXPECT_FALSE(server.lastRequest(msg::kTourTravel).has_value()) << "no place offered, no journey";
+
     // An error reply leaves a fresh window without any place.
     GameLayerManager::removeLayer(window, false);
     advance(0.2);
