@@ -7,6 +7,7 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameLayerManager.h"
 #include "common/menus/GameTouchMenu.h"
+#include "entry/cover/LoginMessages.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
@@ -22,17 +23,26 @@
 namespace game::test {
 namespace {
 
-// The main screen's exam entry, shown while the exam is on; its answer opens the dialog.
+// The server announces the exam; the main screen's entry then asks to enter, and the answer
+// opens the dialog.
 void openExam(GameTest& t) {
-    t.advance(1.6);  // the HUD adds timed entries on its next refresh
+    t.server.push(msg::kExamOpen, Body().boolean(true));
+    t.advance(GameMenuLayer::kRefreshInterval + 0.2);  // the HUD adds timed entries on its refresh
     GameMenuLayer* hud = GameMainLayer::existing() ? GameMainLayer::existing()->menuLayer() : nullptr;
     engine::Node* entry = hud && hud->rightMenu() ? hud->rightMenu()->getChildByTag(hud::kExam) : nullptr;
-    ASSERT_NE(entry, nullptr) << "the login's exam notice shows the entry";
+    ASSERT_NE(entry, nullptr) << "the exam notice shows the entry";
     tapMiddle(t, entry);
     t.advance(0.5);
 }
 
-const TourRow examRow{{"exam", openExam, backToMainScreen, enterMainScreen}};
+// The exam ends for the day: its entry goes again, leaving the main screen as it was.
+void closeExam(GameTest& t) {
+    backToMainScreen(t);
+    t.server.push(msg::kExamOpen, Body().boolean(false));
+    t.advance(GameMenuLayer::kRefreshInterval + 0.2);
+}
+
+const TourRow examRow{{"exam", openExam, closeExam, enterMainScreen}};
 // The sample's one question answered right: the exam is over and its reward fades in.
 const TourRow examRewardRow{{"exam reward",
                              [](GameTest& t) {
@@ -46,7 +56,7 @@ const TourRow examRewardRow{{"exam reward",
                                  t.advance(1.5);
                              },
                              [](GameTest& t) {
-                                 backToMainScreen(t);
+                                 closeExam(t);
                                  // The verdict's toast and the reward fade on their own.
                                  t.advance(GameFadebox::kLifetime);
                              },

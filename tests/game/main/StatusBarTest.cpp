@@ -3,7 +3,6 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameDialog.h"
 #include "common/StackMessages.h"
-#include "entry/cover/LoginMessages.h"
 #include "entry/status/GamePalyerInfoLayer.h"
 #include "social/chat/ChatMessages.h"
 #include "social/chat/GameChatInfoPanel.h"
@@ -47,26 +46,23 @@ TEST_F(MainScreenTest, TheStatusBarShowsThePlayerAndFollowsTheResourceRefresh) {
 }
 
 TEST_F(MainScreenTest, FightEntriesComeAndGoWithTheirFlagsAndBringTheMenuBack) {
-    // No online reward pending and no exam on, so only the fight entries come and go.
+    // No online reward pending, so only the fight entries come and go.
     server.replyAlways(msg::kOnlineReward, Body().boolean(false).i64(0).i32(0).i32(0).i32(0).i32(0).i32(0));
-    server.reply(msg::kAfterRecord, Body());
     enterGame();
     GameTouchMenu* right = hud()->rightMenu();
     swipe({920, 200}, {955, 200});
     advance(0.6);
     ASSERT_GT(right->positionX(), 960) << "swiped out of view";
 
-    // The entries follow their flags on the HUD's next refresh; the menu's move back takes 0.5 s.
-    const double refreshAndMove = GameMenuLayer::kRefreshInterval + 0.6;
     server.push(msg::kLegionFightPush, Body().boolean(true));
-    advance(refreshAndMove);
+    advance(1.6);
     EXPECT_EQ(tags(right), (std::vector<int>{hud::kHotActivity, hud::kLegionFight}));
     EXPECT_FLOAT_EQ(right->positionX(), 910) << "a new entry brings the menu back";
     float firstY = entry(right, hud::kHotActivity)->positionY();
 
     server.push(msg::kForceFightPush, Body().boolean(true));
     server.push(msg::kLegionFightPush, Body().boolean(false));
-    advance(refreshAndMove);
+    advance(1.6);
     EXPECT_EQ(tags(right), (std::vector<int>{hud::kHotActivity, hud::kForceFight}));
     EXPECT_FLOAT_EQ(entry(right, hud::kHotActivity)->positionY(), firstY);
     EXPECT_LT(entry(right, hud::kForceFight)->positionY(), firstY) << "the gap is closed";
