@@ -194,13 +194,21 @@ void GamePawnShopLayer::setShakeEnabled(bool enabled) {
 
 // ---- Shaking and exchanging ----
 
-void GamePawnShopLayer::shakeCoinTreeBtn(engine::Ref*, uint32_t) {
+void GamePawnShopLayer::requestShakeCoin() {
     sendLocked(msg::kShakeCoinTree);
+}
+
+void GamePawnShopLayer::requestExchangeCoin() {
+    sendLocked(msg::kExchangeCoin);
+}
+
+void GamePawnShopLayer::shakeCoinTreeBtn(engine::Ref*, uint32_t) {
+    requestShakeCoin();
     GameGuideLayer::toShowNextGuide(0);
 }
 
 void GamePawnShopLayer::exchangeGoldToCoinBtn(engine::Ref*, uint32_t) {
-    if (GameLayerManager::checkGold(this, m_exchangeCost)) sendLocked(msg::kExchangeCoin);
+    if (GameLayerManager::checkGold(this, m_exchangeCost)) requestExchangeCoin();
 }
 
 void GamePawnShopLayer::responeShakeCoin(InputMessage* message) {

@@ -62,6 +62,8 @@ private:
     void tellGuide();
 
     void requestOpenShakeCoin();
+    void requestShakeCoin();
+    void requestExchangeCoin();
     void responeOpenShakeCoin(InputMessage* message);
     void responeShakeCoin(InputMessage* message);
     void responeExchangeCoin(InputMessage* message);
