@@ -42,10 +42,12 @@ public:
     void connect(std::string_view host, int port, GameSocketCallBack* callback);
     static void Send(OutputMessage* message);
     // Installs the one handler of `msgId`: `member` of `target`, run only while `target` lives.
+    // Every other handler of the id goes, since a registration kept by no scope is never dropped.
     template <class T>
     static void registerOnMsg(int msgId, T* target, void (T::*member)(InputMessage*)) {
         GameScene* scene = current();
         if (!scene || !target) return;
+        scene->session().unregisterOnMsg(msgId);
         scene->session().registerHandler(
             msgId, target, [target, member](InputMessage* message) { (target->*member)(message); });
     }

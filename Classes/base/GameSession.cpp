@@ -251,15 +251,11 @@ void GameSession::complete(engine::RefPtr<InputMessage> message) {
 }
 
 void GameSession::onIntputMssage(InputMessage* message) {
-    auto found = m_handlers.find(message->getMsgId());
-    if (found == m_handlers.end()) return;
+    Delegate_OnMessage* found = liveHandler(message->getMsgId());
+    if (!found) return;
     // Copies: the handler may unregister itself or destroy its own screen.
-    Delegate_OnMessage entry = found->second;
+    Delegate_OnMessage entry = *found;
     engine::RefPtr<engine::Ref> alive = entry.target.lock();
-    if (!alive) {
-        m_handlers.erase(found);
-        return;
-    }
     entry.handler(message);
 }
 
@@ -361,7 +357,9 @@ void GameSession::lockMsgStandingFor(int lockId, bool showAtOnce, int requestId)
 uint64_t GameSession::registerHandler(int msgId, engine::Ref* target, Handler handler) {
     if (!target || !handler) return 0;
     uint64_t token = m_nextToken++;
-    m_handlers[msgId] = Delegate_OnMessage{target, std::move(handler), token};
+    std::vector<Delegate_OnMessage>& stack = m_handlers[msgId];
+    std::erase_if(stack, [](const Delegate_OnMessage& d) { return !d.target; });
+    stack.push_back(Delegate_OnMessage{target, std::move(handler), token});
     return token;
 }
 
@@ -371,17 +369,39 @@ void GameSession::unregisterOnMsg(int msgId) {
 
 void GameSession::unregisterHandler(int msgId, uint64_t token) {
     auto found = m_handlers.find(msgId);
-    if (found != m_handlers.end() && found->second.token == token) m_handlers.erase(found);
+    if (found == m_handlers.end()) return;
+    std::erase_if(found->second, [token](const Delegate_OnMessage& d) { return d.token == token; });
+    if (found->second.empty()) m_handlers.erase(found);
+}
+
+GameSession::Delegate_OnMessage* GameSession::liveHandler(int msgId) {
+    auto found = m_handlers.find(msgId);
+    if (found == m_handlers.end()) return nullptr;
+    std::vector<Delegate_OnMessage>& stack = found->second;
+    while (!stack.empty() && !stack.back().target) stack.pop_back();
+    if (stack.empty()) {
+        m_handlers.erase(found);
+        return nullptr;
+    }
+    return &stack.back();
 }
 
 engine::Ref* GameSession::findMsgObj(int msgId) const {
     auto found = m_handlers.find(msgId);
-    return found == m_handlers.end() ? nullptr : found->second.target.get();
+    if (found == m_handlers.end()) return nullptr;
+    for (auto it = found->second.rbegin(); it != found->second.rend(); ++it) {
+        if (engine::Ref* target = it->target.get()) return target;
+    }
+    return nullptr;
 }
 
 bool GameSession::hasHandler(int msgId, uint64_t token) const {
     auto found = m_handlers.find(msgId);
-    return found != m_handlers.end() && found->second.token == token && found->second.target;
+    if (found == m_handlers.end()) return false;
+    for (auto it = found->second.rbegin(); it != found->second.rend(); ++it) {
+        if (it->target) return it->token == token;
+    }
+    return false;
 }
 
 // ---- The callback ----

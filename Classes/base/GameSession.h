@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/GameSocketCallBack.h"
 #include "base/MessageSession.h"
@@ -62,14 +63,20 @@ public:
     // Ends the wait for `lockId`, or any wait with -1.
     void unlockMsg(int lockId);
 
-    // Installs the one handler of `msgId`, replacing any other. The handler runs only while
-    // `target` lives. The result identifies this registration for `unregisterHandler`.
+    // Installs the handler of `msgId`: it hears the id from now on, in place of the one before,
+    // and runs only while `target` lives. The one before is kept beneath it and hears the id
+    // again once this registration is removed, so a screen that shadows another's handler for a
+    // while (a dialog over a window, both using one shared service) hands it back on closing.
+    // The result identifies this registration for `unregisterHandler`.
     uint64_t registerHandler(int msgId, engine::Ref* target, Handler handler);
-    // Removes the handler of `msgId`, whoever installed it.
+    // Removes every handler of `msgId`, whoever installed it.
     void unregisterOnMsg(int msgId);
-    // Removes the handler of `msgId` only if it is still the registration `token`.
+    // Removes the registration `token` of `msgId`, whether it is the one that hears the id now or
+    // one kept beneath another.
     void unregisterHandler(int msgId, uint64_t token);
+    // The target of the handler that hears `msgId` now.
     engine::Ref* findMsgObj(int msgId) const;
+    // Whether `token` is the registration that hears `msgId` now.
     bool hasHandler(int msgId, uint64_t token) const;
 
     // ---- State, for the scene and the test rig ----
@@ -89,7 +96,7 @@ public:
     int pendingInput() const { return m_socket.pending(); }
 
 private:
-    // The one handler of a message id: it runs only while its target lives.
+    // A handler of a message id: it runs only while its target lives.
     struct Delegate_OnMessage {
         engine::WeakRef<engine::Ref> target;
         Handler handler;
@@ -120,6 +127,8 @@ private:
     void setCallback(GameSocketCallBack* callback);
     // Calls `call` on the callback unless it was a node that has died meanwhile.
     void tell(const std::function<void(GameSocketCallBack&)>& call);
+    // The live registration that hears `msgId` now, after dropping dead ones above it; null if none.
+    Delegate_OnMessage* liveHandler(int msgId);
 
     engine::WeakRef<engine::Node> m_host;
     engine::WeakRef<LockLayer> m_lockLayer;
@@ -139,7 +148,8 @@ private:
     int m_lockStandsFor = -1;  // the request whose error frame also ends the wait
     float m_lockTimeLeft = 0;
     std::deque<engine::RefPtr<OutputMessage>> m_queue;
-    std::unordered_map<int, Delegate_OnMessage> m_handlers;
+    // The handlers of each id, the one that hears it last; dead targets are dropped on the way.
+    std::unordered_map<int, std::vector<Delegate_OnMessage>> m_handlers;
     uint64_t m_nextToken = 1;
     std::string m_preamble;
 

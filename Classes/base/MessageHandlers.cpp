@@ -7,9 +7,10 @@
 void MessageHandlers::on(int msgId, std::function<void(InputMessage*)> handler) {
     GameSession* session = GameSession::current();
     if (!session) return;
+    // A set holds one registration an id: its own earlier one goes, not kept beneath the new one.
+    off(msgId);
     uint64_t token = session->registerHandler(msgId, m_owner, std::move(handler));
     if (token == 0) return;
-    std::erase_if(m_tokens, [msgId](const auto& entry) { return entry.first == msgId; });
     m_tokens.emplace_back(msgId, token);
 }
 

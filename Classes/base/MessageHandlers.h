@@ -1,6 +1,7 @@
 // A screen's message handlers, bound to the screen: a handler runs only while its screen lives,
-// and dropping the set (with the screen, or by `off`) removes only the registrations that are
-// still the set's own, never a handler that another screen installed for the same id since.
+// and dropping the set (with the screen, or by `off`) removes only the set's own registrations,
+// never a handler that another screen installed for the same id since. A registration that took
+// an id from another screen's gives it back when it goes.
 //
 //     MessageHandlers m_handlers{this};
 //     m_handlers.on({820000, 820001}, &GameBagLayer::onBagMessage);
@@ -23,7 +24,8 @@ public:
     MessageHandlers(const MessageHandlers&) = delete;
     MessageHandlers& operator=(const MessageHandlers&) = delete;
 
-    // Calls `member` of the owner for message `msgId`; the last registration of an id wins.
+    // Calls `member` of the owner for message `msgId`; the last registration of an id wins, and
+    // the one it shadowed hears the id again once it is dropped.
     template <class T>
     void on(int msgId, void (T::*member)(InputMessage*)) {
         T* self = dynamic_cast<T*>(m_owner);
@@ -40,7 +42,7 @@ public:
     // Removes the handler of `msgId` if it is still this set's.
     void off(int msgId);
     void clear();
-    // Whether the handler of `msgId` is still this set's.
+    // Whether this set's handler is the one that hears `msgId` now.
     bool owns(int msgId) const;
 
 private:

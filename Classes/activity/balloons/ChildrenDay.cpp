@@ -1,6 +1,6 @@
 #include "activity/balloons/ChildrenDay.h"
 
-#include <random>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -12,6 +12,8 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/core/Clock.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "ui/UIButtonObject.h"
 
@@ -26,9 +28,15 @@ AnimatePacker& packer() {
     return *Singleton<AnimatePacker>::getInstance();
 }
 
+constexpr int kColours = 5;
+
+// Chance comes from the one generator that tests can seed.
 int balloonColour() {
-    static std::minstd_rand random{std::random_device{}()};
-    return std::uniform_int_distribution<int>(1, 5)(random);
+    return engine::Random::instance().between(1, kColours);
+}
+
+std::string balloonPicture(int colour) {
+    return fmt::format("activity/balloon_{}.png", colour);
 }
 
 engine::Vec2 slotCentre(int i) {
@@ -49,6 +57,10 @@ void ChildrenDay::buildContent(engine::Node* content) {
     m_handlers.on(msg::kBalloonsOpen, &ChildrenDay::onOpen);
     m_handlers.on(msg::kBalloonPrick, &ChildrenDay::onPrick);
     packer().loadAnimations(kEffects);
+    // Every colour is loaded with the board: what a visit leaves in the picture cache does not
+    // depend on the colours drawn, and a refill finds its pictures ready.
+    for (int colour = 1; colour <= kColours; ++colour)
+        engine::TextureCache::instance().addImage(balloonPicture(colour));
     drawTheBalloon();
     float w = contentSize().width;
     UIButtonObject* refresh = UIButtonObject::createDefault(this, &ChildrenDay::onRefresh, "免费刷新");
@@ -63,8 +75,7 @@ void ChildrenDay::buildContent(engine::Node* content) {
 }
 
 void ChildrenDay::dropContent() {
-    // TODO(balloons): free the hit effect here; freeing and loading it again leaves two objects
-    // behind each time, so it stays loaded, as a cache, until that is mended.
+    packer().freeAnimations(kEffects);
     // Effects in flight go with the content; a late prick reply only toasts.
     m_page = nullptr;
     m_prickedSlot = nullptr;
@@ -92,7 +103,7 @@ void ChildrenDay::drawTheBalloon() {
         slot->setAnchorPoint({0.5f, 0.5f});
         slot->setPosition(slotCentre(i));
         m_page->addChild(slot, 0, i);
-        place::sprite(slot, fmt::format("activity/balloon_{}.png", balloonColour()),
+        place::sprite(slot, balloonPicture(balloonColour()),
                       {.position = {0, kSlotSize.height}, .anchor = {0, 1}, .tag = kBalloonTag});
     }
 }

@@ -5,22 +5,18 @@
 #include <vector>
 
 #include "base/InputMessage.h"
+#include "common/records/QuestionAnswer.h"
 
 namespace msg {
 constexpr int kQuizQuestion = 680231;  // {} -> QuizQuestion
 constexpr int kQuizAnswer = 680232;    // {answer id} -> bool right, then the reward block when right
 }  // namespace msg
 
-struct QuizAnswer {
-    int answerId = 0;
-    std::string text;
-};
-
 struct QuizQuestion {
     std::string hint;
     int timeLimitMs = 0;
     std::string question;
     int number = 0;  // 0-based
-    std::vector<QuizAnswer> answers;
+    std::vector<QuestionAnswer> answers;
 };
 void readQuizQuestion(QuizQuestion& question, InputMessage* message);

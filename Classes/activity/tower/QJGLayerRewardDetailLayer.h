@@ -2,6 +2,7 @@
 #pragma once
 
 #include "activity/centre/GameActivityBaseLayer.h"
+#include "activity/tower/TowerDetail.h"
 #include "activity/tower/TowerMessages.h"
 #include "base/MessageHandlers.h"
 
@@ -12,7 +13,7 @@ class Label;
 
 class QJGLayerRewardDetailLayer : public GameActivityBaseLayer {
 public:
-    static constexpr int kRewardButtonTag = 100;
+    static constexpr int kRewardButtonTag = towerdetail::kRewardButtonTag;
 
     static QJGLayerRewardDetailLayer* create(int storey);
     bool isFull() override { return true; }

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "activity/tower/TowerButtons.h"
-#include "base/GameScene.h"
+#include "activity/tower/TowerDetail.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
@@ -11,10 +11,8 @@
 #include "engine/widgets/Scale9Sprite.h"
 
 namespace {
-constexpr float kText = 23.8f;
-constexpr float kToast = 19.8f;
+constexpr float kText = towerdetail::kText;
 constexpr engine::Color3B kYellow{255, 255, 0};
-constexpr engine::Color3B kDarkBrown{30, 10, 10};
 }  // namespace
 
 QJGTaskDetailLayer* QJGTaskDetailLayer::create(const QJGTaskDto& task) {
@@ -25,7 +23,7 @@ QJGTaskDetailLayer* QJGTaskDetailLayer::create(const QJGTaskDto& task) {
 }
 
 UIButtonObject* QJGTaskDetailLayer::rewardButton() const {
-    return dynamic_cast<UIButtonObject*>(getChildByTag(kRewardButtonTag));
+    return towerdetail::claimButton(this);
 }
 
 void QJGTaskDetailLayer::closeButtonEvent(engine::Ref*, uint32_t) {
@@ -43,10 +41,7 @@ void QJGTaskDetailLayer::onEnter() {
     m_handlers.on(msg::kClaimTowerTask, &QJGTaskDetailLayer::onClaim);
     engine::Size win = contentSize();
     UIButtonObject* back =
-        UIButtonObject::createActivityButton(this, &QJGTaskDetailLayer::returnButtonCallback, "返 回");
-    back->setAnchorPoint({0, 1});
-    back->setPosition(80, win.height - 120);
-    addChild(back, 2);
+        towerdetail::addBackButton(this, UIControl::bind(this, &QJGTaskDetailLayer::returnButtonCallback));
     engine::Sprite* picture = place::sprite(this, fmt::format("activity/qianjige/{}.png", m_task.icon),
                                             {.position = {80, win.height / 2}, .anchor = {0, 0}, .z = 1});
     engine::Size pictureSize = picture->contentSize();
@@ -57,27 +52,14 @@ void QJGTaskDetailLayer::onEnter() {
                       .z = 1},
                      kYellow);
     engine::Size panelSize{win.width - back->contentSize().width - 200, win.height / 2 - 80};
-    engine::Scale9Sprite* panel = engine::Scale9Sprite::create("activity/base/ac_inBg.png");
-    panel->setPreferredSize(panelSize);
-    panel->setAnchorPoint({0, 0});
-    panel->setPosition(80, 40);
-    addChild(panel, 1);
-    auto captioned = [&](const char* caption, float top) {
-        engine::Sprite* image = place::sprite(panel, caption, {.position = {20, top}, .anchor = {0, 1}});
-        float captionWidth = image->contentSize().width;
-        engine::Label* label = place::label(
-            panel, "", kText, {.position = {20 + captionWidth, top}, .anchor = {0, 1}}, kDarkBrown);
-        label->setDimensions({panelSize.width - captionWidth - 40, panelSize.height / 2 - 10});
-        label->setHorizontalAlignment(engine::TextAlign::Left);
-        return label;
-    };
-    m_descriptionLabel = captioned("activity/newbase/newbase_item_4.png", panelSize.height - 20);
-    m_rewardLabel = captioned("activity/newbase/newbase_item_2.png", panelSize.height / 2 - 20);
+    engine::Scale9Sprite* panel = towerdetail::addPanel(this, panelSize, 40);
+    float textHeight = panelSize.height / 2 - 10;
+    m_descriptionLabel = towerdetail::addCaptionedText(panel, "activity/newbase/newbase_item_4.png",
+                                                       panelSize.height - 20, textHeight);
+    m_rewardLabel = towerdetail::addCaptionedText(panel, "activity/newbase/newbase_item_2.png",
+                                                  panelSize.height / 2 - 20, textHeight);
     UIButtonObject* reward =
-        UIButtonObject::createActivityButton(this, &QJGTaskDetailLayer::claimPressed, "未完成");
-    reward->setAnchorPoint({1, 0});
-    reward->setPosition(win.width - 60, 40);
-    addChild(reward, 2, kRewardButtonTag);
+        towerdetail::addClaimButton(this, UIControl::bind(this, &QJGTaskDetailLayer::claimPressed), 40);
     if (m_task.state == 2) {
         setClaimButton(reward, "领取奖励", true);
     } else {
@@ -108,10 +90,5 @@ void QJGTaskDetailLayer::claimPressed(engine::Ref*, uint32_t) {
 }
 
 void QJGTaskDetailLayer::onClaim(InputMessage* message) {
-    if (!message->getbool()) {
-        GameScene::popMessage("领取失败", kToast);
-        return;
-    }
-    GameScene::popMessage("领取成功", kToast);
-    setClaimButton(rewardButton(), "已领取", false);
+    if (towerdetail::toastClaim(message)) setClaimButton(rewardButton(), "已领取", false);
 }

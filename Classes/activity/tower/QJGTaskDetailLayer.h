@@ -3,6 +3,7 @@
 #pragma once
 
 #include "activity/centre/GameActivityBaseLayer.h"
+#include "activity/tower/TowerDetail.h"
 #include "activity/tower/TowerMessages.h"
 #include "base/MessageHandlers.h"
 
@@ -13,7 +14,7 @@ class Label;
 
 class QJGTaskDetailLayer : public GameActivityBaseLayer {
 public:
-    static constexpr int kRewardButtonTag = 100;
+    static constexpr int kRewardButtonTag = towerdetail::kRewardButtonTag;
 
     static QJGTaskDetailLayer* create(const QJGTaskDto& task);
     bool isFull() override { return true; }

@@ -16,9 +16,13 @@ const LoginUserData* player() {
 }  // namespace
 
 bool checkEnergy() {
+    return checkEnergy(kMinEnergy + 1);
+}
+
+bool checkEnergy(int needed) {
     const LoginUserData* user = player();
     if (!user) return false;
-    if (user->m_energy > kMinEnergy) return true;
+    if (user->m_energy >= needed) return true;
     GameDialog::create(
         "精力不足，是否购买？", nullptr,
         [](bool yes) {

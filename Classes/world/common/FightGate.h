@@ -1,5 +1,6 @@
-// The check before a fight along the world's maps: an empty HP pack offers the health window and
-// too little energy offers the energy purchase, each in its own question, and the fight waits.
+// The check before a fight along the world's maps (or a journey): an empty HP pack offers the
+// health window and too little energy offers the energy purchase, each in its own question, and
+// the action waits.
 #pragma once
 
 namespace fightgate {
@@ -10,5 +11,7 @@ constexpr int kMinEnergy = 9;    // energy at or below this is too little
 // True when the player may fight now; otherwise puts up the matching question and returns false.
 bool checkHpAndEnergy();
 bool checkEnergy();
+// The same for an action with its own price: less energy than `needed` is too little.
+bool checkEnergy(int needed);
 
 }  // namespace fightgate

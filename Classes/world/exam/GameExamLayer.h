@@ -1,9 +1,51 @@
-// The imperial exam.
+// The imperial exam: a timed quiz of several questions. The server hands out one question at a
+// time, each answered within 30 seconds (or with -1 when the time runs out); once it says there
+// are no more, the dialog asks for the reward and shows it, and stays open until closed.
 #pragma once
 
-#include "common/GameLayer.h"
+#include "base/InputMessage.h"
+#include "base/MessageHandlers.h"
+#include "common/GameDialogBase.h"
+#include "common/QuestionBoard.h"
 
-class GameExamLayer : public GameLayer {
+namespace engine {
+class Label;
+}
+
+class GameExamLayer : public GameDialogBase {
 public:
-    static GameExamLayer* create();
+    static constexpr float kWidth = 694;
+    static constexpr float kHeight = 518;
+    static constexpr long long kSecondsToAnswer = 30;
+    static constexpr int kTimedOut = -1;
+    static constexpr int kRewardTag = 77;
+
+    static GameExamLayer* create() { return engine::create<GameExamLayer>(); }
+    bool init() override { return initWithConfig("科举", kWidth, kHeight, true); }
+    bool isFull() override { return false; }
+
+    void requestGetQuestion();
+    void requestAnswerQuestion(int answerId);
+    void requestGetReward();
+    void timeIsOverCallBack();
+
+    // The question on show; null while the dialog is not on the screen.
+    QuestionBoard* board() const { return m_board; }
+    int correctCount() const { return m_correctCount; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void initQuestionAndAnswerLabel();
+    void responeGetQuestion(InputMessage* message);
+    void responeAnswerQuestion(InputMessage* message);
+    void responeGetReward(InputMessage* message);
+
+    MessageHandlers m_handlers{this};
+    // Built on entering and dropped on leaving, so the frame and its close button stay.
+    QuestionBoard* m_board = nullptr;
+    engine::Label* m_correctLabel = nullptr;
+    int m_correctCount = 0;
 };

@@ -19,7 +19,6 @@
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/topup/GameAddHpLayer.h"
-#include "entry/topup/GameEnergyLayer.h"
 #include "world/common/FightGate.h"
 #include "world/experience/ExperienceRecruitPanel.h"
 #include "world/experience/ExperienceTables.h"
@@ -346,15 +345,7 @@ void GameExperienceLayer::gameFight(engine::Ref* sender, uint32_t) {
                 false, "提示");
             return;
         }
-        if (user.m_energy < m_details.energyCost) {
-            GameDialog::create(
-                "精力不足，是否购买？", nullptr,
-                [](bool yes) {
-                    if (yes) GameLayerManager::addLayer(GameEnergyLayer::create(), false);
-                },
-                false, "提示");
-            return;
-        }
+        if (!fightgate::checkEnergy(m_details.energyCost)) return;
     }
     startFight(forceAttack);
 }

@@ -7,6 +7,7 @@
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
+#include "common/IconCells.h"
 #include "common/Place.h"
 #include "common/Request.h"
 #include "engine/input/Touch.h"
@@ -17,15 +18,7 @@
 namespace {
 constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr float kTextSize = 19.8f;
-constexpr const char* kSelection = "r_c.png";
 constexpr std::array<int, 3> kPlateLevels = {5, 10, 15};
-
-bool inside(engine::Node* node, engine::Vec2 world) {
-    if (!node || !node->isVisibleOnScreen()) return false;
-    engine::Vec2 local = node->convertToNodeSpace(world);
-    engine::Size size = node->contentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
 }  // namespace
 
 const std::array<const char*, 8> ExploreHeadCell::kPortraits = {
@@ -92,12 +85,11 @@ bool GameExploreLayer::init() {
 
     place::label(m_finds, "获取装备", kTextSize, {.position = {tower.width / 2, tower.height - 30}}, kYellow);
     for (int i = 0; i < kSlots; ++i) {
-        engine::Sprite* cell = engine::Sprite::createWithSpriteFrameName("1_52.png");
+        engine::Sprite* cell = iconcells::addCell(m_finds, {.z = 1, .tag = kSlotTagBase + i});
         engine::Size size = cell->contentSize();
         int r = i / 4, c = i % 4;
         cell->setPosition(40 + static_cast<float>(c) * (size.width + 20),
                           420 - static_cast<float>(r) * (size.height + 20));
-        m_finds->addChild(cell, 1, kSlotTagBase + i);
     }
     auto button = [this](std::string_view caption, float x, std::function<void()> action) {
         UIButtonObject* b = UIButtonObject::createDefault(
@@ -130,9 +122,8 @@ bool GameExploreLayer::init() {
     // Below the panel: the lowest row of finds reaches down to the buttons.
     m_box->setPosition(w / 2 - m_box->contentSize().width / 2, -24);
     m_finds->addChild(m_box, 2);
-    m_frame = engine::Sprite::createWithSpriteFrameName(kSelection);
+    m_frame = place::sprite(this, iconcells::kSelectionFrame, {.z = 5});
     m_frame->setVisible(false);
-    addChild(m_frame, 5);
     return true;
 }
 
@@ -202,10 +193,7 @@ void GameExploreLayer::onState(InputMessage* message) {
     for (int i = 0; i < kSlots; ++i) slot(i)->removeAllChildren(true);
     for (MerchandiseDto& item : goods) {
         if (m_goods.size() >= static_cast<std::size_t>(kSlots)) break;
-        engine::Node* cell = slot(static_cast<int>(m_goods.size()));
-        engine::Size size = cell->contentSize();
-        place::sprite(cell, fmt::format("item/{}.png", item.m_icon),
-                      {.position = {size.width / 2, size.height / 2}});
+        iconcells::setIcon(slot(static_cast<int>(m_goods.size())), fmt::format("item/{}.png", item.m_icon));
         m_goods.push_back(std::move(item));
     }
     clearSelection();
@@ -232,18 +220,16 @@ bool GameExploreLayer::onTouchBegan(engine::Touch* touch) {
     engine::Vec2 at = touch->location();
     for (int k = 1; k <= kExplorers; ++k) {
         ExploreHeadCell* cell = explorer(k);
-        if (cell && cell->isVisible() && inside(cell->portrait(), at)) {
+        if (cell && cell->isVisible() && iconcells::contains(cell->portrait(), at)) {
             m_selectedExplorer = k;
-            m_frame->setPosition(convertToNodeSpace(cell->portrait()->convertToWorldSpace(
-                {cell->portrait()->contentSize().width / 2, cell->portrait()->contentSize().height / 2})));
-            m_frame->setVisible(true);
+            iconcells::markCell(m_frame, cell->portrait());
             askToExplore(k);
             return true;
         }
     }
     for (int i = 0; i < kSlots; ++i) {
         if (static_cast<std::size_t>(i) >= m_goods.size()) break;
-        if (inside(slot(i), at)) {
+        if (iconcells::contains(slot(i), at)) {
             selectGoods(i, at);
             return true;
         }
@@ -252,10 +238,7 @@ bool GameExploreLayer::onTouchBegan(engine::Touch* touch) {
 }
 
 void GameExploreLayer::selectGoods(int index, engine::Vec2 at) {
-    engine::Node* cell = slot(index);
-    m_frame->setPosition(convertToNodeSpace(
-        cell->convertToWorldSpace({cell->contentSize().width / 2, cell->contentSize().height / 2})));
-    m_frame->setVisible(true);
+    iconcells::markCell(m_frame, slot(index));
     removeAllChildrenByTag(kDetailsTag);
     m_selectedGoods = static_cast<std::size_t>(index);
     auto* details = GameDetailsInfoLayer::create(

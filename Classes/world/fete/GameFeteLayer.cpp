@@ -9,6 +9,7 @@
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
+#include "common/IconCells.h"
 #include "common/Place.h"
 #include "common/Request.h"
 #include "common/util/GrayscaleSprite.h"
@@ -24,13 +25,6 @@ constexpr engine::Color3B kOrange{255, 127, 0};
 constexpr float kTextSize = 19.8f;
 constexpr std::array<const char*, 3> kTabs = {"三袋神丐", "六袋神丐", "九袋神丐"};
 constexpr std::array<const char*, 3> kFeasts = {"宴请1次", "宴请10次", "宴请50次"};
-
-bool inside(engine::Node* node, engine::Vec2 world) {
-    if (!node || !node->isVisibleOnScreen()) return false;
-    engine::Vec2 local = node->convertToNodeSpace(world);
-    engine::Size size = node->contentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
 }  // namespace
 
 GoodsDto feteVirtualGoods(int id) {
@@ -131,15 +125,15 @@ void GameFeteLayer::buildPanels() {
             prizes, "", kTextSize, {.position = {x, 60 - button->contentSize().height / 2 - 12}}, kOrange);
     }
     for (int k = 0; k < kCells; ++k) {
-        engine::Sprite* cell = engine::Sprite::createWithSpriteFrameName("1_52.png");
         int r = k / 6, c = k % 6;
-        cell->setPosition((static_cast<float>(c) + 0.5f) * panel.width / 6,
-                          panel.height - (static_cast<float>(r) + 0.5f) * (panel.height - 90) / 5);
-        prizes->addChild(cell, 1, kCellTagBase + k);
+        iconcells::addCell(
+            prizes, {.position = {(static_cast<float>(c) + 0.5f) * panel.width / 6,
+                                  panel.height - (static_cast<float>(r) + 0.5f) * (panel.height - 90) / 5},
+                     .z = 1,
+                     .tag = kCellTagBase + k});
     }
-    m_frame = engine::Sprite::createWithSpriteFrameName("r_c.png");
+    m_frame = place::sprite(prizes, iconcells::kSelectionFrame, {.z = 3});
     m_frame->setVisible(false);
-    prizes->addChild(m_frame, 3);
 }
 
 engine::Node* GameFeteLayer::cell(int index) const {
@@ -192,7 +186,7 @@ void GameFeteLayer::onMenuSelect(int tier) {
         if (static_cast<std::size_t>(k) >= prizes.size()) continue;
         std::string icon = fmt::format("item/{}.png", prizes[static_cast<std::size_t>(k)].m_icon);
         engine::Size size = c->contentSize();
-        place::sprite(c, icon, {.position = {size.width / 2, size.height / 2}});
+        iconcells::setIcon(c, icon);
         engine::Sprite* grey = createGrayscaleSprite(icon, true);
         grey->setPosition(size.width / 2, size.height / 2);
         grey->setVisible(false);
@@ -211,7 +205,7 @@ bool GameFeteLayer::onTouchBegan(engine::Touch* touch) {
     const std::vector<GoodsDto>& prizes = m_tierPrizes[static_cast<std::size_t>(m_tier)];
     for (int k = 0; k < kCells; ++k) {
         engine::Node* c = cell(k);
-        if (!inside(c, at)) continue;
+        if (!iconcells::contains(c, at)) continue;
         if (static_cast<std::size_t>(k) < prizes.size()) {
             closeDetails();
             GoodsDto prize = prizes[static_cast<std::size_t>(k)];
@@ -222,8 +216,7 @@ bool GameFeteLayer::onTouchBegan(engine::Touch* touch) {
                 c->convertToWorldSpace({0, 0}), prize.getShowInfo(), m_prizePanel->contentSize(), 23);
             addChild(details, 99, kDetailsTag);
         }
-        m_frame->setPosition(c->position());
-        m_frame->setVisible(true);
+        iconcells::markCell(m_frame, c);
         break;
     }
     return true;

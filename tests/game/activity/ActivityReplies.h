@@ -1,7 +1,8 @@
-// Replies the activity tests build: event lists, page contents and reward blocks.
+// Replies the activity tests build: event lists, page contents, goods and reward blocks.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/GameTest.h"
@@ -48,14 +49,10 @@ inline Body contentBody(const Content& c) {
         .str(c.jump);
 }
 
-// A reward block of copper coins and, with a key, one item of that icon.
-inline Body rewardBody(int copper, const std::string& icon = {}) {
-    Body body;
-    body.i32(0).i32(copper);
-    for (int i = 0; i < 7; ++i) body.i32(0);
-    if (icon.empty()) return body.i32(0);
-    return body.i32(1)
-        .i32(3001)
+// One goods record as the server writes it: a template, its icon key and a quantity.
+inline Body goodsBody(int templateId, std::string_view icon, int quantity) {
+    return Body()
+        .i32(templateId)
         .str("金创药")
         .i32(1)
         .i32(1)
@@ -69,7 +66,16 @@ inline Body rewardBody(int copper, const std::string& icon = {}) {
         .i32(0)
         .i32(12)
         .str("")
-        .i32(1);
+        .i32(quantity);
+}
+
+// A reward block of copper coins and, with a key, one item of that icon.
+inline Body rewardBody(int copper, const std::string& icon = {}) {
+    Body body;
+    body.i32(0).i32(copper);
+    for (int i = 0; i < 7; ++i) body.i32(0);
+    if (icon.empty()) return body.i32(0);
+    return body.i32(1).append(goodsBody(3001, icon, 1));
 }
 
 }  // namespace game::test

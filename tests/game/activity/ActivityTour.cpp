@@ -8,28 +8,13 @@
 #include "common/GameLayerManager.h"
 #include "common/menus/GameTouchMenu.h"
 #include "entry/main/GameMainLayer.h"
-#include "entry/menu/GameMenuLayer.h"
-#include "entry/menu/MenuTags.h"
+#include "game/activity/ActivityRoad.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 
 namespace game::test {
 namespace {
-
-void pressActivityButton(GameTest& t) {
-    GameMainLayer* main = GameMainLayer::existing();
-    GameMenuLayer* hud = main ? main->menuLayer() : nullptr;
-    engine::Menu* right = hud ? hud->rightMenu() : nullptr;
-    engine::Node* button = right ? right->getChildByTag(hud::kHotActivity) : nullptr;
-    if (!button) {
-        ADD_FAILURE() << "no activity button";
-        return;
-    }
-    engine::Size size = button->contentSize();
-    t.tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    t.advance(0.5);
-}
 
 // Taps the text where it shows. Replays with cut-short replies may leave it out: then nothing.
 void tapIfShown(GameTest& t, const std::string& text) {

@@ -1,4 +1,5 @@
-// Message handlers: one per id, bound to their screen, safe to drop from inside themselves.
+// Message handlers: one hears an id at a time, bound to its screen, handing the id back to the one
+// it shadowed when it goes, and safe to drop from inside themselves.
 #include <gtest/gtest.h>
 
 #include "base/LockLayer.h"
@@ -33,6 +34,26 @@ TEST_F(SessionHandlers, TheLastRegistrationWinsAndAnOldScopeLeavesTheNewOne) {
     EXPECT_EQ(newer->ids, std::vector<int>{7});
     EXPECT_EQ(GameScene::findMsgObj(7), newer);
     newer->handlers.off(7);
+    EXPECT_EQ(GameScene::findMsgObj(7), nullptr);
+}
+
+TEST_F(SessionHandlers, AScopeThatTookAnIdGivesItBackWhenItGoes) {
+    ProbeScreen* window = addScreen();
+    ProbeScreen* dialog = addScreen();
+    window->handlers.on(7, &ProbeScreen::onMessage);
+    dialog->handlers.on(7, &ProbeScreen::onMessage);
+    dialog->handlers.on(7, &ProbeScreen::onMessage);  // a set's second registration replaces its first
+    server.push(7);
+    advance(0.3);
+    EXPECT_EQ(dialog->ids, std::vector<int>{7});
+    EXPECT_TRUE(window->ids.empty());
+    dialog->removeFromParent();  // the dialog closes and drops what it registered
+    frame();
+    EXPECT_TRUE(window->handlers.owns(7));
+    server.push(7);
+    advance(0.3);
+    EXPECT_EQ(window->ids, std::vector<int>{7}) << "the window hears its id again";
+    window->handlers.off(7);
     EXPECT_EQ(GameScene::findMsgObj(7), nullptr);
 }
 

@@ -202,6 +202,24 @@ TEST_F(Animations, FreeingTakesAwayWhatTheFileBroughtButNotWhatRuns) {
     EXPECT_TRUE(packer().getAnimate("walk")) << "loaded again after freeing";
 }
 
+TEST_F(Animations, LoadingAgainAfterFreeingKeepsNothingOfTheEarlierLoad) {
+    // Once round first: the sheet's picture stays in the texture cache.
+    packer().loadAnimations("fx/hero.xml");
+    packer().freeAnimations("fx/hero.xml");
+    engine::Director::instance().mainLoop(0.01f);
+    int objects = engine::Ref::liveObjects();
+    for (int round = 0; round < 3; ++round) {
+        packer().loadAnimations("fx/hero.xml");
+        engine::Sprite* running = packer().getAnimateSpriteLoop("walk", false);
+        scene->addChild(running);
+        engine::Director::instance().mainLoop(0.05f);
+        running->removeFromParent(true);
+        packer().freeAnimations("fx/hero.xml");
+        engine::Director::instance().mainLoop(0.01f);
+        EXPECT_EQ(engine::Ref::liveObjects(), objects) << "round " << round;
+    }
+}
+
 TEST_F(Animations, FilesShareSheetsAndNamesWithoutTakingThemFromEachOther) {
     // A second file names the same sheet through a sibling folder, and takes over "walk".
     assets.write("fx/npc/walk.xml", description({"../sheets/hero.plist"},

@@ -11,6 +11,7 @@
 #include "base/GamePageView.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameLayerManager.h"
+#include "game/activity/ActivityReplies.h"
 #include "support/GameTest.h"
 
 namespace game::test {
@@ -19,25 +20,6 @@ namespace {
 // Sample events (sandbox/replies/goods.txt and activity.txt).
 constexpr int kShopEvent = 115, kPointsEvent = 116;
 constexpr int kShopRequest = 681010, kPointsRequest = 681011;
-
-Body goods(int templateId, std::string_view icon, int quantity) {
-    return Body()
-        .i32(templateId)
-        .str("金创药")
-        .i32(1)
-        .i32(1)
-        .i32(0)
-        .i32(0)
-        .str("")
-        .str(icon)
-        .str("")
-        .i32(0)
-        .i32(0)
-        .i32(0)
-        .i32(12)
-        .str("")
-        .i32(quantity);
-}
 
 class GoodsPages : public GameTest {
 protected:
@@ -102,7 +84,7 @@ TEST_F(GoodsPages, QuantitiesAboveSixDigitsAreCountedInTenThousands) {
 
 TEST_F(GoodsPages, APageWithMoreGoodsThanSlotsShowsNone) {
     Body seven = Body().i32(1).str("").str("购 买").i32(kShopRequest).i32(7);
-    for (int i = 0; i < 7; ++i) seven.append(goods(3001 + i, "yao_jinchuang", 1));
+    for (int i = 0; i < 7; ++i) seven.append(goodsBody(3001 + i, "yao_jinchuang", 1));
     server.reply(msg::kActivityInfo,
                  Body().str("活动时间").str("今天").str("剩余次数").str("1").str("").i32(1).append(seven));
     auto* cell = open<ActivityAnotherCell>(kShopEvent);

@@ -3,9 +3,7 @@
 #include "activity/centre/GameHotActivityLayer.h"
 #include "common/GameLayerManager.h"
 #include "common/menus/GameTouchMenu.h"
-#include "entry/main/GameMainLayer.h"
-#include "entry/menu/GameMenuLayer.h"
-#include "entry/menu/MenuTags.h"
+#include "game/activity/ActivityRoad.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -14,17 +12,7 @@ namespace game::test {
 namespace {
 
 void openEvent(GameTest& t, std::string_view name, unsigned cell) {
-    GameMainLayer* main = GameMainLayer::existing();
-    GameMenuLayer* hud = main ? main->menuLayer() : nullptr;
-    engine::Menu* right = hud ? hud->rightMenu() : nullptr;
-    engine::Node* button = right ? right->getChildByTag(hud::kHotActivity) : nullptr;
-    if (!button) {
-        ADD_FAILURE() << "no activity button";
-        return;
-    }
-    engine::Size size = button->contentSize();
-    t.tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    t.advance(0.5);
+    pressActivityButton(t);
     // The goods events sit low in the list: bring them into view first.
     auto centres = t.findAll<GameHotActivityLayer>();
     if (!centres.empty() && centres[0]->tableView()) centres[0]->tableView()->scrollToCell(cell);

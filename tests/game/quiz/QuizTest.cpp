@@ -52,7 +52,7 @@ protected:
         return found.empty() ? nullptr : found[0];
     }
     void choose(QuesAndAnswLayer* quiz, std::size_t i) {
-        UIRadio* radio = quiz->radio(i);
+        UIRadio* radio = quiz->board()->radio(i);
         ASSERT_NE(radio, nullptr);
         engine::Size size = radio->contentSize();
         tap(radio->convertToWorldSpace({size.width / 2, size.height / 2}));
@@ -70,12 +70,12 @@ TEST_F(Quiz, ShowsTheQuestionAndSendsTheChosenAnswersId) {
     EXPECT_EQ(server.lastRequest(msg::kQuizQuestion), Body());
     EXPECT_TRUE(showsText("3.“侠之大者，为国为民”出自哪位大侠之口？"));
     for (const char* answer : {"郭靖", "杨过", "令狐冲", "张无忌"}) EXPECT_TRUE(showsText(answer)) << answer;
-    EXPECT_FALSE(quiz->confirmButton()->isEnabled());
+    EXPECT_FALSE(quiz->board()->confirmButton()->isEnabled());
     choose(quiz, 2);
-    EXPECT_EQ(quiz->chosenAnswerId(), 13);
-    EXPECT_TRUE(quiz->confirmButton()->isEnabled());
+    EXPECT_EQ(quiz->board()->chosenAnswerId(), 13);
+    EXPECT_TRUE(quiz->board()->confirmButton()->isEnabled());
     choose(quiz, 0);
-    EXPECT_FALSE(quiz->radio(2)->isOn()) << "one answer at a time";
+    EXPECT_FALSE(quiz->board()->radio(2)->isOn()) << "one answer at a time";
     int lists = server.count(msg::kOpenHotActivities);
     tap("确定");
     advance(0.5);
@@ -99,10 +99,10 @@ TEST_F(Quiz, ARadioWithoutAnAnswerHasNothingToSend) {
     server.reply(msg::kQuizQuestion, question(30000, 2));
     QuesAndAnswLayer* quiz = open();
     choose(quiz, 3);
-    EXPECT_FALSE(quiz->confirmButton()->isEnabled());
+    EXPECT_FALSE(quiz->board()->confirmButton()->isEnabled());
     choose(quiz, 1);
-    EXPECT_TRUE(quiz->confirmButton()->isEnabled());
-    EXPECT_EQ(quiz->chosenAnswerId(), 12);
+    EXPECT_TRUE(quiz->board()->confirmButton()->isEnabled());
+    EXPECT_EQ(quiz->board()->chosenAnswerId(), 12);
 }
 
 TEST_F(Quiz, TimeRunsOutOnceWhateverTheLimit) {
@@ -112,10 +112,10 @@ TEST_F(Quiz, TimeRunsOutOnceWhateverTheLimit) {
         QuesAndAnswLayer* quiz = open();
         if (limit == 2500) {
             ASSERT_NE(quiz, nullptr);
-            ASSERT_NE(quiz->timeLabel(), nullptr);
+            ASSERT_NE(quiz->board()->timeLabel(), nullptr);
             // Counted from 2 s (whole seconds), half a second after opening.
-            EXPECT_GT(quiz->timeLabel()->timeValue(), 0);
-            EXPECT_LE(quiz->timeLabel()->timeValue(), 2);
+            EXPECT_GT(quiz->board()->timeLabel()->timeValue(), 0);
+            EXPECT_LE(quiz->board()->timeLabel()->timeValue(), 2);
             EXPECT_FALSE(showsText("时间已到"));
             advance(2.5);
         }
