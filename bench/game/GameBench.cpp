@@ -4,7 +4,8 @@
 // each tour screen once its pictures are cached; the start up to the cover; the heap and the
 // textures after the whole tour; reading a bag page of n items.
 //
-//     WUXIA_SOURCE_DIR=$PWD SDL_AUDIODRIVER=dummy build/release/bench/game_bench
+//     cmake --preset bench && cmake --build --preset bench
+//     WUXIA_SOURCE_DIR=$PWD SDL_AUDIODRIVER=dummy build/bench/bench/game_bench
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
