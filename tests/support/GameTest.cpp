@@ -104,13 +104,13 @@ void GameTest::connect(std::string_view host) {
     ASSERT_TRUE(session().isConnected()) << "no connection to the sandbox";
 }
 
-void GameTest::advance(double seconds) {
-    int frames = static_cast<int>(seconds / kFrame + 0.5);
-    for (int i = 0; i < std::max(frames, 1); ++i) frame();
+void GameTest::advance(double seconds, float step) {
+    int frames = static_cast<int>(seconds / step + 0.5);
+    for (int i = 0; i < std::max(frames, 1); ++i) frame(step);
 }
 
-void GameTest::frame() {
-    engine::Director::instance().mainLoop(kFrame);
+void GameTest::frame(float dt) {
+    engine::Director::instance().mainLoop(dt);
     settle();
 }
 

@@ -48,9 +48,10 @@ public:
     // What a player does and sees; tour rows play through these too.
     // Connects the session to the sandbox and runs frames until the connection is up.
     void connect(std::string_view host = "127.0.0.1");
-    // Runs frames of 1/60 s covering `seconds`, settling the server after each.
-    void advance(double seconds);
-    void frame();
+    // Runs frames of 1/60 s covering `seconds`, settling the server after each; a longer `step`
+    // is for long waits where only timers count (the scheduler never fires a timer twice in a frame).
+    void advance(double seconds, float step = kFrame);
+    void frame(float dt = kFrame);
     // A tap at a design point, through the touch dispatcher.
     void tap(engine::Vec2 at);
     // A tap on the middle of the visible text, as a player taps a caption; whatever is on top at
