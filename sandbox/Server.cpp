@@ -97,6 +97,12 @@ void Server::reply(int requestId, Frame reply) {
 void Server::stopReplyingAlways(int requestId) {
     std::lock_guard lock(m_mutex);
     m_always.erase(requestId);
+    m_silent.erase(requestId);
+}
+
+void Server::neverReply(int requestId) {
+    std::lock_guard lock(m_mutex);
+    m_silent.insert(requestId);
 }
 
 void Server::replyAlways(int requestId, Frame reply) {
@@ -344,6 +350,7 @@ void Server::answer(const Request& request) {
         schedule(next.reply.bytes(), next.delay);
         return;
     }
+    if (m_silent.count(request.id)) return;
     if (auto always = m_always.find(request.id); always != m_always.end()) {
         schedule(always->second.bytes(), 0);
         return;

@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -49,7 +50,10 @@ public:
     // Answers every request `requestId` (after any once-replies are used up).
     void replyAlways(int requestId, Body body) { replyAlways(requestId, frame(requestId, std::move(body))); }
     void replyAlways(int requestId, Frame reply);
-    // Goes back to the sample reply for `requestId`.
+    // Answers no request `requestId` at all, as a server that lost it (scripted once-replies
+    // still go first).
+    void neverReply(int requestId);
+    // Goes back to the sample reply for `requestId` (undoes `replyAlways` and `neverReply`).
     void stopReplyingAlways(int requestId);
     // Answers the next request `requestId` once, `seconds` after it arrives.
     void replyAfter(int requestId, double seconds, Frame reply);
@@ -141,6 +145,7 @@ private:
     uint64_t m_nextOrder = 0;
     std::map<int, std::deque<Scripted>> m_once;
     std::map<int, Frame> m_always;
+    std::set<int> m_silent;
     SampleReplies m_samples;
     std::vector<Request> m_requests;
     bool m_holding = false;

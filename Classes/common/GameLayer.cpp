@@ -1,14 +1,32 @@
 #include "common/GameLayer.h"
 
+#include "engine/scene/TouchHold.h"
+
 void GameLayer::setGameLayerTouch(bool on) {
     if (m_layerTouch == on) return;
     m_layerTouch = on;
     setLayerTouchExit(this, on);
 }
 
+namespace {
+// A layer inside a screen whose input is switched off stays off when it enters; the screen's
+// switch turns it on with the rest.
+[[maybe_unused]] const bool kHoldInstalled = [] {
+    engine::setTouchHoldQuery([](const engine::Node* node) {
+        for (const engine::Node* above = node->parent(); above; above = above->parent()) {
+            auto* screen = dynamic_cast<const GameLayer*>(above);
+            if (screen && !screen->gameLayerTouch()) return true;
+        }
+        return false;
+    });
+    return true;
+}();
+}  // namespace
+
 void GameLayer::onEnter() {
-    engine::Layer::onEnter();
+    // Entering switches the input on: its child layers register as they enter after it.
     m_layerTouch = true;
+    engine::Layer::onEnter();
 }
 
 void setLayerTouchExit(engine::Node* node, bool on) {

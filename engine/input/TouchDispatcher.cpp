@@ -70,6 +70,14 @@ int TouchDispatcher::handlerCount() const {
     return n + static_cast<int>(m_toAdd.size()) - static_cast<int>(m_toRemove.size());
 }
 
+std::vector<Ref*> TouchDispatcher::owners() const {
+    std::vector<Ref*> live;
+    for (auto& h : m_handlers) {
+        if (Ref* owner = h.owner.get()) live.push_back(owner);
+    }
+    return live;
+}
+
 void TouchDispatcher::applyPending() {
     if (m_dispatching) return;
     if (m_clearAll) {

@@ -22,6 +22,8 @@ public:
     bool isRegistered(TouchDelegate* delegate) const;
     void setPriority(TouchDelegate* delegate, int priority);
     int handlerCount() const;
+    // The owners of the live handlers, in dispatch order (tests name what a screen left behind).
+    std::vector<Ref*> owners() const;
 
     void touchBegan(Touch* touch);
     void touchMoved(Touch* touch);

@@ -3,13 +3,33 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
+
+namespace {
+// Keeps the GL driver's libraries loaded once a context has used them. Closing the video system
+// would unload them, and the next context load them again; what they keep for the whole process
+// would then also lie in unmapped code, where the leak check can no longer tell it is theirs.
+void keepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+}  // namespace
 
 std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
@@ -41,6 +61,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
         return nullptr;
     }
     SDL_GL_MakeCurrent(self->m_window, self->m_context);
+    keepGlDriverLoaded();
     SDL_GL_GetDrawableSize(self->m_window, &self->m_width, &self->m_height);
     gl::setAvailable(true);
     if (!self->m_backend.init()) return nullptr;

@@ -4,8 +4,24 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TouchHold.h"
 
 namespace engine {
+
+namespace {
+TouchHoldQuery& holdQuery() {
+    static TouchHoldQuery query;
+    return query;
+}
+}  // namespace
+
+void setTouchHoldQuery(TouchHoldQuery query) {
+    holdQuery() = std::move(query);
+}
+
+bool touchHeld(const Node* node) {
+    return holdQuery() && holdQuery()(node);
+}
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -34,6 +50,7 @@ void Layer::setTouchEnabled(bool enabled) {
     m_touchEnabled = enabled;
     if (!isRunning()) return;
     if (enabled) {
+        if (touchHeld(this)) return;
         registerWithTouchDispatcher();
         registerAgainBelow(this);
     } else {
@@ -75,7 +92,7 @@ void Layer::unregisterKeypad() {
 void Layer::onEnter() {
     // The layer registers before its children enter, so that children, registering later, come
     // first among equal priorities.
-    if (m_touchEnabled) registerWithTouchDispatcher();
+    if (m_touchEnabled && !touchHeld(this)) registerWithTouchDispatcher();
     if (m_keypadEnabled) registerKeypad();
     Node::onEnter();
 }

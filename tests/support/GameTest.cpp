@@ -105,9 +105,9 @@ void GameTest::connect(std::string_view host) {
     ASSERT_TRUE(session().isConnected()) << "no connection to the sandbox";
 }
 
-void GameTest::advance(double seconds) {
-    int frames = static_cast<int>(seconds / kFrame + 0.5);
-    for (int i = 0; i < std::max(frames, 1); ++i) frame();
+void GameTest::advance(double seconds, float step) {
+    int frames = static_cast<int>(seconds / step + 0.5);
+    for (int i = 0; i < std::max(frames, 1); ++i) frame(step);
 }
 
 namespace {
@@ -120,9 +120,9 @@ double threadSeconds() {
 
 }  // namespace
 
-void GameTest::frame() {
+void GameTest::frame(float dt) {
     double start = threadSeconds();
-    engine::Director::instance().mainLoop(kFrame);
+    engine::Director::instance().mainLoop(dt);
     m_slowestFrame = std::max(m_slowestFrame, threadSeconds() - start);
     settle();
 }

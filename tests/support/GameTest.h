@@ -48,9 +48,10 @@ public:
     // What a player does and sees; tour rows play through these too.
     // Connects the session to the sandbox and runs frames until the connection is up.
     void connect(std::string_view host = "127.0.0.1");
-    // Runs frames of 1/60 s covering `seconds`, settling the server after each.
-    void advance(double seconds);
-    void frame();
+    // Runs frames of 1/60 s covering `seconds`, settling the server after each; a longer `step`
+    // is for long waits where only timers count (the scheduler never fires a timer twice in a frame).
+    void advance(double seconds, float step = kFrame);
+    void frame(float dt = kFrame);
     // The CPU time of the slowest frame since the last reset, in seconds: the game's own work in
     // the frame, without the wait for the server.
     double slowestFrame() const { return m_slowestFrame; }

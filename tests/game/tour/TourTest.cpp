@@ -1,25 +1,106 @@
 // What every screen of the tour gets: a screenshot, every picture drawn from a real file or the
 // stand-in art, nothing left behind once it is closed, and no crash or hang when the replies it
-// reads are cut short or carry hostile counts and indexes.
+// reads are cut short, carry hostile counts and indexes, come back as the server's error or never
+// come, when a battle covers it, or when the player is thrown out while it is up.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 
+#include "base/GameFadebox.h"
+#include "base/GameSession.h"
+#include "battle/fight/GameFight.h"
+#include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "entry/cover/GameCover.h"
+#include "entry/main/GameMainLayer.h"
 #include "support/GameTest.h"
+#include "support/Road.h"
 #include "support/Screenshots.h"
 #include "support/Tour.h"
 
 namespace game::test {
 namespace {
+
+// The types of the touch handlers' owners, for failure messages.
+std::multiset<std::string> touchOwners() {
+    std::multiset<std::string> types;
+    for (engine::Ref* owner : engine::Director::instance().touchDispatcher().owners())
+        types.insert(typeid(*owner).name());
+    return types;
+}
+
+// Rows that still fail one of the tests below for a fault of their own screen, each with what goes
+// wrong; the test skips them so that it keeps guarding every other row. Mend the screen, then
+// strike its line.
+struct KnownFault {
+    const char* test;
+    const char* row;
+    const char* symptom;
+};
+constexpr KnownFault kKnownFaults[] = {
+    {"refusal", "login cover", "the refusal of a login step shows no message box"},
+    {"refusal", "role creation", "the refusal of a login step shows no message box"},
+    {"refusal", "mines own mine", "the refused mine shows no message box"},
+    {"refusal", "music-instrument", "the row's way in needs the refused reply"},
+    {"refusal", "music-zither-part", "the row's way in needs the refused reply"},
+    {"silence", "experience map", "a message handler stays after closing"},
+    {"silence", "experience army", "a message handler stays after closing"},
+    {"silence", "experience group", "a message handler stays after closing"},
+    {"silence", "experience help", "a message handler stays after closing"},
+    {"silence", "talent-upgrade", "a message handler stays after closing"},
+    {"silence", "pavilion-recruit-hall", "touch handlers stay after closing"},
+    {"silence", "world area panel", "the world layer's touch and message handlers stay after closing"},
+    {"silence", "world area ally city", "the map's touch and message handlers stay after closing"},
+    {"silence", "world area rival city", "the map's touch and message handlers stay after closing"},
+    {"silence", "world donation", "the map's touch and message handlers stay after closing"},
+    {"silence", "mines own mine", "the map's touch and message handlers stay after closing"},
+    {"battle", "battle replay", "a replay's figures are taken down when another battle covers it"},
+    {"battle", "team battle replay", "a replay's figures are taken down when another battle covers it"},
+    {"battle", "activity action page", "the activity tabs scroll back to the first"},
+    {"battle", "activity seven-day sign-in", "the activity tabs scroll back to the first"},
+    {"battle", "activity dumplings", "the activity tabs scroll back to the first"},
+    {"battle", "activity ranking", "the activity tabs scroll back to the first"},
+    {"battle", "activity balloons", "the activity tabs scroll back to the first"},
+    {"battle", "activity digging", "the activity tabs scroll back to the first"},
+    {"battle", "goods pages", "the activity tabs scroll back to the first"},
+    {"battle", "goods claim pages", "the activity tabs scroll back to the first"},
+    {"battle", "team lobby", "the party list is empty when uncovered"},
+    {"battle", "team lobby create dialog", "the party list is empty when uncovered"},
+    {"battle", "camp war battlefield", "the started banner is gone when uncovered"},
+    {"battle", "martial world record", "the record shows another sect's page when uncovered"},
+    {"battle", "martial world record enemy", "the enemy card is gone and another sect's page shows"},
+    {"battle", "ring re-roll", "the bag's item buttons are gone when uncovered"},
+    {"battle", "divine skills", "the generals' list is empty when uncovered"},
+    {"battle", "help desk answer", "the question list is gone when uncovered"},
+    {"battle", "music-zither", "the zither panel is built again over the instrument page"},
+    {"battle", "music-zither-part", "the zither panel is built again over the instrument page"},
+    {"battle", "mainscreen", "the menu strip folds when uncovered"},
+    {"battle", "generals-put-on", "a picture is missing when uncovered"},
+    {"battle", "legion member card", "a frame of the card is missing when uncovered"},
+    {"battle", "liveness ring purchase", "a picture is missing when uncovered"},
+    {"battle", "first recharge pack", "the cover beneath builds its eyes again"},
+    {"battle", "world force choice", "the choice is not on top again when uncovered"},
+    {"cut off", "server list", "the row is on the way in: there is no main screen to come back to"},
+    {"cut off", "role creation", "the row is on the way in: there is no main screen to come back to"},
+};
+
+// The symptom when `row` is a known fault for `test`, else null.
+const char* knownFault(std::string_view test, const std::string& row) {
+    for (const KnownFault& fault : kKnownFaults) {
+        if (test == fault.test && row == fault.row) return fault.symptom;
+    }
+    return nullptr;
+}
 
 // A row's name as a test and file name: letters and digits, the rest as '_'.
 std::string fileName(const std::string& row) {
@@ -50,6 +131,56 @@ protected:
             GameLayerManager::removeLayer(top, false);
         }
         advance(1.0);
+    }
+    // One visit: the ids of the requests the screen sends, in order, without repeats.
+    std::vector<int> requestsOfOneVisit() {
+        arrive();
+        advance(0.5);
+        std::size_t first = server.requests().size();
+        GetParam().open(*this);
+        advance(1.0);
+        m_openDepth = stackDepth();
+        std::vector<int> ids = requestsSince(first);
+        close();
+        return ids;
+    }
+    // Puts the screen away down to `depth`: the row's own way when the screen came up whole (as
+    // deep as on a normal visit), else layer by layer, for a row's way may assume a card or tab
+    // that a missing reply never brought up.
+    void closeDownTo(std::size_t depth) {
+        if (stackDepth() == m_openDepth) close();
+        while (stackDepth() > depth && GameLayerManager::getTopLayer()) {
+            GameLayerManager::removeToplayer(false);
+            advance(0.2);
+        }
+    }
+    std::size_t m_openDepth = 0;
+    // Those of them the sandbox answers, so the screen reads their replies.
+    std::vector<int> repliesOfOneVisit() {
+        std::vector<int> read;
+        for (int id : requestsOfOneVisit()) {
+            if (!server.samples().repliesTo(id).empty()) read.push_back(id);
+        }
+        return read;
+    }
+    static std::size_t stackDepth() {
+        GameLayerManager* manager = GameLayerManager::instance();
+        return manager ? manager->stack().layers().size() : 0;
+    }
+    // Taps OK on every message box showing `text` (any text when empty); how many there were.
+    int answerDialogs(std::string_view text = {}) {
+        int answered = 0;
+        for (int i = 0; i < 8; ++i) {
+            GameDialog* found = nullptr;
+            for (GameDialog* d : findAll<GameDialog>()) {
+                if (text.empty() || d->text() == text) found = d;
+            }
+            if (!found) break;
+            tap(found->getChildByTag(GameDialog::kOkTag));
+            advance(0.2);
+            ++answered;
+        }
+        return answered;
     }
     // The request ids sent since the `first` request, in order, without repeats.
     std::vector<int> requestsSince(std::size_t first) const {
@@ -124,14 +255,7 @@ std::vector<sandbox::Frame> hostileVariants(const sandbox::Frame& reply) {
 
 TEST_P(Tour, SurvivesCutShortAndHostileReplies) {
     allowOverruns();
-    arrive();
-    advance(0.5);
-    std::size_t first = server.requests().size();
-    GetParam().open(*this);
-    advance(1.0);
-    std::vector<int> ids = requestsSince(first);
-    close();
-    for (int id : ids) {
+    for (int id : requestsOfOneVisit()) {
         for (const sandbox::Frame& sample : server.samples().repliesTo(id)) {
             for (const sandbox::Frame& variant : hostileVariants(sample)) {
                 server.replyAlways(id, variant);
@@ -142,6 +266,153 @@ TEST_P(Tour, SurvivesCutShortAndHostileReplies) {
             }
         }
         server.stopReplyingAlways(id);
+    }
+}
+
+// The server refuses each request the screen reads a reply to: its text shows in the message box,
+// the wait ends with it, and once the box is put away the screen closes as ever.
+TEST_P(Tour, ShowsTheServersRefusalOfEachReplyAndStillCloses) {
+    if (const char* symptom = knownFault("refusal", GetParam().name)) GTEST_SKIP() << symptom;
+    constexpr const char* kRefusal = "服务器繁忙，请稍后再试";
+    for (int id : repliesOfOneVisit()) {
+        SCOPED_TRACE(id);
+        server.replyAlways(id, sandbox::errorFrame(id, kRefusal));
+        arrive();
+        advance(0.5);
+        std::size_t depth = stackDepth();
+        GetParam().open(*this);
+        advance(1.0);
+        EXPECT_EQ(session().lockId(), -1) << "the refusal did not end the wait";
+        EXPECT_GT(answerDialogs(kRefusal), 0) << "the server's text is not shown";
+        closeDownTo(depth);
+        EXPECT_EQ(stackDepth(), depth) << "the screen closed what lay beneath it";
+        server.stopReplyingAlways(id);
+    }
+}
+
+// Each reply the screen waits for never comes: the wait gives up after its time with the toast,
+// and the screen still closes and leaves no handler behind.
+TEST_P(Tour, OutlivesEachReplyThatNeverComes) {
+    if (const char* symptom = knownFault("silence", GetParam().name)) GTEST_SKIP() << symptom;
+    for (int id : repliesOfOneVisit()) {
+        SCOPED_TRACE(id);
+        server.neverReply(id);
+        arrive();
+        advance(0.5);
+        // A toast of the last round holds a touch handler until it fades.
+        for (double waited = 0; !findAll<GameFadebox>().empty() && waited < 2 * GameFadebox::kLifetime;
+             waited += 0.25)
+            advance(0.25, 0.25f);
+        std::size_t depth = stackDepth();
+        std::multiset<std::string> touchHandlers = touchOwners();
+        std::size_t messageHandlers = session().handlerCount();
+        GetParam().open(*this);
+        advance(1.0);
+        if (session().lockId() >= 0) {
+            // Long frames: only the wait's clock matters meanwhile.
+            for (double waited = 0; session().lockId() >= 0 && waited < GameSession::kLockTimeout;
+                 waited += 0.25)
+                advance(0.25, 0.25f);
+            EXPECT_EQ(session().lockId(), -1) << "the wait never gave up";
+            EXPECT_TRUE(showsText("网络延迟，请稍后再试"));
+            advance(GameFadebox::kLifetime + 0.5, 0.25f);
+        }
+        closeDownTo(depth);
+        EXPECT_EQ(stackDepth(), depth) << "the screen closed what lay beneath it";
+        EXPECT_EQ(touchOwners(), touchHandlers) << "touch handlers left behind";
+        EXPECT_EQ(session().handlerCount(), messageHandlers) << "message handlers left behind";
+        server.stopReplyingAlways(id);
+    }
+}
+
+// What a screen shows, to compare before and after something passed over it: its nodes by type,
+// and its visible texts with the figures blanked (a countdown ticks on meanwhile).
+struct Picture {
+    std::map<std::string, int> nodes;
+    std::multiset<std::string> texts;
+    bool operator==(const Picture&) const = default;
+};
+
+void PrintTo(const Picture& picture, std::ostream* out) {
+    for (const auto& [type, count] : picture.nodes) *out << type << " x" << count << ", ";
+    for (const std::string& text : picture.texts) *out << " [" << text << "]";
+}
+
+// A battle replay is pushed over the screen and closed again: the screen comes back as it was,
+// nothing added twice, and still closes.
+TEST_P(Tour, ComesBackWholeFromUnderABattle) {
+    if (const char* symptom = knownFault("battle", GetParam().name)) GTEST_SKIP() << symptom;
+    arrive();
+    advance(0.5);
+    std::size_t depth = stackDepth();
+    GetParam().open(*this);
+    advance(1.0);
+    GameLayer* screen = GameLayerManager::getTopLayer();
+    ASSERT_NE(screen, nullptr);
+    engine::WeakRef<GameLayer> alive(screen);
+    std::multiset<std::string> touchHandlers = touchOwners();
+    auto picture = [this] {
+        Picture p;
+        std::function<void(engine::Node*)> count = [&](engine::Node* node) {
+            ++p.nodes[typeid(*node).name()];
+            for (const auto& child : node->children()) count(child.get());
+        };
+        count(GameLayerManager::instance()->m_rootLayer);
+        for (std::string text : textsShown()) {
+            for (char& c : text) {
+                if (std::isdigit(static_cast<unsigned char>(c))) c = '#';
+            }
+            p.texts.insert(text);
+        }
+        return p;
+    };
+    Picture before = picture();
+    GameFight::callFight(1, false);
+    advance(3.0);
+    auto* fight = dynamic_cast<GameFight*>(GameLayerManager::getTopLayer());
+    ASSERT_NE(fight, nullptr) << "no battle came";
+    fight->close();
+    advance(1.0);
+    ASSERT_EQ(GameLayerManager::getTopLayer(), alive.get()) << "the screen is not on top again";
+    EXPECT_EQ(picture(), before);
+    EXPECT_EQ(touchOwners(), touchHandlers) << "the screen's touch handlers changed";
+    EXPECT_TRUE(screen->isRunning() && screen->isVisible());
+    close();
+    EXPECT_EQ(stackDepth(), depth) << "the screen did not close";
+}
+
+// The connection ends while the screen is up (the take-over kick, or the server closing it): the
+// player answers the message, logs in again and reaches the main screen with no handler of the
+// old screen left.
+TEST_P(Tour, SurvivesTheConnectionEndingAndANewLogin) {
+    if (const char* symptom = knownFault("cut off", GetParam().name)) GTEST_SKIP() << symptom;
+    enterMainScreen(*this);
+    arrive();
+    advance(0.5);
+    std::size_t depth = stackDepth();
+    std::size_t messageHandlers = session().handlerCount();
+    std::multiset<std::string> touchHandlers = touchOwners();
+    for (bool kick : {true, false}) {
+        SCOPED_TRACE(kick ? "kick" : "closed");
+        GetParam().open(*this);
+        advance(1.0);
+        if (kick) {
+            server.kick();
+        } else {
+            server.closeConnection();
+        }
+        advance(0.5);
+        EXPECT_EQ(answerDialogs(), 1) << "no message says the connection ended";
+        ASSERT_EQ(GameLayerManager::getTopLayer(), GameCover::sharedInstance()) << "not back on the cover";
+        tap(engine::Vec2(480, 420));
+        advance(1.0);
+        closeActivityCentre(*this);
+        ASSERT_NE(GameMainLayer::existing(), nullptr) << "the new login did not reach the main screen";
+        arrive();
+        advance(0.5);
+        EXPECT_EQ(stackDepth(), depth);
+        EXPECT_EQ(session().handlerCount(), messageHandlers) << "message handlers left behind";
+        EXPECT_EQ(touchOwners(), touchHandlers) << "touch handlers left behind";
     }
 }
 
