@@ -79,7 +79,16 @@ bool GameMainLayer::replaceBodyLayer(engine::Layer* layer) {
     removeChildByTag(kBodyTag, true);
     engine::TextureCache::instance().removeUnusedTextures();
     addChild(layer, kBodyZOrder, kBodyTag);
+    forgetWaiting(layer);
     return true;
+}
+
+void GameMainLayer::holdUntilShown(engine::Layer* layer) {
+    m_waitingBody = engine::RefPtr<engine::Layer>(layer);
+}
+
+void GameMainLayer::forgetWaiting(const engine::Layer* layer) {
+    if (m_waitingBody.get() == layer) m_waitingBody = nullptr;
 }
 
 void GameMainLayer::onEnter() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/GameLayer.h"
+#include "engine/core/Ref.h"
 
 class GameMenuLayer;
 
@@ -24,6 +25,10 @@ public:
 
     // Swaps the map view under the HUD; a null layer changes nothing.
     bool replaceBodyLayer(engine::Layer* layer);
+    // Keeps a map view that waits for its first answer before it takes the body; it goes with the
+    // main screen if the answer never comes, or when it is forgotten or becomes the body.
+    void holdUntilShown(engine::Layer* layer);
+    void forgetWaiting(const engine::Layer* layer);
     // The end of a team battle: a win early in the guide moves it to the formation step.
     void callTeamFightOver(char result);
 
@@ -32,4 +37,7 @@ public:
 
 protected:
     void onEnter() override;
+
+private:
+    engine::RefPtr<engine::Layer> m_waitingBody;
 };

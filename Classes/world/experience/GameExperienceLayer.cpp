@@ -52,7 +52,8 @@ GameExperienceLayer* GameExperienceLayer::create(int map) {
     }
     auto* layer = engine::create<GameExperienceLayer>();
     if (!layer->initLayer(map)) return nullptr;
-    layer->m_untilShown = engine::RefPtr<GameExperienceLayer>(layer);
+    // Until its first answer the map is nobody's child; the main screen keeps it meanwhile.
+    if (GameMainLayer* main = GameMainLayer::existing()) main->holdUntilShown(layer);
     return layer;
 }
 
@@ -87,7 +88,7 @@ GameExperienceLayer::~GameExperienceLayer() {
 void GameExperienceLayer::onExperienceMsg(InputMessage* message) {
     ExperienceMap reply = readExperienceMap(message);
     if (m_state == 0) {
-        engine::RefPtr<GameExperienceLayer> keep = std::move(m_untilShown);
+        engine::RefPtr<GameExperienceLayer> keep(this);
         // Ready only once in the body: entering the scene while ready would ask for the map again.
         if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(this);
         m_state = 1;
@@ -432,7 +433,7 @@ void GameExperienceLayer::controlPageCallback(engine::Ref*, int powerId) {
         GameSession* session = GameSession::current();
         if (waiting && session && session->lockId() == msg::kExperienceMap) return;
         unschedule("handover");
-        if (waiting) waiting->m_untilShown = nullptr;
+        if (GameMainLayer* main = GameMainLayer::existing(); waiting && main) main->forgetWaiting(waiting);
         if (GameSession* s = GameSession::current()) {
             s->unregisterOnMsg(msg::kExperienceMap);
             m_mapToken = s->registerHandler(msg::kExperienceMap, this,

@@ -103,7 +103,6 @@ private:
     bool m_teamFightStarted = false;
     bool m_fightStartedHere = false;
     bool m_receivesResults = false;  // made the battle-result receiver by a fight of its own
-    engine::RefPtr<GameExperienceLayer> m_untilShown;  // holds the map until its first answer
     uint64_t m_mapToken = 0;
     MessageHandlers m_handlers{this};
 };

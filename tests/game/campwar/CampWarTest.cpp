@@ -93,6 +93,7 @@ TEST(CampWarDuel, OnlyTheLastNineOperationsCountAndHealsComeBeforeDamage) {
     const sandbox::Bytes& bytes = body.bytes();
     engine::RefPtr<InputMessage> message(
         InputMessage::CreateInputMessage(msg::kCampWarTurn, static_cast<int>(bytes.size()), 0));
+    message->release();  // the RefPtr holds the only reference
     message->put(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
     message->resetPoInt32();
     ForceFightRecord record;
