@@ -15,7 +15,6 @@
 #include "ui/UIButtonObject.h"
 #include "world/area/GameAreaInfo.h"
 #include "world/area/GameAreaLayer.h"
-#include "world/town/GameTownLayer.h"
 
 namespace game::test {
 namespace {
@@ -245,16 +244,6 @@ void openArea(GameTest& t) {
     t.advance(1.0);
 }
 
-void closeToMainScreen(GameTest& t) {
-    while (GameLayerManager::getTopLayer() && GameMainLayer::existing() &&
-           GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
-        GameLayerManager::removeToplayer(false);
-        t.advance(0.2);
-    }
-    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameTownLayer::create());
-    t.advance(0.5);
-}
-
 void openCity(GameTest& t, int slot) {
     openArea(t);
     for (GameAreaLayer* area : t.findAll<GameAreaLayer>()) {
@@ -263,11 +252,11 @@ void openCity(GameTest& t, int slot) {
     t.advance(0.5);
 }
 
-const TourRow areaRow{{"world area", openArea, closeToMainScreen, enterMainScreen}};
+const TourRow areaRow{{"world area", openArea, closeToTown, enterMainScreen}};
 const TourRow allyRow{
-    {"world area ally city", [](GameTest& t) { openCity(t, 1); }, closeToMainScreen, enterMainScreen}};
+    {"world area ally city", [](GameTest& t) { openCity(t, 1); }, closeToTown, enterMainScreen}};
 const TourRow rivalRow{
-    {"world area rival city", [](GameTest& t) { openCity(t, 9); }, closeToMainScreen, enterMainScreen}};
+    {"world area rival city", [](GameTest& t) { openCity(t, 9); }, closeToTown, enterMainScreen}};
 
 }  // namespace
 }  // namespace game::test

@@ -10,7 +10,6 @@
 #include "ui/UIButtonObject.h"
 #include "world/forest/GameForestInfo.h"
 #include "world/forest/GameForestLayer.h"
-#include "world/town/GameTownLayer.h"
 
 namespace game::test {
 namespace {
@@ -156,17 +155,7 @@ void openMines(GameTest& t) {
     t.advance(1.0);
 }
 
-void closeMines(GameTest& t) {
-    while (GameLayerManager::getTopLayer() && GameMainLayer::existing() &&
-           GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
-        GameLayerManager::removeToplayer(false);
-        t.advance(0.2);
-    }
-    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameTownLayer::create());
-    t.advance(0.5);
-}
-
-const TourRow minesRow{{"mines", openMines, closeMines, enterMainScreen}};
+const TourRow minesRow{{"mines", openMines, closeToTown, enterMainScreen}};
 const TourRow ownMineRow{{"mines own mine",
                           [](GameTest& t) {
                               openMines(t);
@@ -174,7 +163,7 @@ const TourRow ownMineRow{{"mines own mine",
                                   tapNode(t, slotItemOn(f->map(), 6, GameForestLayer::kMenuTag));
                               t.advance(0.5);
                           },
-                          closeMines, enterMainScreen}};
+                          closeToTown, enterMainScreen}};
 
 }  // namespace
 }  // namespace game::test
