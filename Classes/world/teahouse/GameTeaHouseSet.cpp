@@ -18,10 +18,12 @@ constexpr const char* kNone = "无";
 constexpr float kCaptionSize = 23.8f;
 constexpr float kCountdownSize = 23.8f;
 constexpr float kHintSize = 19.8f;
-constexpr float kFirstLineY = 156, kSecondLineY = 120;
-constexpr float kLeftCaptionX = 20, kRightCaptionX = 234;
-constexpr float kBoxOffset = 56;  // from a caption's left edge to its box
-constexpr float kButtonY = 78;
+constexpr float kFirstLineY = 140, kSecondLineY = 106;
+constexpr float kLeftCaptionX = 26, kRightCaptionX = 236;
+constexpr float kBoxOffset = 54;  // from a caption's left edge to its box
+constexpr float kButtonY = 68;
+// Smaller than elsewhere, so that the buttons stand clear of the lines above and the hint below.
+constexpr float kButtonScale = 0.8f;
 constexpr float kHintY = 36;
 }  // namespace
 
@@ -65,6 +67,7 @@ bool GameTeaHouseSet::init(int page, int globalTable, int seat, teahouse::Reload
     m_right = UIButtonObject::createDefault(this, &GameTeaHouseSet::buttonCallback, "敬酒");
     m_right->setPosition(kWidth * 2 / 3, kButtonY);
     for (UIButtonObject* button : {m_left, m_right}) {
+        button->setScale(kButtonScale);
         button->setEnabled(false, {});
         button->setVisible(false);
         addChild(button, 1);

@@ -378,24 +378,32 @@ void openTeaHouse(GameTest& t) {
 }
 
 const TourRow teaHouseRow{{"tea house", openTeaHouse, closeToTown, enterMainScreen}};
-const TourRow teaSeatRow{{"tea house own seat",
-                          [](GameTest& t) {
-                              openTeaHouse(t);
-                              for (GameTeaHouseLayer* house : t.findAll<GameTeaHouseLayer>()) {
-                                  if (house->tableMenu())
-                                      tapNode(t, house->tableMenu()->children().at(4).get());
-                              }
-                              t.advance(0.5);
-                              for (GameTeaHouseTabel* table : t.findAll<GameTeaHouseTabel>()) {
-                                  if (table->seatItem(3)) tapNode(t, table->seatItem(3));
-                              }
-                              t.advance(0.5);
-                          },
-                          closeToTown, enterMainScreen}};
+// The third table, where the player sits.
+void openTeaTable(GameTest& t) {
+    openTeaHouse(t);
+    for (GameTeaHouseLayer* house : t.findAll<GameTeaHouseLayer>()) {
+        if (house->tableMenu()) tapNode(t, house->tableMenu()->children().at(4).get());
+    }
+    t.advance(0.5);
+}
+
+const TourRow teaTableRow{{"tea house table", openTeaTable, closeToTown, enterMainScreen}};
+// The player's own seat at that table.
+void openOwnSeat(GameTest& t) {
+    openTeaTable(t);
+    for (GameTeaHouseTabel* table : t.findAll<GameTeaHouseTabel>()) {
+        if (table->seatItem(3)) tapNode(t, table->seatItem(3));
+    }
+    t.advance(0.5);
+}
+
+const TourRow teaSeatRow{{"tea house own seat", openOwnSeat, closeToTown, enterMainScreen}};
 const TourRow teaEventRow{{"tea house anecdote",
                            [](GameTest& t) {
-                               GameLayerManager::addLayer(GameTeaHouseEvent::create(3, 3), false);
-                               t.advance(0.5);
+                               openOwnSeat(t);
+                               // A cut-short seat reply leaves nothing to tap.
+                               if (t.labelShowing("打听")) t.tap("打听");
+                               t.advance(0.6);
                            },
                            closeToTown, enterMainScreen}};
 
