@@ -201,20 +201,8 @@ TEST_F(Area, AttackWaitsForProtectionAndAsksForHpOrEnergyFirst) {
     EXPECT_TRUE(panel()->attackButton()->isEnabled());
     EXPECT_TRUE(showsText("无"));
 
-    struct Case {
-        int hp, energy;
-        const char* question;
-    };
-    for (Case c : {Case{100, 80, "血量包已用完，是否补充？"}, Case{101, 9, "精力不足，是否购买？"}}) {
-        player().m_hpPack = c.hp;
-        player().m_energy = c.energy;
-        tapNode(*this, panel()->attackButton());
-        EXPECT_EQ(question(), c.question);
-        EXPECT_EQ(sent(msg::kAreaAttack), 0u);
-        GameLayerManager::removeToplayer(false);
-        advance(0.2);
-        ASSERT_NE(panel(), nullptr) << "the panel stays for another try";
-    }
+    expectFightGate([this] { tapNode(*this, panel()->attackButton()); }, msg::kAreaAttack);
+    ASSERT_NE(panel(), nullptr) << "the panel stays for another try";
     player().m_hpPack = 101;
     player().m_energy = 10;
     tapNode(*this, panel()->attackButton());

@@ -86,18 +86,7 @@ TEST_F(Forest, AnEmptyMineIsTakenAfterTheGateAndFetchedAgainWhenShownNext) {
     EXPECT_TRUE(showsText("无"));
     ASSERT_NE(button("占有"), nullptr);
 
-    player().m_hpPack = 100;
-    tapNode(*this, button("占有"));
-    EXPECT_EQ(question(), "血量包已用完，是否补充？");
-    GameLayerManager::removeToplayer(false);
-    advance(0.2);
-    player().m_hpPack = 5000;
-    player().m_energy = 9;
-    tapNode(*this, button("占有"));
-    EXPECT_EQ(question(), "精力不足，是否购买？");
-    GameLayerManager::removeToplayer(false);
-    advance(0.2);
-    EXPECT_EQ(sent(msg::kForestOccupy), 0u);
+    expectFightGate([this] { tapNode(*this, button("占有")); }, msg::kForestOccupy);
     ASSERT_NE(panel(), nullptr);
 
     player().m_energy = 80;

@@ -242,20 +242,13 @@ TEST_F(TeaHouse, SittingDownWaitsForHpAndEnergy) {
     open();
     GameTeaHouseSet* seat = openSeat({.guest = ""});
     ASSERT_NE(seat, nullptr);
-    struct Case {
-        int hp, energy;
-        const char* question;
-    };
-    for (Case c : {Case{100, 80, "血量包已用完，是否补充？"}, Case{101, 9, "精力不足，是否购买？"}}) {
-        player().m_hpPack = c.hp;
-        player().m_energy = c.energy;
-        tapNode(*this, seat->leftButton());
-        advance(0.2);
-        EXPECT_EQ(question(), c.question);
-        EXPECT_EQ(sent(msg::kTeaSitDown), 0u);
-        GameLayerManager::removeToplayer(false);
-        advance(0.2);
-    }
+    expectFightGate(
+        [&] {
+            tapNode(*this, seat->leftButton());
+            advance(0.2);
+        },
+        msg::kTeaSitDown);
+    ASSERT_NE(top<GameTeaHouseSet>(), nullptr) << "the seat stays for another try";
     player().m_energy = 10;
     tapNode(*this, seat->leftButton());
     advance(0.3);
