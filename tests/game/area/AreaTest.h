@@ -1,6 +1,6 @@
-// Fixture for the world's paged maps (an area's cities, mines, the tea house): the real session against the
-// sandbox, a player with HP pack and energy, the screen held as the main screen holds its body,
-// and the replies and taps these screens share.
+// Fixture for the world's paged maps (an area's cities, mines, the tea house): the real session
+// against the sandbox, a player with HP pack and energy, the screen held as the main screen holds
+// its body, and the replies and taps these screens share.
 #pragma once
 
 #include <algorithm>

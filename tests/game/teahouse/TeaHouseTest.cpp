@@ -165,10 +165,18 @@ TEST_F(TeaHouse, PagesByGlobalTableAndAsksAgainAfterASitDownOnly) {
     GameTeaHouseSet* seat = openSeat({.guest = "", .canToast = false});
     EXPECT_EQ(server.lastRequest(msg::kTeaTable), Body().i32(5));
     ASSERT_NE(seat, nullptr);
-    press("坐下");
+    // The answer comes while a fight covers everything, the seat dialog too.
+    server.replyAfter(msg::kTeaSitDown, 0.5, sandbox::frame(msg::kTeaSitDown));
+    tap("坐下");
+    advance(0.1);
     EXPECT_EQ(server.lastRequest(msg::kTeaSitDown), Body().i32(5).i32(1));
+    GameLayer* fight = GameLayer::create();
+    GameLayerManager::addLayer(fight, true);
+    advance(1.0);
+    EXPECT_FALSE(seat->isRunning());
     EXPECT_TRUE(screen->reloadPending());
-    coverAndUncover();
+    GameLayerManager::removeLayer(fight, true);
+    advance(0.5);
     EXPECT_EQ(server.lastRequest(msg::kTeaPage), Body().i32(2));
     EXPECT_EQ(sent(msg::kTeaPage), pages + 1);
 }
