@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     if (options->home.empty()) {
         uint16_t port = sandbox::startSandbox();
         if (!port) return fail("the sandbox server could not listen on loopback");
-        config.homeHost = "127.0.0.1";
-        config.homePort = port;
+        config.g_ip = "127.0.0.1";
+        config.g_port = std::to_string(port);
         // The help desk's web interface answers beside it.
         if (sandbox::HelpDesk* desk = sandbox::startHelpDesk()) {
             config.helpHost = desk->host();
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
         int port = colon == std::string::npos ? 0 : std::atoi(options->home.c_str() + colon + 1);
         if (colon == 0 || port <= 0 || port > 65535)
             return fail("--home wants HOST:PORT, for example 10.0.0.5:8000");
-        config.homeHost = options->home.substr(0, colon);
-        config.homePort = port;
+        config.g_ip = options->home.substr(0, colon);
+        config.g_port = std::to_string(port);
     }
     config.account = options->account;
     host::JavaStandIn::Options javaPart;

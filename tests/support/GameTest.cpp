@@ -80,9 +80,9 @@ void GameTest::SetUp() {
     // The sandbox is the home server, and the game logs in directly with a local account.
     m_savedConfig = GameConfig::instance();
     GameConfig& config = GameConfig::instance();
-    config.homeHost = "127.0.0.1";
-    config.homePort = server.port();
-    config.publisherEdition = false;
+    config.g_ip = "127.0.0.1";
+    config.g_port = std::to_string(server.port());
+    config.isSDK = "";
     if (config.account.empty()) config.account = "test-player";
 }
 

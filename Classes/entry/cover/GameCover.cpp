@@ -87,7 +87,7 @@ GameCover::~GameCover() {
 }
 
 bool GameCover::getIsSDK() {
-    return GameConfig::instance().publisherEdition;
+    return GameConfig::instance().publisherEdition();
 }
 
 void GameCover::removeForShow() {

@@ -74,7 +74,7 @@ void GameCover::onLoinTarnButton(engine::Ref*, uint32_t) {
 void GameCover::connectHomeServer() {
     connectSeverType = kHomeServer;
     GameConfig& config = GameConfig::instance();
-    if (GameScene* scene = GameScene::current()) scene->connect(config.homeHost, config.homePort, m_instance);
+    if (GameScene* scene = GameScene::current()) scene->connect(config.g_ip, config.homePort(), m_instance);
     armLoginWait();
 }
 

@@ -15,7 +15,7 @@ bool ending() {
 }
 
 TEST_F(LoginTest, AFailedHomeConnectionOnlyShowsTheDialogAndTheButtonStartsAgain) {
-    GameConfig::instance().homePort = 1;  // nothing listens there
+    GameConfig::instance().g_port = "1";  // nothing listens there
     logInToHome();
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->text(), "连接服务器失败，请检查网络后再试!");
@@ -23,7 +23,7 @@ TEST_F(LoginTest, AFailedHomeConnectionOnlyShowsTheDialogAndTheButtonStartsAgain
     answerDialog(true);
     EXPECT_FALSE(ending()) << "the dialog only closes";
     EXPECT_TRUE(showsText("登 录"));
-    GameConfig::instance().homePort = server.port();
+    GameConfig::instance().g_port = std::to_string(server.port());
     logInToHome();
     EXPECT_TRUE(showsText("点击屏幕进入游戏"));
 }

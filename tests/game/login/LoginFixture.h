@@ -48,10 +48,10 @@ protected:
         m_savedConfig = GameConfig::instance();
         GameConfig& config = GameConfig::instance();
         config.account = kAccount;
-        config.publisherEdition = false;
+        config.isSDK = "";
         GameTest::SetUp();
-        config.homeHost = "127.0.0.1";
-        config.homePort = server.port();
+        config.g_ip = "127.0.0.1";
+        config.g_port = std::to_string(server.port());
         // Read again now that the server listens: the sample server list names its port.
         server.clearSamples();
         server.loadSamples(sandbox::samplesFolder());
@@ -66,7 +66,7 @@ protected:
     // The publisher edition, whose Java part goes on after the update check and logs in as
     // `openid` with `token`.
     void usePublisher(std::string openid, std::string token) {
-        GameConfig::instance().publisherEdition = true;
+        GameConfig::instance().isSDK = GameConfig::kPublisherEdition;
         auto& java = static_cast<engine::DesktopJavaBridge&>(engine::JavaBridge::instance());
         java.registerMethod(javapart::kActivityClass, "checkUpdate", "()V",
                             [](const auto&) -> engine::JavaValue {

@@ -14,9 +14,9 @@ namespace {
 // The direct edition against the sandbox, whose server list names the sandbox itself.
 void useSandboxHome(GameTest& t) {
     GameConfig& config = GameConfig::instance();
-    config.publisherEdition = false;
-    config.homeHost = "127.0.0.1";
-    config.homePort = t.server.port();
+    config.isSDK = "";
+    config.g_ip = "127.0.0.1";
+    config.g_port = std::to_string(t.server.port());
     t.server.clearSamples();
     t.server.loadSamples(sandbox::samplesFolder());
 }
