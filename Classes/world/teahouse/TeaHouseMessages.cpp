@@ -1,5 +1,7 @@
 #include "world/teahouse/TeaHouseMessages.h"
 
+#include <algorithm>
+
 #include <fmt/printf.h>
 
 #include "common/CountedList.h"
@@ -29,7 +31,7 @@ void readTeaTable(TeaTableDto& guest, InputMessage* message) {
 TeaPage readTeaPage(InputMessage* message, int page) {
     TeaPage reply;
     reply.titlePrefix = message->getUTF8String();
-    reply.pageCount = message->getInt32();
+    reply.pageCount = std::max(1, message->getInt32());
     readCountedList(reply.tables, message, readTeaTable);
     for (TeaTableDto& guest : reply.tables) guest.tableNo = teahouse::tableOfPage(page, guest.tableNo);
     std::erase_if(reply.tables, [](const TeaTableDto& guest) { return guest.tableNo == 0; });

@@ -45,7 +45,7 @@ void readTeaTable(TeaTableDto& guest, InputMessage* message);
 // Reply 480001. Guests whose table is not on `page` are left out.
 struct TeaPage {
     std::string titlePrefix;
-    int pageCount = 0;
+    int pageCount = 1;  // at least 1
     std::vector<TeaTableDto> tables;
 };
 TeaPage readTeaPage(InputMessage* message, int page);

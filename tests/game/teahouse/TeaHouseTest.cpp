@@ -182,7 +182,9 @@ TEST_F(TeaHouse, PagesByGlobalTableAndAsksAgainAfterASitDownOnly) {
 }
 
 TEST_F(TeaHouse, TheTableShowsItsEffectsAndSeatsAndOpensASeat) {
+    server.reply(msg::kTeaPage, teaPage({}, 0));
     open();
+    EXPECT_TRUE(showsText("1/1")) << "a page count below 1 counts as 1";
     server.reply(msg::kTeaTable,
                  teaTable(2, {{1, "柳如烟", 1322}, {2, "花满楼", 1321}, {3, "", 0}, {9, "越界", 1}}));
     tapTable(6);
