@@ -34,6 +34,14 @@ CoolDown::Question CoolDown::costQuestion(std::string_view format) {
     };
 }
 
+CoolDown::Question CoolDown::costQuestion(std::string_view format, int* price, std::function<void()> yes) {
+    std::string text(format);
+    return [text, price, yes = std::move(yes)](int cost, InputMessage*) {
+        if (price) *price = cost;
+        return Ask{fmt::sprintf(text, cooldown::kPriceColor, cost), yes};
+    };
+}
+
 void CoolDown::listen() {
     if (m_ids.quote) m_handlers.on(m_ids.quote, [this](InputMessage* m) { onQuote(m); });
     if (m_ids.buy) m_handlers.on(m_ids.buy, [this](InputMessage* m) { onBuyReply(m); });
@@ -68,6 +76,11 @@ void CoolDown::ask(int cost, InputMessage* quote) {
 }
 
 bool CoolDown::buy() {
+    return buy(m_cost);
+}
+
+bool CoolDown::buy(int cost) {
+    m_cost = cost;
     if (!m_checkFirst && !GameLayerManager::checkGold(m_owner, m_cost)) return false;
     if (m_buying) m_buying();
     if (m_ids.buy) send(m_ids.buy);

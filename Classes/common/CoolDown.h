@@ -86,6 +86,8 @@ public:
 
     // A question "…%X…%d…" filled with the price colour and the price (a literal of the screen).
     static Question costQuestion(std::string_view format);
+    // The same for a screen that keeps the price in `price` and answers OK itself with `yes`.
+    static Question costQuestion(std::string_view format, int* price, std::function<void()> yes);
 
     void setQuestion(Question question) { m_question = std::move(question); }
     // Runs once the purse allowed the purchase, just before the buy request goes.
@@ -109,6 +111,8 @@ public:
     // Checks the purse (unless that was done first) and, when enough, sends the buy request.
     // False when the purse was short.
     bool buy();
+    // The same for a screen that keeps the quoted price itself and buys at it.
+    bool buy(int cost);
 
     // Replies, for screens that route them here themselves.
     void onQuote(InputMessage* message);

@@ -19,8 +19,8 @@
 #include "common/Request.h"
 #include "common/util/QualityColor.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/Director.h"
 #include "engine/widgets/Scale9Sprite.h"
+#include "general/common/BodyDiagram.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIOption.h"
@@ -32,7 +32,6 @@ namespace {
 constexpr float kSmall = 19.8f, kText = 23.8f, kTiny = 17.8f;
 constexpr engine::Color3B kCaption{220, 220, 150}, kYellow{255, 255, 0}, kGreen{0, 255, 0}, kRed{255, 0, 0};
 constexpr engine::Color3B kGrey{166, 166, 166}, kOrange{255, 127, 0};
-constexpr int kRadioGroup = 1;
 constexpr const char* kLinkKey = "event:acupoint";
 constexpr float kTipWidth = 310, kTipFont = 23;
 constexpr int kCertainRate = 99;
@@ -46,38 +45,13 @@ constexpr std::array<engine::Vec2, 7> kPoints{{{106.5f, 58.5f},
                                                {125.5f, 166.5f},
                                                {219.5f, 78.5f}}};
 
-engine::SpriteFrame* frame(const char* name) {
-    return engine::SpriteFrameCache::instance().spriteFrameByName(name);
-}
-
 const char* doneText(bool done) {
     return done ? "已达成" : "未达成";
 }
 
-float heightOffset() {
-    return (engine::Director::instance().winSize().height - 640) / 2;
-}
-
-void addRow(engine::Node* box, float y, float width, const char* caption, const std::string& value,
-            engine::Color3B colour = engine::colors::kWhite) {
-    place::label(box, caption, kText, {.position = {140, y}, .anchor = {1, 0.5f}}, kCaption);
-    auto* text = GameTTFLabelTextSprite::create(value, false);
-    text->setFontSize(kTiny);
-    text->setBackgroundWidth(width - 164);
-    text->setAnchorPoint({0, 0.5f});
-    text->setPosition(144, y);
-    text->setColor(colour);
-    box->addChild(text);
-}
-
-UIPanelBox* panelAt(engine::Node* parent, int tag, engine::Size size, engine::Vec2 at, int z = 1) {
-    UIPanelBox* box = UIPanelBox::create(size.width, size.height);
-    box->setIgnoreAnchorPointForPosition(false);
-    box->setAnchorPoint({0.5f, 0});
-    box->setPosition(at);
-    place::replaceChild(parent, tag, box, z);
-    return box;
-}
+using bodydiagram::heightOffset;
+using bodydiagram::panelAt;
+using bodydiagram::valueRow;
 }  // namespace
 
 GameGeneralAcupointLayer* GameGeneralAcupointLayer::create(engine::Size size,
@@ -151,8 +125,9 @@ void GameGeneralAcupointLayer::drawAcupointByCacheData() {
 
     auto* background = engine::Scale9Sprite::create("ui/UI_16.png");
     background->setPreferredSize({189, 27});
-    UISelectBox* select = UISelectBox::create(background, frame("UI_10.png"), this,
-                                              &GameGeneralAcupointLayer::menuSelectChangeCallback);
+    UISelectBox* select =
+        UISelectBox::create(background, engine::SpriteFrameCache::instance().spriteFrameByName("UI_10.png"),
+                            this, &GameGeneralAcupointLayer::menuSelectChangeCallback);
     select->setAnchorPoint({0, 0.5f});
     select->setPosition(124, 20);
     box->addChild(select, 1);
@@ -187,23 +162,15 @@ void GameGeneralAcupointLayer::drawAcupointByCacheData() {
 }
 
 void GameGeneralAcupointLayer::drawAcupointListPanel() {
-    removeChildByTag(kBodyTag);
-    engine::Sprite* body = place::sprite(
-        this, "ui/musclePulse.png", {.position = {m_size.width / 4, m_size.height / 2}, .tag = kBodyTag});
+    engine::Sprite* body = bodydiagram::drawBody(this, m_size);
     UIRadio* remembered = nullptr;
     for (int i = 0; i < kPointCount; ++i) {
         const AcupointDto* point =
             i < static_cast<int>(m_acupoints.size()) ? &m_acupoints[static_cast<std::size_t>(i)] : nullptr;
-        UIRadio* radio =
-            UIRadio::create(point ? fmt::format("{}", point->id) : "", frame("UI_08.png"), frame("UI_28.png"),
-                            this, &GameGeneralAcupointLayer::radioSelectCallback, kRadioGroup,
-                            point ? fmt::format("{}", point->level) : "0");
-        radio->setDisSpriteFrame(frame("UI_42.png"));
-        radio->setLabelFontSize(kTiny);
-        radio->setLabelColor(kYellow);
-        radio->setLabelAlgin(kSwitchLabelCenter);
-        radio->setPosition(kPoints[static_cast<std::size_t>(i)]);
-        body->addChild(radio, 1);
+        UIRadio* radio = bodydiagram::addPoint(
+            body, point ? fmt::format("{}", point->id) : "", point ? fmt::format("{}", point->level) : "0",
+            kPoints[static_cast<std::size_t>(i)], this,
+            UIControl::bind(this, &GameGeneralAcupointLayer::radioSelectCallback));
         if (!point) continue;
         if (point->id == m_selectedAcupoint) remembered = radio;
     }
@@ -236,18 +203,18 @@ void GameGeneralAcupointLayer::drawAcupointInfoPanel(const AcupointDto& a) {
              {std::pair{265.f, "所属家将"}, std::pair{225.f, "穴位效果"}, std::pair{185.f, "该重效果"},
               std::pair{145.f, "下重效果"}, std::pair{105.f, "需要消耗"}, std::pair{65.f, "需要物品"},
               std::pair{25.f, "总等级和"}})
-            addRow(box, y, width, caption, "未知");
+            valueRow(box, y, width, caption, "未知");
         m_item = {};
         m_failMask = 0;
         m_canUpgrade = false;
         return;
     }
-    addRow(box, 265, width, "所属家将", m_selectedGeneralName);
-    addRow(box, 225, width, "穴位效果", a.effect);
-    addRow(box, 185, width, "该重效果", fmt::format("+{}", a.thisEffect));
-    addRow(box, 145, width, "下重效果", fmt::format("+{}", a.nextEffect));
-    addRow(box, 105, width, "需要消耗", fmt::format("{}真气({})", a.qiCost, doneText(a.qiOk)),
-           a.qiOk ? kGreen : kRed);
+    valueRow(box, 265, width, "所属家将", m_selectedGeneralName);
+    valueRow(box, 225, width, "穴位效果", a.effect);
+    valueRow(box, 185, width, "该重效果", fmt::format("+{}", a.thisEffect));
+    valueRow(box, 145, width, "下重效果", fmt::format("+{}", a.nextEffect));
+    valueRow(box, 105, width, "需要消耗", fmt::format("{}真气({})", a.qiCost, doneText(a.qiOk)),
+             a.qiOk ? kGreen : kRed);
     if (!a.item.m_propName.empty()) {
         place::label(box, "需要物品", kText, {.position = {140, 65}, .anchor = {1, 0.5f}}, kCaption);
         auto* field = GameTTFLabelTextSprite::create("", false);
@@ -264,10 +231,10 @@ void GameGeneralAcupointLayer::drawAcupointInfoPanel(const AcupointDto& a) {
         text->setPosition(GameTTFLabelTextSprite::kTextInset, field->contentSize().height / 2);
         field->addChild(text, 1);
     } else {
-        addRow(box, 65, width, "需要物品", "无(已达成)", kGreen);
+        valueRow(box, 65, width, "需要物品", "无(已达成)", kGreen);
     }
-    addRow(box, 25, width, "总等级和", fmt::format("{}({})", a.levelSumNeed, doneText(a.levelSumOk)),
-           a.levelSumOk ? kGreen : kRed);
+    valueRow(box, 25, width, "总等级和", fmt::format("{}({})", a.levelSumNeed, doneText(a.levelSumOk)),
+             a.levelSumOk ? kGreen : kRed);
     m_item = a.item;
     m_failMask =
         (a.qiOk ? 0 : kQiShort) + (a.itemOk ? 0 : kItemMissing) + (a.levelSumOk ? 0 : kLevelSumShort);
@@ -345,15 +312,7 @@ void GameGeneralAcupointLayer::menuSelectChangeCallback(engine::Ref* option) {
 void GameGeneralAcupointLayer::radioSelectCallback(engine::Ref* sender, uint32_t) {
     auto* radio = dynamic_cast<UIRadio*>(sender);
     if (!radio) return;
-    if (engine::Node* body = getChildByTag(kBodyTag)) {
-        for (const auto& child : body->children()) {
-            auto* other = dynamic_cast<UIRadio*>(child.get());
-            if (other && other != radio && other->isOn()) other->setOn(false);
-        }
-    }
-    int id = 0;
-    const std::string& value = radio->getValue();
-    std::from_chars(value.data(), value.data() + value.size(), id);
+    int id = bodydiagram::choose(this, radio);
     m_selectedAcupoint = id;
     auto found = std::find_if(m_acupoints.begin(), m_acupoints.end(),
                               [id](const AcupointDto& a) { return a.id == id; });

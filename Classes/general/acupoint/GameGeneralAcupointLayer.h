@@ -10,10 +10,12 @@
 #include "common/records/GeneralDto.h"
 #include "engine/scene/Layer.h"
 #include "general/acupoint/AcupointMessages.h"
+#include "general/common/BodyDiagram.h"
 
 class GameGeneralAcupointLayer : public engine::Layer, public GameLabelTTFEventCallBack {
 public:
-    static constexpr int kBodyTag = 100000, kInfoTag = 100001, kEventTag = 100002, kQiTag = 100003;
+    static constexpr int kBodyTag = bodydiagram::kBodyTag, kInfoTag = 100001, kEventTag = 100002,
+                         kQiTag = 100003;
     static constexpr int kRateTag = 100004;
     static constexpr int kPointCount = 7;
     // Why an upgrade is not possible, summed.

@@ -26,6 +26,7 @@
 #include "general/mastery/GameMasteryGeneralListPanel.h"
 #include "general/person/GameGeneralPersonLayer.h"
 #include "ui/UIButtonObject.h"
+#include "ui/UIOption.h"
 #include "ui/UIPanelBox.h"
 #include "ui/UIRadio.h"
 #include "ui/UITimeController.h"
@@ -80,7 +81,8 @@ bool GameGeneralMasteryLayer::init(engine::Size size, std::vector<GeneralDto>* g
     m_generalList = generals;
     setContentSize(size);
     setIgnoreAnchorPointForPosition(false);
-    m_clear.setQuestion(CoolDown::costQuestion(kClearQuestion));
+    m_clear.setQuestion(
+        CoolDown::costQuestion(kClearQuestion, &m_clearCdCost, [this] { dialogClearCDOkCallback(true); }));
     m_clear.setBought([this](InputMessage*) {
         toast("清除冷却时间");
         postAllData();
@@ -582,6 +584,10 @@ void GameGeneralMasteryLayer::controlAccelerateMasteryCallback(engine::Ref*, uin
     m_clear.quote({cooldown::kTraining, 0});
 }
 
+void GameGeneralMasteryLayer::dialogClearCDOkCallback(bool ok) {
+    if (ok) m_clear.buy(m_clearCdCost);
+}
+
 void GameGeneralMasteryLayer::controlRefreshStarCallback(engine::Ref*, uint32_t) {
     if (GameLayerManager::checkGold(nullptr, m_starRefreshCost)) sendLocked(msg::kMasteryStarRoll);
 }
@@ -639,6 +645,16 @@ void GameGeneralMasteryLayer::menuMasteryGeneralListHeadCallback(engine::MenuIte
     auto* head = dynamic_cast<GameGeneralHeadMenuItem*>(item);
     if (!head) return;
     if (const GeneralDto* general = findIn(m_idleGenerals, head->getId())) showGeneral(*general, true);
+}
+
+void GameGeneralMasteryLayer::menuSelectBoxCallback(engine::Ref* option) {
+    auto* chosen = dynamic_cast<UIOption*>(option);
+    if (!chosen) return;
+    long long id = 0;
+    const std::string& value = chosen->getValue();
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), id);
+    if (error != std::errc() || end != value.data() + value.size()) return;
+    if (const GeneralDto* general = findIn(m_idleGenerals, id)) showGeneral(*general, false);
 }
 
 void GameGeneralMasteryLayer::callfuncTimeOverCallback() {

@@ -35,6 +35,7 @@ public:
     void dialogEndMasteryOkCallback(bool ok);
     void controlStimulateByCallback(engine::Ref* sender, uint32_t event);
     void controlAccelerateMasteryCallback(engine::Ref* sender, uint32_t event);
+    void dialogClearCDOkCallback(bool ok);
     void controlRefreshStarCallback(engine::Ref* sender, uint32_t event);
     void controlAddSeatCallback(engine::Ref* sender, uint32_t event);
     void dialogAddSeatOkCallback(bool ok);
@@ -42,6 +43,9 @@ public:
     void controlToShowGenerListCallback(engine::Ref* sender, uint32_t event);
     void menuMasteryGeneralHeadCallback(engine::MenuItem* item);
     void menuMasteryGeneralListHeadCallback(engine::MenuItem* item);
+    // For a drop-down of idle generals (an option whose value is the general's id): shows that
+    // general's training info, leaving the name above as it is. No control of the page has one.
+    void menuSelectBoxCallback(engine::Ref* option);
     void callfuncTimeOverCallback();
 
     void drawMasteryByCacheData();
@@ -100,5 +104,6 @@ private:
     long long m_selectedGeneralId = 0;
     int m_selectedMode = 0;
     int m_shownStarLevel = 0;
+    int m_clearCdCost = 0;  // the quoted price of clearing the stimulate cool-down
     bool m_dataLoaded = false;
 };

@@ -38,26 +38,18 @@ bool GameMusicUpdateDialog::init(std::string_view title, const InstrumentDto& in
 }
 
 void GameMusicUpdateDialog::onEnter() {
-    GameDialogBase::onEnter();
+    MusicUpgradeDialog::onEnter();
     m_handlers.on(msg::kMusicUpgradeInstrument, &GameMusicUpdateDialog::responeUpgradeInstrument);
     refreshInformation();
 }
 
 void GameMusicUpdateDialog::onExit() {
     m_handlers.clear();
-    GameDialogBase::onExit();
-}
-
-engine::Node* GameMusicUpdateDialog::part(int tag) const {
-    engine::Node* content = getChildByTag(kContentTag);
-    return content ? content->getChildByTag(tag) : nullptr;
+    MusicUpgradeDialog::onExit();
 }
 
 void GameMusicUpdateDialog::refreshInformation() {
-    // The parts sit in a node of their own, so that redrawing never touches the frame.
-    auto* content = engine::Node::create();
-    content->setContentSize(contentSize());
-    place::replaceChild(this, kContentTag, content, 1);
+    engine::Node* content = freshContent();
     engine::Size size = contentSize();
     const InstrumentDto& in = m_instrument;
 

@@ -4,20 +4,17 @@
 
 #include <string_view>
 
-#include "base/MessageHandlers.h"
-#include "common/GameDialogBase.h"
 #include "general/music/MusicMessages.h"
+#include "general/music/MusicUpgradeDialog.h"
 
-class GameMusicUpdateDialog : public GameDialogBase {
+class GameMusicUpdateDialog : public MusicUpgradeDialog {
 public:
     static constexpr float kWidth = 354, kHeight = 518;
-    static constexpr int kContentTag = 100;
     enum Part { kImageTag = 0, kNameTag, kLevelTag, kDescriptionTag, kEffectTag, kUpgradeTag };
 
     static GameMusicUpdateDialog* create(std::string_view title, const InstrumentDto& instrument);
     using GameDialogBase::init;
     bool init(std::string_view title, const InstrumentDto& instrument);
-    bool isFull() override { return false; }
 
     void refreshInformation();
     void requestUpgradeInstrument(int id);
@@ -26,13 +23,11 @@ public:
     void closeButtonEvent(engine::Ref* sender, uint32_t controlEvent) override;
 
     const InstrumentDto& instrument() const { return m_instrument; }
-    engine::Node* part(int tag) const;
 
 protected:
     void onEnter() override;
     void onExit() override;
 
 private:
-    MessageHandlers m_handlers{this};
     InstrumentDto m_instrument;
 };

@@ -46,7 +46,7 @@ bool GameTaiGuUpdateDialog::init(std::string_view title, const PianoDto& part) {
 }
 
 void GameTaiGuUpdateDialog::onEnter() {
-    GameDialogBase::onEnter();
+    MusicUpgradeDialog::onEnter();
     m_handlers.on(msg::kZitherUpgradePart, &GameTaiGuUpdateDialog::responeUpgradeTaiGuYiQin);
     refreshInformation();
 }
@@ -55,18 +55,11 @@ void GameTaiGuUpdateDialog::onExit() {
     m_handlers.clear();
     // The content goes, the frame stays: the dialog is whole again when it comes back.
     removeAllChildrenByTag(kContentTag);
-    GameDialogBase::onExit();
-}
-
-engine::Node* GameTaiGuUpdateDialog::part(int tag) const {
-    engine::Node* content = getChildByTag(kContentTag);
-    return content ? content->getChildByTag(tag) : nullptr;
+    MusicUpgradeDialog::onExit();
 }
 
 void GameTaiGuUpdateDialog::refreshInformation() {
-    auto* content = engine::Node::create();
-    content->setContentSize(contentSize());
-    place::replaceChild(this, kContentTag, content, 1);
+    engine::Node* content = freshContent();
     engine::Size size = contentSize();
     const PianoDto& p = m_part;
 

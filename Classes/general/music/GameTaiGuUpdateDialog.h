@@ -4,20 +4,17 @@
 
 #include <string_view>
 
-#include "base/MessageHandlers.h"
-#include "common/GameDialogBase.h"
 #include "general/music/MusicMessages.h"
+#include "general/music/MusicUpgradeDialog.h"
 
-class GameTaiGuUpdateDialog : public GameDialogBase {
+class GameTaiGuUpdateDialog : public MusicUpgradeDialog {
 public:
     static constexpr float kWidth = 694, kHeight = 518;
-    static constexpr int kContentTag = 100;
     enum Part { kHeadTag = 0, kAttributesTag, kUpgradeTag, kDescriptionTag };
 
     static GameTaiGuUpdateDialog* create(std::string_view title, const PianoDto& part);
     using GameDialogBase::init;
     bool init(std::string_view title, const PianoDto& part);
-    bool isFull() override { return false; }
 
     void refreshInformation();
     void requestUpgradeTaiGuYiQin(int id);
@@ -25,13 +22,11 @@ public:
     void updateCallBack(engine::Ref* sender, uint32_t event);
 
     const PianoDto& piano() const { return m_part; }
-    engine::Node* part(int tag) const;
 
 protected:
     void onEnter() override;
     void onExit() override;
 
 private:
-    MessageHandlers m_handlers{this};
     PianoDto m_part;
 };

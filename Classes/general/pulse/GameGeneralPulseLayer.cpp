@@ -4,26 +4,23 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "base/GameScene.h"
-#include "base/GameTTFLabelTextSprite.h"
 #include "base/InputMessage.h"
 #include "common/Place.h"
 #include "common/Request.h"
 #include "common/util/TimeFunctions.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "general/common/BodyDiagram.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
 #include "ui/UIRadio.h"
 #include "ui/UITimeController.h"
 
 namespace {
-constexpr float kSmall = 19.8f, kText = 23.8f, kTiny = 17.8f;
+constexpr float kSmall = 19.8f, kText = 23.8f;
 constexpr engine::Color3B kCaption{220, 220, 150}, kYellow{255, 255, 0}, kGreen{0, 255, 0}, kRed{255, 0, 0};
 constexpr engine::Color3B kGrey{166, 166, 166};
-constexpr int kRadioGroup = 1;
 constexpr const char* kSelectedName = "阳跷脉";
 constexpr const char* kClearQuestion = "您确定花费<font color='#%X'>%d元宝</font>清除该冷却时间?";
 constexpr std::array<engine::Vec2, 14> kPoints{{{109.5f, 137.5f},
@@ -41,34 +38,11 @@ constexpr std::array<engine::Vec2, 14> kPoints{{{109.5f, 137.5f},
                                                 {215.5f, 167.5f},
                                                 {265.5f, 247.5f}}};
 
-engine::SpriteFrame* frame(const char* name) {
-    return engine::SpriteFrameCache::instance().spriteFrameByName(name);
-}
-
 // "text(已完成)" in green or "text(未完成)" in red; a full point says "已满" in red.
 void conditionRow(engine::Node* box, float y, float width, const char* caption, std::string value, bool done,
                   bool full) {
-    place::label(box, caption, kText, {.position = {140, y}, .anchor = {1, 0.5f}}, kCaption);
-    auto* text =
-        GameTTFLabelTextSprite::create(full ? "已满" : value + (done ? "(已完成)" : "(未完成)"), false);
-    text->setFontSize(kTiny);
-    text->setBackgroundWidth(width - 164);
-    text->setAnchorPoint({0, 0.5f});
-    text->setPosition(144, y);
-    text->setColor(full || !done ? kRed : kGreen);
-    box->addChild(text);
-}
-
-void valueRow(engine::Node* box, float y, float width, const char* caption, const std::string& value,
-              engine::Color3B colour = engine::colors::kWhite) {
-    place::label(box, caption, kText, {.position = {140, y}, .anchor = {1, 0.5f}}, kCaption);
-    auto* text = GameTTFLabelTextSprite::create(value, false);
-    text->setFontSize(kTiny);
-    text->setBackgroundWidth(width - 164);
-    text->setAnchorPoint({0, 0.5f});
-    text->setPosition(144, y);
-    text->setColor(colour);
-    box->addChild(text);
+    bodydiagram::valueRow(box, y, width, caption, full ? "已满" : value + (done ? "(已完成)" : "(未完成)"),
+                          full || !done ? kRed : kGreen);
 }
 }  // namespace
 
@@ -82,7 +56,8 @@ bool GameGeneralPulseLayer::init(engine::Size size, bool* formationOpened) {
     m_formationOpened = formationOpened;
     setContentSize(size);
     setIgnoreAnchorPointForPosition(false);
-    m_clear.setQuestion(CoolDown::costQuestion(kClearQuestion));
+    m_clear.setQuestion(
+        CoolDown::costQuestion(kClearQuestion, &m_clearCdCost, [this] { dialogClearCDOkCallback(true); }));
     m_clear.setBought([this](InputMessage*) {
         GameScene::popMessage("清除冷却时间", kSmall);
         cdTimeOverCallback();
@@ -154,18 +129,14 @@ void GameGeneralPulseLayer::buttonPuralCDCallback(engine::Ref*, uint32_t) {
     m_clear.quote({cooldown::kMeridians, 0});
 }
 
+void GameGeneralPulseLayer::dialogClearCDOkCallback(bool ok) {
+    if (ok) m_clear.buy(m_clearCdCost);
+}
+
 void GameGeneralPulseLayer::radioSelectCallback(engine::Ref* sender, uint32_t) {
     auto* radio = dynamic_cast<UIRadio*>(sender);
     if (!radio) return;
-    if (engine::Node* body = getChildByTag(kBodyTag)) {
-        for (const auto& child : body->children()) {
-            auto* other = dynamic_cast<UIRadio*>(child.get());
-            if (other && other != radio && other->isOn()) other->setOn(false);
-        }
-    }
-    int id = 0;
-    const std::string& value = radio->getValue();
-    std::from_chars(value.data(), value.data() + value.size(), id);
+    int id = bodydiagram::choose(this, radio);
     auto found =
         std::find_if(m_techs.begin(), m_techs.end(), [id](const NomalTechDto& t) { return t.id == id; });
     if (found == m_techs.end()) return;
@@ -184,12 +155,9 @@ void GameGeneralPulseLayer::cdTimeOverCallback() {
 
 void GameGeneralPulseLayer::drawPulseByCacheData() {
     drawPulseListPanel();
-    float offset = (engine::Director::instance().winSize().height - 640) / 2;
-    UIPanelBox* box = UIPanelBox::create(m_size.width / 2 - 20, 100);
-    box->setIgnoreAnchorPointForPosition(false);
-    box->setAnchorPoint({0.5f, 0});
-    box->setPosition(m_size.width * 3 / 4, m_size.height - 120 - offset);
-    place::replaceChild(this, kLevelTag, box, 1);
+    UIPanelBox* box =
+        bodydiagram::panelAt(this, kLevelTag, {m_size.width / 2 - 20, 100},
+                             {m_size.width * 3 / 4, m_size.height - 120 - bodydiagram::heightOffset()});
     place::label(box, "\"奇经八脉\"等级", kText, {.position = {170, 70}, .anchor = {1, 0.5f}}, kCaption);
     place::label(box, fmt::format("{}", m_pulseLevel), kText, {.position = {174, 70}, .anchor = {0, 0.5f}});
     place::label(box, "修为", kText, {.position = {170, 30}, .anchor = {1, 0.5f}}, kCaption);
@@ -200,9 +168,7 @@ void GameGeneralPulseLayer::drawPulseByCacheData() {
 }
 
 void GameGeneralPulseLayer::drawPulseListPanel() {
-    removeChildByTag(kBodyTag);
-    engine::Sprite* body = place::sprite(
-        this, "ui/musclePulse.png", {.position = {m_size.width / 4, m_size.height / 2}, .tag = kBodyTag});
+    engine::Sprite* body = bodydiagram::drawBody(this, m_size);
     for (int i = 0; i < kPointCount; ++i) {
         bool hasTech = i < static_cast<int>(m_techs.size());
         const NomalTechDto* tech = hasTech ? &m_techs[static_cast<std::size_t>(i)] : nullptr;
@@ -213,27 +179,17 @@ void GameGeneralPulseLayer::drawPulseListPanel() {
         std::string label = tech ? fmt::format("{}", tech->level) : "0";
         bool locked = tech && m_pulseLevel < tech->unlockPulseLevel;
         UIRadio* radio =
-            UIRadio::create(value, frame("UI_08.png"), frame("UI_28.png"), this,
-                            &GameGeneralPulseLayer::radioSelectCallback, kRadioGroup, locked ? "" : label);
-        radio->setDisSpriteFrame(frame("UI_42.png"));
-        radio->setLabelFontSize(kTiny);
-        radio->setLabelColor(kYellow);
-        radio->setLabelAlgin(kSwitchLabelCenter);
+            bodydiagram::addPoint(body, value, locked ? "" : label, kPoints[static_cast<std::size_t>(point)],
+                                  this, UIControl::bind(this, &GameGeneralPulseLayer::radioSelectCallback));
         if (locked) radio->setEnabled(false);
         if (tech && m_selectedTech.id > 0 && tech->id == m_selectedTech.id) radio->setOn(true);
-        radio->setPosition(kPoints[static_cast<std::size_t>(point)]);
-        body->addChild(radio, 1);
     }
 }
 
 void GameGeneralPulseLayer::drawPulseInfoPanel(const NomalTechDto& tech) {
-    float offset = (engine::Director::instance().winSize().height - 640) / 2;
     float width = m_size.width / 2 - 20;
-    UIPanelBox* box = UIPanelBox::create(width, 290);
-    box->setIgnoreAnchorPointForPosition(false);
-    box->setAnchorPoint({0.5f, 0});
-    box->setPosition(m_size.width * 3 / 4, offset + 150);
-    place::replaceChild(this, kInfoTag, box, 1);
+    UIPanelBox* box = bodydiagram::panelAt(this, kInfoTag, {width, 290},
+                                           {m_size.width * 3 / 4, bodydiagram::heightOffset() + 150});
     bool known = tech.id > 0;
     place::label(box, known ? fmt::format("{}{}级", tech.name, tech.level) : "未知", kText,
                  {.position = {60, 240}, .anchor = {0, 0.5f}}, kYellow);
@@ -241,12 +197,12 @@ void GameGeneralPulseLayer::drawPulseInfoPanel(const NomalTechDto& tech) {
         for (auto [y, caption] :
              {std::pair{200.f, "经脉效果"}, std::pair{160.f, "该层效果"}, std::pair{120.f, "下层效果"},
               std::pair{80.f, "升级条件"}, std::pair{40.f, "需要花费"}})
-            valueRow(box, y, width, caption, "无");
+            bodydiagram::valueRow(box, y, width, caption, "无");
         return;
     }
-    valueRow(box, 200, width, "经脉效果", tech.effect);
-    valueRow(box, 160, width, "该层效果", pulseEffectText(tech.id, tech.thisEffect), kGreen);
-    valueRow(box, 120, width, "下层效果", pulseEffectText(tech.id, tech.nextEffect), kGreen);
+    bodydiagram::valueRow(box, 200, width, "经脉效果", tech.effect);
+    bodydiagram::valueRow(box, 160, width, "该层效果", pulseEffectText(tech.id, tech.thisEffect), kGreen);
+    bodydiagram::valueRow(box, 120, width, "下层效果", pulseEffectText(tech.id, tech.nextEffect), kGreen);
     bool levelDone = m_pulseLevel >= tech.needPulseLevel;
     bool costDone = m_cultivationLeft >= tech.cultivationCost;
     conditionRow(box, 80, width, "升级条件", fmt::format("奇经八脉{}级", tech.needPulseLevel), levelDone,
@@ -258,12 +214,8 @@ void GameGeneralPulseLayer::drawPulseInfoPanel(const NomalTechDto& tech) {
 }
 
 void GameGeneralPulseLayer::drawPulseEventPanel() {
-    float offset = (engine::Director::instance().winSize().height - 640) / 2;
-    UIPanelBox* box = UIPanelBox::create(m_size.width / 2 - 20, 120);
-    box->setIgnoreAnchorPointForPosition(false);
-    box->setAnchorPoint({0.5f, 0});
-    box->setPosition(m_size.width * 3 / 4, offset + 20);
-    place::replaceChild(this, kEventTag, box, 1);
+    UIPanelBox* box = bodydiagram::panelAt(this, kEventTag, {m_size.width / 2 - 20, 120},
+                                           {m_size.width * 3 / 4, bodydiagram::heightOffset() + 20});
     UIButtonObject* upgrade =
         UIButtonObject::createDefault(this, &GameGeneralPulseLayer::buttonPuralCallback, "升级");
     upgrade->setPosition(100, 60);

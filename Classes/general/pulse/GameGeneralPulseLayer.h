@@ -8,11 +8,13 @@
 #include "base/MessageHandlers.h"
 #include "common/CoolDown.h"
 #include "engine/scene/Layer.h"
+#include "general/common/BodyDiagram.h"
 #include "general/pulse/PulseMessages.h"
 
 class GameGeneralPulseLayer : public engine::Layer {
 public:
-    static constexpr int kBodyTag = 100000, kInfoTag = 100001, kEventTag = 100002, kLevelTag = 100003;
+    static constexpr int kBodyTag = bodydiagram::kBodyTag, kInfoTag = 100001, kEventTag = 100002,
+                         kLevelTag = 100003;
     static constexpr int kPointCount = 14;
 
     // `formationOpened` belongs to the window: set when the formation was opened, so the data
@@ -23,6 +25,7 @@ public:
     virtual void onMsg(InputMessage* message);
     void buttonPuralCallback(engine::Ref* sender, uint32_t event);
     void buttonPuralCDCallback(engine::Ref* sender, uint32_t event);
+    void dialogClearCDOkCallback(bool ok);
     void radioSelectCallback(engine::Ref* sender, uint32_t event);
     void cdTimeOverCallback();
 
@@ -53,5 +56,6 @@ private:
     std::vector<NomalTechDto> m_techs;
     NomalTechDto m_selectedTech;
     bool m_canUpgrade = false;
+    int m_clearCdCost = 0;  // the quoted price of clearing the upgrade cool-down
     bool m_dataLoaded = false;
 };

@@ -4,7 +4,6 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdint>
 
@@ -13,23 +12,22 @@
 #include "base/GameTTFLabelTextSprite.h"
 #include "base/InputMessage.h"
 #include "common/CoolDown.h"
+#include "common/CountedList.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
 #include "common/util/QualityColor.h"
 #include "engine/scene/Director.h"
+#include "general/common/ModeRadios.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
 #include "ui/UIRadio.h"
-#include "ui/UIRadioGroup.h"
 
 namespace {
 constexpr float kWidth = 694, kHeight = 518;
-// The price follows the mode's caption with a small gap.
-constexpr float kCostGap = 8;
 constexpr float kSmall = 19.8f, kText = 23.8f;
-constexpr engine::Color3B kCaption{220, 220, 150}, kYellow{255, 255, 0}, kCyan{0, 255, 255};
+constexpr engine::Color3B kCaption{220, 220, 150}, kYellow{255, 255, 0};
 constexpr engine::Color3B kOrange{255, 127, 0}, kGrey{166, 166, 166};
 constexpr int kGreen = 0x00FF00, kRed = 0xFF0000, kYellowInt = 0xFFFF00;
 constexpr const char* kRebirthPillsShort = "重生丹不足,通过活动可以获得<font color='#%06X'>重生丹</font>!";
@@ -106,13 +104,23 @@ void GameGeneralRebirthLayer::postRebirthLoadData() {
 
 void GameGeneralRebirthLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
-        case msg::kRebirthLoad:
-            m_data = {};
-            readRebirthData(m_data, message);
+        case msg::kRebirthLoad: {
+            m_general = {};
+            readGeneralDto(m_general, message);
+            m_restorePills = message->getInt32();
+            m_restorePillPrice = message->getInt32();
+            m_rebirthPills = message->getInt32();
+            readCountedList(m_modes, message, readResetModelDto);
+            m_newAptitude = message->getInt32();
+            m_newQuality = message->getInt32();
+            m_newForce = message->getInt32();
+            m_newInner = message->getInt32();
+            m_newSpirit = message->getInt32();
             m_dataLoaded = true;
             drawPropertyPanel();
             drawOptionsPanel();
             return;
+        }
         case msg::kRebirthRoll: {
             std::string text = message->getUTF8String();
             if (text.empty()) {
@@ -145,7 +153,7 @@ void GameGeneralRebirthLayer::drawPropertyPanel() {
     place::replaceChild(this, kPropertyTag, panel, 1);
     place::label(panel, "原属性", kText, {.position = {150, 140}}, kYellow);
     place::label(panel, "新属性", kText, {.position = {width / 2 + 120, 140}}, kYellow);
-    const GeneralDto& g = m_data.general;
+    const GeneralDto& g = m_general;
     const char* captions[] = {"资质", "武力", "内力", "灵力"};
     float ys[] = {110, 80, 50, 20};
     for (int i = 0; i < 4; ++i) {
@@ -165,16 +173,16 @@ void GameGeneralRebirthLayer::drawPropertyPanel() {
     valueBox(panel, {200, ys[1]}, fmt::format("{}({}~{})", g.m_forceNow, g.m_forceMin, g.m_forceMax));
     valueBox(panel, {200, ys[2]}, fmt::format("{}({}~{})", g.m_innerNow, g.m_innerMin, g.m_innerMax));
     valueBox(panel, {200, ys[3]}, fmt::format("{}({}~{})", g.m_spiritNow, g.m_spiritMin, g.m_spiritMax));
-    if (!m_data.pending()) {
+    if (!pending()) {
         for (float y : ys) valueBox(panel, {right, y}, "-");
         return;
     }
-    auto [aptColour, aptArrow] = arrow(m_data.newAptitude, g.m_aptitude);
+    auto [aptColour, aptArrow] = arrow(m_newAptitude, g.m_aptitude);
     richBox(panel, {right, ys[0]},
             fmt::sprintf("<font color='#%06X'>%s(%d)</font>    <font color='#%06X'>%s</font>",
-                         getQualityColorToInt(m_data.newQuality), getQualityName(m_data.newQuality),
-                         m_data.newAptitude, aptColour, aptArrow));
-    int values[] = {m_data.newForce, m_data.newInner, m_data.newSpirit};
+                         getQualityColorToInt(m_newQuality), getQualityName(m_newQuality), m_newAptitude,
+                         aptColour, aptArrow));
+    int values[] = {m_newForce, m_newInner, m_newSpirit};
     int olds[] = {g.m_forceNow, g.m_innerNow, g.m_spiritNow};
     for (int i = 0; i < 3; ++i) {
         auto [colour, sign] = arrow(values[i], olds[i]);
@@ -192,32 +200,14 @@ void GameGeneralRebirthLayer::drawOptionsPanel() {
         place::label(panel, "未加载...", kText, {.position = {width / 2, height / 2}}, kGrey);
         return;
     }
-    UIRadioGroup* group = UIRadioGroup::create();
-    bool selectedShown = std::any_of(m_data.modes.begin(), m_data.modes.end(),
-                                     [this](const ResetModelDto& m) { return m.id == m_selectedMode; });
-    if (!selectedShown) m_selectedMode = 0;
-    float y = height - 10;
-    for (std::size_t i = 0; i < m_data.modes.size() && i < 20; ++i) {
-        const ResetModelDto& mode = m_data.modes[i];
-        if (i % 2 == 0) y -= 55;
-        UIRadio* radio = UIRadio::create(fmt::format("{}", mode.id), this,
-                                         &GameGeneralRebirthLayer::buttonResetModelCallback, 0, mode.name);
-        radio->setLabelFontSize(kText);
-        radio->setLabelColor(kCyan);
-        radio->setLabelAlgin(kSwitchLabelRight);
-        radio->setAnchorPoint({0, 0.5f});
-        float x = static_cast<float>(i % 2) * width / 2 + 40;
-        radio->setPosition(x, y);
-        group->addRadio(radio);
-        panel->addChild(radio, 1);
-        if (m_selectedMode <= 0) m_selectedMode = mode.id;
-        if (mode.id == m_selectedMode) radio->setOn(true);
-        place::label(
-            panel, fmt::format("{}x{}", mode.itemName, mode.itemCount), kSmall,
-            {.position = {x + radio->contentSize().width + kCostGap, y + 5}, .anchor = {0, 0.5f}, .z = 1},
-            mode.usesRestorePills() ? kYellow : kOrange);
-    }
-    if (m_data.pending()) {
+    std::vector<moderadios::Mode> modes;
+    for (const ResetModelDto& mode : m_modes)
+        modes.push_back({mode.id, mode.name, fmt::format("{}x{}", mode.itemName, mode.itemCount),
+                         mode.usesRestorePills() ? kYellow : kOrange});
+    m_selectedMode = moderadios::lay(
+        panel, width, modes, {.top = height - 10, .rowStep = 55, .priceFont = kSmall}, m_selectedMode, this,
+        UIControl::bind(this, &GameGeneralRebirthLayer::buttonResetModelCallback));
+    if (pending()) {
         UIButtonObject* giveUp = UIButtonObject::createDefault(
             this, &GameGeneralRebirthLayer::buttonRebirthGiveUpCallback, "放弃");
         giveUp->setPosition(150, 40);
@@ -233,8 +223,8 @@ void GameGeneralRebirthLayer::drawOptionsPanel() {
         panel->addChild(roll, 1);
     }
     auto* owned = GameLabelTTF::create(
-        fmt::sprintf("拥有<font color='#%06X'>还原丹</font> %d", kYellowInt, m_data.restorePills),
-        "Helvetica", kText);
+        fmt::sprintf("拥有<font color='#%06X'>还原丹</font> %d", kYellowInt, m_restorePills), "Helvetica",
+        kText);
     owned->setAnchorPoint({0, 0.5f});
     owned->setPosition(width / 2 + 80, 100);
     panel->addChild(owned, 1);
@@ -243,23 +233,18 @@ void GameGeneralRebirthLayer::drawOptionsPanel() {
 // ---- Player actions ----
 
 void GameGeneralRebirthLayer::buttonResetModelCallback(engine::Ref* sender, uint32_t) {
-    auto* radio = dynamic_cast<UIRadio*>(sender);
-    if (!radio) return;
-    const std::string& value = radio->getValue();
-    int id = 0;
-    std::from_chars(value.data(), value.data() + value.size(), id);
-    m_selectedMode = id;
+    if (dynamic_cast<UIRadio*>(sender)) m_selectedMode = moderadios::valueOf(sender);
 }
 
 void GameGeneralRebirthLayer::buttonRebirthCallback(engine::Ref*, uint32_t) {
-    auto mode = std::find_if(m_data.modes.begin(), m_data.modes.end(),
+    auto mode = std::find_if(m_modes.begin(), m_modes.end(),
                              [this](const ResetModelDto& m) { return m.id == m_selectedMode; });
-    if (m_selectedMode <= 0 || mode == m_data.modes.end()) {
+    if (m_selectedMode <= 0 || mode == m_modes.end()) {
         toast("请选择还原模式");
         return;
     }
     if (!mode->usesRestorePills()) {
-        if (m_data.rebirthPills < mode->itemCount) {
+        if (m_rebirthPills < mode->itemCount) {
             GameDialog::create(fmt::sprintf(kRebirthPillsShort, cooldown::kPriceColor), nullptr,
                                GameDialog::Callback());
             return;
@@ -267,12 +252,12 @@ void GameGeneralRebirthLayer::buttonRebirthCallback(engine::Ref*, uint32_t) {
         postRebirthData(false);
         return;
     }
-    long long missing = static_cast<long long>(mode->itemCount) - m_data.restorePills;
+    long long missing = static_cast<long long>(mode->itemCount) - m_restorePills;
     if (missing < 1) {
         postRebirthData(false);
         return;
     }
-    long long cost = missing * m_data.restorePillPrice;
+    long long cost = missing * m_restorePillPrice;
     // A price beyond what a purse can hold is no offer.
     if (cost > INT32_MAX || cost < 0) return;
     m_buyCost = static_cast<int>(cost);
@@ -289,9 +274,13 @@ void GameGeneralRebirthLayer::postRebirthData(bool buy) {
 }
 
 void GameGeneralRebirthLayer::buttonRebirthOkCallback(engine::Ref*, uint32_t) {
-    sendLocked(msg::kRebirthKeep, m_generalId);
+    onRebirthCallback(true);
 }
 
 void GameGeneralRebirthLayer::buttonRebirthGiveUpCallback(engine::Ref*, uint32_t) {
-    sendLocked(msg::kRebirthGiveUp, m_generalId);
+    onRebirthCallback(false);
+}
+
+void GameGeneralRebirthLayer::onRebirthCallback(bool replace) {
+    sendLocked(replace ? msg::kRebirthKeep : msg::kRebirthGiveUp, m_generalId);
 }

@@ -13,6 +13,7 @@
 #include "common/Place.h"
 #include "common/Request.h"
 #include "common/util/GrayscaleSprite.h"
+#include "common/util/TimeFunctions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
@@ -39,10 +40,8 @@ const std::array<TreeNode, kTalentCount> kTree{{
     {{752, 246}, {1}}, {{752, 52}, {1}},  {{874, 52}, {1}},  {{874, 438}, {1, 5}}, {{874, 246}, {1}},
 }};
 
-// A grey connector of the given code, placed on a node of size w × h.
-GameSprite* connector(int code, engine::Size size) {
-    GameSprite* piece = GameSprite::create(fmt::format("talent/a{}.png", std::abs(code)), true);
-    if (code < 0) piece->setFlipY(true);
+// Puts a connector in its place on a tree node of the given size, by its code.
+void placeConnector(GameSprite* piece, int code, engine::Size size) {
     float w = size.width, h = size.height;
     if (code < 0) {
         piece->setAnchorPoint({1, 0});
@@ -57,9 +56,15 @@ GameSprite* connector(int code, engine::Size size) {
         piece->setAnchorPoint({1, 1});
         piece->setPosition(0, h / 2 + 12);
     }
-    return piece;
 }
 }  // namespace
+
+GameSprite* GameGeniusLayer::createLaod(int code, bool grey) {
+    GameSprite* piece = GameSprite::create(fmt::format("talent/a{}.png", std::abs(code)), grey);
+    if (code < 0) piece->setFlipY(true);
+    piece->setAnchorPoint({0.5f, 0.5f});
+    return piece;
+}
 
 GameGeniusLayer* GameGeniusLayer::create() {
     if (GameMainLayer* main = GameMainLayer::existing()) GameLayerManager::removeTo(main);
@@ -84,7 +89,10 @@ void GameGeniusLayer::callGet() {
 void GameGeniusLayer::onEnter() {
     GameDialogBase::onEnter();
     buildTree();
-    if (m_dataLoaded) drawTalents();
+    if (engine::RefPtr<InputMessage> reply = m_lastReply) {
+        reply->resetPoInt32();
+        onMsg(reply.get());
+    }
     if (GameNewbieGuideManager::hasTopLayer()) {
         if (engine::Node* first = getChildByTag(kFirstNodeTag)) {
             engine::Size size = first->contentSize();
@@ -129,7 +137,11 @@ void GameGeniusLayer::buildTree() {
 
         auto* image = engine::Node::create();
         image->setContentSize(size);
-        for (int code : tree.connectors) image->addChild(connector(code, size));
+        for (int code : tree.connectors) {
+            GameSprite* piece = createLaod(code, true);
+            placeConnector(piece, code, size);
+            image->addChild(piece);
+        }
         auto* item = engine::MenuItemSprite::create();
         item->setNormalImage(image);
         item->setCallback([self = engine::WeakRef<GameGeniusLayer>(this)](engine::MenuItem* sender) {
@@ -146,21 +158,35 @@ void GameGeniusLayer::buildTree() {
 }
 
 void GameGeniusLayer::onMsg(InputMessage* message) {
+    // A new reply is kept and its queue times count from now; the kept one, read again when the
+    // window is shown again, keeps the time it arrived.
+    if (message != m_lastReply.get()) {
+        m_lastReply = message;
+        m_receiptTime = millisecondNow();
+    }
     TalentData data;
     readTalentData(data, message);
-    m_data = std::move(data);
+    m_talents = std::move(data.talents);
+    m_queues = std::move(data.queues);
     m_dataLoaded = true;
-    // Out of the scene there is no tree: it is drawn from this data on the next showing.
+    // Out of the scene there is no tree: it is drawn from the kept reply on the next showing.
     if (isRunning()) drawTalents();
     GameGeniusUpLayer* up = m_upLayer.get();
     if (!up) return;
-    for (const TalentDto& talent : m_data.talents) {
+    for (const TalentDto& talent : m_talents) {
         if (talent.id == up->talentId()) {
             TalentDto copy = talent;
-            up->init(this, copy, m_data);
+            up->init(this, copy, queuesNow());
             return;
         }
     }
+}
+
+std::vector<QueueDto> GameGeniusLayer::queuesNow() const {
+    long long passed = millisecondNow() - m_receiptTime;
+    std::vector<QueueDto> queues = m_queues;
+    for (QueueDto& queue : queues) queue.remaining = queue.remaining > passed ? queue.remaining - passed : 0;
+    return queues;
 }
 
 void GameGeniusLayer::drawTalents() {
@@ -169,7 +195,7 @@ void GameGeniusLayer::drawTalents() {
     bool touch = gameLayerTouch();
     if (!touch) setGameLayerTouch(true);
     auto* menu = getChildByTag(kMenuTag);
-    for (const TalentDto& talent : m_data.talents) {
+    for (const TalentDto& talent : m_talents) {
         int k = talent.position;
         if (k < 1 || k > kTalentCount) continue;
         engine::Node* node = getChildByTag(kFirstNodeTag + k - 1);
@@ -205,9 +231,9 @@ void GameGeniusLayer::onGeniusClick(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
     if (!item) return;
     int position = item->tag() - kFirstItemTag + 1;
-    for (const TalentDto& talent : m_data.talents) {
+    for (const TalentDto& talent : m_talents) {
         if (talent.position != position) continue;
-        GameGeniusUpLayer* up = GameGeniusUpLayer::create(this, talent, m_data);
+        GameGeniusUpLayer* up = GameGeniusUpLayer::create(this, talent, queuesNow());
         if (!up) return;
         m_upLayer = up;
         GameLayerManager::addLayer(up, false);

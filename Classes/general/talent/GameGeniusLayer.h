@@ -1,15 +1,17 @@
 // The talent window (天赋): the player's 25 talents as a tree of icons joined by connectors, each
 // with its level; tapping one opens its upgrade dialog. The window keeps the last answer and
-// draws the tree from it whenever it is shown.
+// draws the tree again from it whenever it is shown.
 #pragma once
 
 #include <vector>
 
+#include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
 #include "general/talent/TalentMessages.h"
 
 class GameGeniusUpLayer;
+class GameSprite;
 
 class GameGeniusLayer : public GameDialogBase {
 public:
@@ -28,7 +30,12 @@ public:
     // The upgrade dialog is closing.
     void forgetUpLayer(GameGeniusUpLayer* layer);
 
-    const TalentData& data() const { return m_data; }
+    // A grey or coloured connector of the tree: "talent/a%d.png" of the code without its sign,
+    // upside down for a negative code, centred until the tree places it.
+    static GameSprite* createLaod(int code, bool grey);
+
+    // The queues with what is left of each now: their times count from the reply's arrival.
+    std::vector<QueueDto> queuesNow() const;
     bool dataLoaded() const { return m_dataLoaded; }
     GameGeniusUpLayer* upLayer() const;
 
@@ -41,7 +48,10 @@ private:
     void drawTalents();
 
     MessageHandlers m_handlers{this};
-    TalentData m_data;
+    std::vector<TalentDto> m_talents;
+    std::vector<QueueDto> m_queues;
+    engine::RefPtr<InputMessage> m_lastReply;  // read again when the window is shown again
+    long long m_receiptTime = 0;               // when the last reply arrived
     engine::WeakRef<GameGeniusUpLayer> m_upLayer;
     bool m_dataLoaded = false;
 };

@@ -17,6 +17,7 @@
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameGuideLayer.h"
 #include "entry/guide/GameNewbieGuideManager.h"
+#include "entry/schedule/GameQuickenManager.h"
 #include "general/talent/GameGeniusLayer.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
@@ -46,9 +47,9 @@ std::string conditionText(const TalentDto& t) {
 }  // namespace
 
 GameGeniusUpLayer* GameGeniusUpLayer::create(GameGeniusLayer* parent, const TalentDto& talent,
-                                             const TalentData& data) {
+                                             const std::vector<QueueDto>& queues) {
     GameGeniusUpLayer* layer = engine::create<GameGeniusUpLayer>();
-    if (layer && !layer->init(parent, talent, data)) return nullptr;
+    if (layer && !layer->init(parent, talent, queues)) return nullptr;
     if (layer) {
         engine::Size win = engine::Director::instance().winSize();
         layer->setPosition(win.width / 2, win.height / 2);
@@ -56,12 +57,14 @@ GameGeniusUpLayer* GameGeniusUpLayer::create(GameGeniusLayer* parent, const Tale
     return layer;
 }
 
-bool GameGeniusUpLayer::init(GameGeniusLayer* parent, const TalentDto& talent, const TalentData& data) {
+bool GameGeniusUpLayer::init(GameGeniusLayer* parent, const TalentDto& talent,
+                             const std::vector<QueueDto>& queues) {
     bool first = m_talentId == 0 && !m_parent.get();
     if (first) {
         if (!initWithConfig("天赋信息", kWidth, kHeight, true)) return false;
         m_handlers.on(msg::kTalentUpgrade, &GameGeniusUpLayer::onMsg);
-        m_clear.setQuestion(CoolDown::costQuestion(kClearQuestion));
+        m_clear.setQuestion(CoolDown::costQuestion(kClearQuestion, &m_clearCdCost,
+                                                   [this] { dialogClearCDOkCallback(true); }));
         m_clear.setBought([this](InputMessage*) {
             GameScene::popMessage("清除冷却时间", kSmall);
             callbackGetAll();
@@ -70,8 +73,8 @@ bool GameGeniusUpLayer::init(GameGeniusLayer* parent, const TalentDto& talent, c
     }
     m_parent = parent;
     m_talentId = talent.id;
-    m_queues = data.queues;
-    m_queuesReceivedAt = data.receivedAt;
+    m_queues = queues;
+    m_queuesReceivedAt = millisecondNow();
     // The frame stays; what the talent and its queues decide is drawn anew.
     removeChildByTag(kContentTag);
     auto* content = engine::Node::create();
@@ -202,9 +205,21 @@ void GameGeniusUpLayer::onEnter() {
 
 void GameGeniusUpLayer::closeButtonEvent(engine::Ref*, uint32_t) {
     GameGuideLayer::toShowNextGuide(0);
+    close();
+}
+
+void GameGeniusUpLayer::close() {
     engine::RefPtr<GameGeniusUpLayer> self(this);
     if (GameGeniusLayer* parent = m_parent.get()) parent->forgetUpLayer(this);
     GameLayerManager::removeLayer(this, false);
+}
+
+void GameGeniusUpLayer::gotoQuickenManager() {
+    engine::RefPtr<GameGeniusUpLayer> self(this);
+    close();
+    GameLayerManager::removeToplayer(false);
+    if (GameQuickenManager* schedule = GameQuickenManager::create())
+        GameLayerManager::addLayer(schedule, false);
 }
 
 void GameGeniusUpLayer::onUpClick(engine::Ref*, uint32_t) {
@@ -226,7 +241,13 @@ void GameGeniusUpLayer::buttonClearCDCallBack(engine::Ref* sender, uint32_t) {
     int q = control->tag();
     if (q < 0 || q >= static_cast<int>(m_queues.size())) return;
     const QueueDto& queue = m_queues[static_cast<std::size_t>(q)];
-    m_clear.quote({queue.type, static_cast<int32_t>(queue.index)});
+    m_clearQueueType = queue.type;
+    m_clearQueueId = static_cast<int32_t>(queue.index);
+    m_clear.quote({m_clearQueueType, m_clearQueueId});
+}
+
+void GameGeniusUpLayer::dialogClearCDOkCallback(bool ok) {
+    if (ok) m_clear.buy(m_clearCdCost);
 }
 
 void GameGeniusUpLayer::callbackGetAll() {

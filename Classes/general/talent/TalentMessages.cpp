@@ -4,7 +4,6 @@
 
 #include "base/InputMessage.h"
 #include "common/CountedList.h"
-#include "common/util/TimeFunctions.h"
 
 namespace {
 struct TalentTexts {
@@ -63,7 +62,6 @@ void readTalentData(TalentData& data, InputMessage* message) {
     readCountedList(data.talents, message, readTalentDto);
     for (std::size_t i = 0; i < data.talents.size(); ++i) data.talents[i].position = static_cast<int>(i) + 1;
     readCountedList(data.queues, message, readQueueDto);
-    data.receivedAt = millisecondNow();
 }
 
 std::string_view talentName(int id) {

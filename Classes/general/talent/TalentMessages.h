@@ -36,7 +36,6 @@ void readTalentDto(TalentDto& talent, InputMessage* message);
 struct TalentData {
     std::vector<TalentDto> talents;
     std::vector<QueueDto> queues;
-    long long receivedAt = 0;  // when the reply was read: queue times count from it
 };
 void readTalentData(TalentData& data, InputMessage* message);
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/GameTTFLabelTextSprite.h"
 #include "base/InputMessage.h"
@@ -12,19 +11,16 @@
 #include "common/Place.h"
 #include "common/Request.h"
 #include "engine/scene/Director.h"
+#include "general/common/ModeRadios.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
 #include "ui/UIRadio.h"
-#include "ui/UIRadioGroup.h"
 
 namespace {
 constexpr float kWidth = 694, kHeight = 518;
-// The price follows the mode's caption with a small gap.
-constexpr float kCostGap = 8;
 constexpr float kText = 23.8f;
-constexpr engine::Color3B kCaption{220, 220, 150}, kYellow{255, 255, 0}, kCyan{0, 255, 255};
+constexpr engine::Color3B kCaption{220, 220, 150}, kYellow{255, 255, 0};
 constexpr engine::Color3B kGreen{0, 255, 0}, kRed{255, 0, 0}, kGrey{166, 166, 166};
-constexpr std::size_t kMaxModes = 20;
 
 void valueBox(engine::Node* parent, engine::Vec2 at, std::string_view text,
               engine::Color3B colour = engine::colors::kWhite) {
@@ -149,30 +145,13 @@ void GameGeneralWashMarrowLayer::drawOptionsPanel() {
     UIPanelBox* panel = UIPanelBox::create(width, 140);
     panel->setPosition(20, 80);
     place::replaceChild(this, kOptionsTag, panel, 1);
-    UIRadioGroup* group = UIRadioGroup::create();
-    float y = 130 + 50;
-    for (std::size_t i = 0; i < m_modes.size() && i < kMaxModes; ++i) {
-        const XiModelDto& mode = m_modes[i];
-        if (i % 2 == 0) y -= 50;
-        UIRadio* radio = UIRadio::create(fmt::format("{}", mode.id), this,
-                                         &GameGeneralWashMarrowLayer::buttonXiModeCallback, 0, mode.name);
-        radio->setLabelFontSize(kText);
-        radio->setLabelColor(kCyan);
-        radio->setLabelAlgin(kSwitchLabelRight);
-        radio->setAnchorPoint({0, 0.5f});
-        float x = static_cast<float>(i % 2) * width / 2 + 40;
-        radio->setPosition(x, y - 50);
-        group->addRadio(radio);
-        panel->addChild(radio, 1);
-        if (i == 0) {
-            radio->setOn(true);
-            m_selectedMode = mode.id;
-        }
-        place::label(
-            panel, mode.costText, kText,
-            {.position = {x + radio->contentSize().width + kCostGap, y - 45}, .anchor = {0, 0.5f}, .z = 1},
-            kYellow);
-    }
+    std::vector<moderadios::Mode> modes;
+    for (const XiModelDto& mode : m_modes) modes.push_back({mode.id, mode.name, mode.costText, kYellow});
+    // The first mode is chosen again on every drawing.
+    m_selectedMode =
+        moderadios::lay(panel, width, modes, {.top = 130, .rowStep = 50, .priceFont = kText},
+                        modes.empty() ? 0 : modes.front().id, this,
+                        UIControl::bind(this, &GameGeneralWashMarrowLayer::buttonXiModeCallback));
 }
 
 void GameGeneralWashMarrowLayer::drawEventPanel() {
@@ -198,12 +177,7 @@ void GameGeneralWashMarrowLayer::drawEventPanel() {
 }
 
 void GameGeneralWashMarrowLayer::buttonXiModeCallback(engine::Ref* sender, uint32_t) {
-    auto* radio = dynamic_cast<UIRadio*>(sender);
-    if (!radio) return;
-    const std::string& value = radio->getValue();
-    int id = 0;
-    std::from_chars(value.data(), value.data() + value.size(), id);
-    m_selectedMode = id;
+    if (dynamic_cast<UIRadio*>(sender)) m_selectedMode = moderadios::valueOf(sender);
 }
 
 void GameGeneralWashMarrowLayer::buttonWashMarrowCallback(engine::Ref*, uint32_t) {

@@ -126,15 +126,8 @@ void LegionTechPanel::draw() {
 
 void LegionTechPanel::drawBar() {
     if (m_bar) m_bar->removeFromParent();
-    engine::Size size = contentSize();
-    m_bar = engine::Node::create();
-    m_bar->setContentSize({size.width - 20, 60});
-    m_bar->setPosition(10, 10);
-    addChild(m_bar, 1);
-    UIPageBox* pager = UIPageBox::create(m_page, m_pageCount, this, &LegionTechPanel::controlPage);
-    pager->setAnchorPoint({0, 0});
-    pager->setPosition(10, 0);
-    m_bar->addChild(pager);
+    m_bar =
+        look::pagerBar(this, m_page, m_pageCount, UIPageBox::Selector(this, &LegionTechPanel::controlPage));
     look::captionValue(m_bar, "今日捐献限制", fmt::sprintf("%d/%d", m_donatedToday, m_dailyLimit), 345, 40);
     place::label(m_bar, "[设为默认]说明：摇钱时有一定几率额外捐献给该默认技能成长", place::kToastSize,
                  {.position = {205, 10}, .anchor = {0, 0.5f}}, kNoteGrey);

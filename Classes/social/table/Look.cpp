@@ -23,4 +23,16 @@ engine::Label* captionValue(engine::Node* parent, std::string_view caption, std:
     return place::label(parent, value, size, {.position = {captionRight + 4, y}, .anchor = {0, 0.5f}});
 }
 
+engine::Node* pagerBar(engine::Node* panel, int page, int pageCount, UIPageBox::Selector selector) {
+    engine::Node* bar = engine::Node::create();
+    bar->setContentSize({panel->contentSize().width - 20, 60});
+    bar->setPosition(10, 10);
+    panel->addChild(bar, 1);
+    UIPageBox* pager = UIPageBox::create(page, pageCount, std::move(selector));
+    pager->setAnchorPoint({0, 0});
+    pager->setPosition(10, 0);
+    bar->addChild(pager);
+    return bar;
+}
+
 }  // namespace look

@@ -6,15 +6,15 @@
 
 namespace {
 constexpr engine::Color4B kOddStripe{0, 0, 0, 220};
-constexpr engine::Color4B kEvenStripe{28, 28, 28, 255};
 constexpr float kCaptionDrop = 30;
 constexpr float kInset = 2;
 }  // namespace
 
-bool StripedTable::init(engine::Size box, std::vector<Column> columns, Hooks hooks, Frame frame) {
+bool StripedTable::init(engine::Size box, std::vector<Column> columns, Hooks hooks, Frame frame, Rows rows) {
     if (!engine::Layer::init()) return false;
     setContentSize(box);
     m_hooks = std::move(hooks);
+    m_rows = rows;
     if (frame == Frame::Colour) {
         addChild(UIPanelColor::create(kOddStripe, box.width, box.height, {255, 255, 255, 125}, 1.5f), -1);
     } else {
@@ -28,7 +28,7 @@ bool StripedTable::init(engine::Size box, std::vector<Column> columns, Hooks hoo
                      {.position = {column.x, box.height - kCaptionDrop}}, kCaptionColor, "Helvetica-Bold");
     }
     m_table = engine::TableView::create(static_cast<engine::TableViewDataSource*>(this),
-                                        engine::Size{box.width - 2 * kInset, box.height * 6 * kRowShare});
+                                        engine::Size{box.width - 2 * kInset, box.height - rowSize().height});
     m_table->setDelegate(this);
     m_table->setVerticalFillOrder(engine::TableFillOrder::TopDown);
     m_table->setPosition(kInset, kInset);
@@ -48,7 +48,7 @@ void StripedTable::setSelectedRow(int row) {
 
 engine::Size StripedTable::rowSize() const {
     engine::Size box = contentSize();
-    return {box.width - 2 * kInset, box.height * kRowShare};
+    return {box.width - 2 * kInset, m_rows.height > 0 ? m_rows.height : box.height * kRowShare};
 }
 
 bool StripedTable::wantsNextPage(int index, int loaded, int page, int pageCount, int perPage) {
@@ -64,7 +64,7 @@ engine::TableViewCell* StripedTable::tableCellAtIndex(engine::TableView*, unsign
     auto* cell = engine::TableViewCell::create();
     engine::Size size = rowSize();
     cell->setContentSize(size);
-    auto* stripe = engine::LayerColor::create(idx % 2 ? kOddStripe : kEvenStripe, size.width, size.height);
+    auto* stripe = engine::LayerColor::create(idx % 2 ? m_rows.odd : m_rows.even, size.width, size.height);
     cell->addChild(stripe, -1);
     int index = static_cast<int>(idx);
     int loaded = m_hooks.loadedCount ? m_hooks.loadedCount() : 0;

@@ -10,6 +10,14 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/TableView.h"
 
+// The rows' look: their height (0: a seventh of the box) and the colours of odd and even rows.
+// The captions take the height of one row above them.
+struct StripedRows {
+    float height = 0;
+    engine::Color4B odd{0, 0, 0, 220};
+    engine::Color4B even{28, 28, 28, 255};
+};
+
 class StripedTable : public engine::Layer,
                      public engine::TableViewDataSource,
                      public engine::TableViewDelegate {
@@ -39,13 +47,14 @@ public:
 
     // The box's look: the framed picture, or a dark fill with a light border.
     enum class Frame { Picture, Colour };
+    using Rows = StripedRows;
 
     static StripedTable* create(engine::Size box, std::vector<Column> columns, Hooks hooks,
-                                Frame frame = Frame::Picture) {
-        return engine::create<StripedTable>(box, std::move(columns), std::move(hooks), frame);
+                                Frame frame = Frame::Picture, Rows rows = {}) {
+        return engine::create<StripedTable>(box, std::move(columns), std::move(hooks), frame, rows);
     }
     using engine::Layer::init;
-    bool init(engine::Size box, std::vector<Column> columns, Hooks hooks, Frame frame);
+    bool init(engine::Size box, std::vector<Column> columns, Hooks hooks, Frame frame, Rows rows);
 
     // Redraws the rows from the owner's data, keeping the scroll place.
     void reload();
@@ -66,6 +75,7 @@ public:
 
 private:
     Hooks m_hooks;
+    Rows m_rows;
     engine::TableView* m_table = nullptr;  // child
     int m_selectedRow = -1;
 };

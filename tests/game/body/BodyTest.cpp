@@ -7,10 +7,7 @@
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
 #include "engine/input/TextInput.h"
-#include "entry/main/GameMainLayer.h"
-#include "entry/menu/GameMainMenuButton.h"
-#include "entry/menu/GameMenuLayer.h"
-#include "entry/menu/MenuTags.h"
+#include "game/generals/GeneralsTestSupport.h"
 #include "general/body/GameBodyLayer.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
@@ -21,23 +18,8 @@
 namespace game::test {
 namespace {
 
-void tapNode(GameTest& t, engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    engine::Size size = node->contentSize();
-    t.tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-    t.advance(0.3);
-}
-
-const TourRow bodyRow{{"body",
-                       [](GameTest& t) {
-                           GameMainLayer* main = GameMainLayer::existing();
-                           ASSERT_NE(main, nullptr);
-                           tapNode(t, main->menuLayer()->mainButton(hud::kActivityButton));
-                           t.advance(0.5);
-                           t.tap("肉身");
-                           t.advance(0.5);
-                       },
-                       nullptr, enterMainScreen}};
+const TourRow bodyRow{
+    {"body", [](GameTest& t) { openFromActivityStrip(t, "肉身"); }, nullptr, enterMainScreen}};
 
 // A state at `stage` whose attributes are all at `value` of 400 (the last of 4000).
 Body state(int stage, int value, std::string_view maxima = "") {
@@ -209,13 +191,7 @@ TEST(BodyCount, IsADecimalInt32OrNothing) {
 }
 
 TEST_F(BodyWindow, TheFrameSurvivesAScreenThatCoveredIt) {
-    auto* cover = GameLayer::create();
-    GameLayerManager::addLayer(cover, false);
-    advance(0.3);
-    GameLayerManager::removeLayer(cover, false);
-    advance(0.3);
-    ASSERT_NE(window->closeButton(), nullptr);
-    EXPECT_TRUE(window->closeButton()->isVisibleOnScreen());
+    expectFrameSurvivesACover(*this, window);
     EXPECT_EQ(server.count(msg::kBodyInfo), 2);
     EXPECT_TRUE(showsText("神爽体健"));
 }

@@ -13,6 +13,7 @@
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
+#include "ui/UIOption.h"
 #include "ui/UIRadio.h"
 #include "ui/UITimeController.h"
 
@@ -277,6 +278,23 @@ TEST_F(GeneralMastery, AFreeSeatOffersTheIdleGenerals) {
     ASSERT_NE(lei, nullptr);
     tapNode(*this, lei);
     EXPECT_EQ(page->selectedGeneralId(), kLei);
+}
+
+TEST_F(GeneralMastery, AnIdleGeneralChosenByIdShowsHisInfoUnderTheSameName) {
+    auto* name = dynamic_cast<engine::Label*>(page->getChildByTag(GameGeneralMasteryLayer::kNameTag));
+    ASSERT_NE(name, nullptr);
+    std::string shown = name->string();
+    // No control of the page offers such a choice: the options stand for a drop-down of ids.
+    for (auto [value, selected] :
+         {std::pair{std::to_string(kLei), kLei}, std::pair{std::to_string(kLiu), kLei},
+          std::pair{std::string("10x"), kLei}, std::pair{std::string(), kLei}}) {
+        engine::RefPtr<UIOption> option(UIOption::create(value, "家将", "Helvetica", 35));
+        page->menuSelectBoxCallback(option.get());
+        advance(0.1);
+        EXPECT_EQ(page->selectedGeneralId(), selected) << "option " << value;
+    }
+    EXPECT_EQ(name->string(), shown) << "the name above is left as it was";
+    EXPECT_TRUE(showsText("开始修炼")) << "an idle general's info";
 }
 
 TEST_F(GeneralMastery, ATrainingThatEndsReloadsOnce) {

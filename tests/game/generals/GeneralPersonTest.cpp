@@ -12,6 +12,7 @@
 #include "general/person/GameGeneralPersonLayer.h"
 #include "general/person/GeneralNode.h"
 #include "general/useequip/GameGeneralUseEquipLayer.h"
+#include "general/washmarrow/GameGeneralWashMarrowLayer.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 
@@ -164,19 +165,26 @@ TEST_F(GeneralPerson, TakingOffLowersThePowerOfTheGeneralItWasAskedFor) {
     EXPECT_EQ(list[1].m_equips.size(), 1u);
 }
 
-TEST_F(GeneralPerson, AnEmptySlotListsWhatFitsAndPutsThePickOn) {
+TEST_F(GeneralPerson, AnEmptySlotListsWhatFitsAndPutsThePickOnTheGeneralItWasFor) {
     tapNode(*this, slot(10));
     EXPECT_EQ(server.lastRequest(msg::kGeneralEquips), Body().i32(10));
     auto dialogs = findAll<GameGeneralUseEquipLayer>();
     ASSERT_EQ(dialogs.size(), 1u);
     ASSERT_NE(dialogs[0]->picked(), nullptr) << "the page's first piece is picked";
     EXPECT_EQ(dialogs[0]->picked()->m_uid, kAmulet);
+    server.replyAfter(msg::kGeneralPutOn, 1.0, sandbox::frame(msg::kGeneralPutOn));
     press("装备");
     EXPECT_EQ(server.lastRequest(msg::kGeneralPutOn), Body().i64(kLiu).i64(kAmulet));
     EXPECT_TRUE(findAll<GameGeneralUseEquipLayer>().empty());
-    GeneralDto& liu = window->generalList()[0];
-    EXPECT_EQ(liu.m_power, 3560 + 200);
-    EXPECT_EQ(liu.m_equips.size(), 3u);
+    tapNode(*this, seats()[1]);  // another general is chosen before the answer
+    advance(1.2);
+    const auto& list = window->generalList();
+    EXPECT_EQ(list[0].m_power, 3560 + 200);
+    EXPECT_EQ(list[0].m_equips.size(), 3u);
+    EXPECT_EQ(list[1].m_power, 1800) << "the general shown now keeps his gear";
+    EXPECT_EQ(list[1].m_equips.size(), 1u);
+    EXPECT_FALSE(hasIcon(slot(10)));
+    tapNode(*this, seats()[0]);
     EXPECT_TRUE(hasIcon(slot(10)));
 }
 
@@ -239,6 +247,8 @@ TEST_F(GeneralPerson, WithoutGeneralsTheActionsDoNothing) {
     }
     EXPECT_EQ(server.count(msg::kGeneralDismiss), 0);
     EXPECT_EQ(server.count(msg::kGeneralReincarnate), 0);
+    EXPECT_TRUE(findAll<GameGeneralWashMarrowLayer>().empty());
+    EXPECT_EQ(server.count(msg::kWashLoad), 0);
 }
 
 TEST_F(GeneralPerson, ARecordArrivingWhileTheTabIsHiddenIsKeptAndShownLater) {

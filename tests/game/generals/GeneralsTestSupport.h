@@ -1,10 +1,18 @@
-// Shared steps of the generals window's tests: opening it with chosen tabs present, finding its
-// pages and tapping their controls.
+// Shared steps of the tests of generals and cultivation: opening the generals window with chosen
+// tabs present, finding its pages, tapping controls, and the cultivation windows' ways in.
 #pragma once
 
-#include <algorithm>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
+#include "common/GameDialogBase.h"
 #include "common/GameLayerManager.h"
+#include "entry/main/GameMainLayer.h"
+#include "entry/menu/GameMainMenuButton.h"
+#include "entry/menu/GameMenuLayer.h"
+#include "entry/menu/MenuTags.h"
 #include "entry/unlock/GameUnopenedFun.h"
 #include "general/generals/GameGeneralLayer.h"
 #include "support/GameTest.h"
@@ -30,10 +38,32 @@ inline GameGeneralLayer* openGenerals(GameTest& t, int tab, double settle = 0.5)
 
 // Taps the middle of a node as the player sees it.
 inline void tapNode(GameTest& t, engine::Node* node, double settle = 0.3) {
+    ASSERT_NE(node, nullptr);
     engine::Size size = node->contentSize();
     engine::Vec2 at = node->convertToWorldSpace({size.width / 2, size.height / 2});
     t.tap(at);
     t.advance(settle);
+}
+
+// The player's way to a cultivation window: the activity strip of the main screen, then `entry`.
+inline void openFromActivityStrip(GameTest& t, std::string_view entry) {
+    GameMainLayer* main = GameMainLayer::existing();
+    ASSERT_NE(main, nullptr);
+    tapNode(t, main->menuLayer()->mainButton(hud::kActivityButton));
+    t.advance(0.5);
+    t.tap(entry);
+    t.advance(0.5);
+}
+
+// Another screen covers the window and goes again: the window's frame is whole afterwards.
+inline void expectFrameSurvivesACover(GameTest& t, GameDialogBase* window) {
+    auto* cover = GameLayer::create();
+    GameLayerManager::addLayer(cover, false);
+    t.advance(0.3);
+    GameLayerManager::removeLayer(cover, false);
+    t.advance(0.3);
+    ASSERT_NE(window->closeButton(), nullptr);
+    EXPECT_TRUE(window->closeButton()->isVisibleOnScreen());
 }
 
 }  // namespace game::test

@@ -8,6 +8,7 @@
 #include "common/GameLayerManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Menu.h"
+#include "entry/schedule/GameQuickenManager.h"
 #include "general/talent/GameGeniusLayer.h"
 #include "general/talent/GameGeniusUpLayer.h"
 #include "general/talent/TalentMessages.h"
@@ -199,8 +200,8 @@ TEST_F(Talents, QueuesCountFromTheirArrivalAndAreClearedForTheirPrice) {
     EXPECT_FALSE(showsText("00:01:29"));
 }
 
-TEST_F(Talents, AShownAgainWindowRedrawsWithoutAsking) {
-    GameGeniusLayer* window = open();
+TEST_F(Talents, AShownAgainWindowRedrawsWithoutAskingFromTheLastAnswer) {
+    open();
     int before = server.count(msg::kTalentData);
     GameLayer* cover = GameBagLayer::create();
     GameLayerManager::addLayer(cover, true);
@@ -209,7 +210,33 @@ TEST_F(Talents, AShownAgainWindowRedrawsWithoutAsking) {
     advance(0.3);
     EXPECT_EQ(server.count(msg::kTalentData), before);
     EXPECT_TRUE(showsText("12/100"));
-    (void)window;
+
+    // An answer that arrives while the window is covered is drawn when it is shown again.
+    cover = GameBagLayer::create();
+    GameLayerManager::addLayer(cover, true);
+    advance(0.3);
+    Body talentOne;
+    talentOne.i32(1).i32(1).i32(13).i32(100).i32(0).i32(0).i32(0);
+    talentOne.boolean(true).boolean(true).i32(30).i32(5000).boolean(true).str("").i32(0);
+    server.push(msg::kTalentData, talentOne);
+    advance(0.3);
+    GameLayerManager::removeLayer(cover, true);
+    advance(0.3);
+    EXPECT_TRUE(showsText("13/100"));
+    EXPECT_FALSE(showsText("12/100"));
+}
+
+TEST_F(Talents, TheWayToTheScheduleClosesTheDialogAndTheWindowFirst) {
+    GameGeniusLayer* window = open();
+    tapTalent(window, 1);
+    ASSERT_EQ(findAll<GameGeniusUpLayer>().size(), 1u);
+    // No button leads there; the dialog is asked directly.
+    findAll<GameGeniusUpLayer>()[0]->gotoQuickenManager();
+    advance(0.5);
+    EXPECT_TRUE(findAll<GameGeniusUpLayer>().empty());
+    EXPECT_TRUE(findAll<GameGeniusLayer>().empty());
+    ASSERT_EQ(findAll<GameQuickenManager>().size(), 1u);
+    EXPECT_EQ(GameLayerManager::getTopLayer(), findAll<GameQuickenManager>()[0]);
 }
 
 }  // namespace

@@ -6,35 +6,22 @@
 #include <string_view>
 #include <vector>
 
-#include "base/GameEditBox.h"
-#include "base/GameFadebox.h"
-#include "base/GameLabelTTF.h"
-#include "common/GameDialogConfirm.h"
-#include "common/GameLayerManager.h"
-#include "engine/input/TextInput.h"
 #include "legion/window/GameLegionLayer.h"
 #include "legion/window/LegionMessages.h"
-#include "social/table/StripedTable.h"
-#include "support/GameTest.h"
+#include "tests/game/social/TableScreenTest.h"
 #include "ui/UIButtonObject.h"
 
 namespace game::test {
 
-class LegionTest : public GameTest {
+class LegionTest : public TableScreenTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        engine::TextInput::instance().setKeyboardArea({});
-        connect();
+        TableScreenTest::SetUp();
         LoginUserData& me = player();
-        me.m_nickName = "李逍遥";
-        me.m_userId = 1001;
         me.m_forceId = 1;
         me.m_legionId = 7;
-        me.m_gold = 1000;
         me.m_coin = 5000;
     }
-    static LoginUserData& player() { return GameLayerManager::instance()->m_userData; }
 
     // Opens the window as the HUD does; the server answers whether the player has a legion.
     GameLegionLayer* open(int panel, int legionId = 7, bool leader = false) {
@@ -45,26 +32,11 @@ protected:
         advance(1.0);
         return window;
     }
-    // Taps the middle of a node, as a finger would.
-    using GameTest::tap;
-    // Taps row `index` of a striped table, scrolling it into view first.
-    void tapRow(StripedTable* table, unsigned index) {
-        table->tableView()->scrollToCell(index);
-        advance(0.1);
-        engine::TableViewCell* cell = table->tableView()->cellAtIndex(index);
-        ASSERT_NE(cell, nullptr) << "row " << index;
-        tap(cell);
-        advance(0.2);
-    }
     // Types into the focused field and presses Return.
     void typeText(std::string_view text) {
         engine::TextInput::instance().insertText(text);
         engine::TextInput::instance().submit();
         advance(0.1);
-    }
-    void press(std::string_view caption) {
-        tap(caption);
-        advance(0.6);
     }
     // Whether an enabled button on screen carries the caption.
     bool buttonEnabled(std::string_view caption) {
@@ -80,24 +52,11 @@ protected:
         }
         return false;
     }
-    // Types into the box of the open input dialog.
-    void typeIntoDialog(std::string_view text) {
-        GameDialogConfirm* dialog = findAll<GameDialogConfirm>().at(0);
-        tap(dialog->editBox());
-        engine::TextInput::instance().insertText(text);
-        advance(0.1);
-    }
     // Taps a field and types into it.
     void typeInto(engine::Node* field, std::string_view text) {
         tap(field);
         advance(0.1);
         typeText(text);
-    }
-    bool toasted(std::string_view text) {
-        for (GameFadebox* box : findAll<GameFadebox>()) {
-            if (box->label() && box->label()->getText() == text) return true;
-        }
-        return false;
     }
     // Waits for the toasts on screen to fade, so the next check sees only new ones.
     void clearToasts() { advance(4); }

@@ -3,16 +3,16 @@
 // the sandbox answers with its sample musician.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/GameBuyCommonLayer.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "entry/main/GameMainLayer.h"
-#include "entry/menu/GameMainMenuButton.h"
-#include "entry/menu/GameMenuLayer.h"
-#include "entry/menu/MenuTags.h"
+#include "game/generals/GeneralsTestSupport.h"
+#include "general/music/GameContentDialog.h"
 #include "general/music/GameMusicTheoryLayer.h"
 #include "general/music/GameMusicUpdateDialog.h"
 #include "general/music/GameTaiGuUpdateDialog.h"
@@ -22,32 +22,21 @@
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIOption.h"
 #include "ui/UIProgressBar.h"
 
 namespace game::test {
 namespace {
 
-void tapNode(GameTest& t, engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    engine::Size size = node->contentSize();
-    t.tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-    t.advance(0.3);
-}
-
 // The player's way in: the activity strip of the main screen, then "乐理".
-void openFromActivityStrip(GameTest& t) {
-    GameMainLayer* main = GameMainLayer::existing();
-    ASSERT_NE(main, nullptr);
-    tapNode(t, main->menuLayer()->mainButton(hud::kActivityButton));
-    t.advance(0.5);
-    t.tap("乐理");
-    t.advance(0.5);
+void openMusic(GameTest& t) {
+    openFromActivityStrip(t, "乐理");
 }
 
-const TourRow musicRow{{"music", openFromActivityStrip, nullptr, enterMainScreen}};
+const TourRow musicRow{{"music", openMusic, nullptr, enterMainScreen}};
 const TourRow zitherRow{{"music-zither",
                          [](GameTest& t) {
-                             openFromActivityStrip(t);
+                             openMusic(t);
                              GameMusicTheoryLayer::requestTaiGuYiQinInfo();
                              t.advance(0.5);
                          },
@@ -55,7 +44,7 @@ const TourRow zitherRow{{"music-zither",
 const TourRow instrumentRow{
     {"music-instrument",
      [](GameTest& t) {
-         openFromActivityStrip(t);
+         openMusic(t);
          auto* music = dynamic_cast<GameMusicTheoryLayer*>(GameLayerManager::getTopLayer());
          ASSERT_NE(music, nullptr);
          InstrumentDto none;
@@ -73,7 +62,7 @@ const TourRow instrumentRow{
 const TourRow zitherPartRow{
     {"music-zither-part",
      [](GameTest& t) {
-         openFromActivityStrip(t);
+         openMusic(t);
          GameMusicTheoryLayer::requestTaiGuYiQinInfo();
          t.advance(0.5);
          auto* music = dynamic_cast<GameMusicTheoryLayer*>(GameLayerManager::getTopLayer());
@@ -318,18 +307,50 @@ TEST_F(Music, AZitherPartUpgradeAsksForTheZitherAgain) {
     EXPECT_TRUE(showsText("升级成功"));
     EXPECT_EQ(server.count(msg::kZitherInfo), 2);
     EXPECT_EQ(dialog->piano().level, 4);
+
+    expectFrameSurvivesACover(*this, dialog);
+    EXPECT_NE(dialog->part(GameTaiGuUpdateDialog::kUpgradeTag), nullptr) << "drawn again";
+    EXPECT_EQ(
+        std::count_if(dialog->children().begin(), dialog->children().end(),
+                      [](const auto& child) { return child->tag() == GameTaiGuUpdateDialog::kContentTag; }),
+        1)
+        << "and once";
 }
 
 TEST_F(Music, TheFrameSurvivesAScreenThatCoveredIt) {
-    auto* cover = GameLayer::create();
-    GameLayerManager::addLayer(cover, false);
-    advance(0.3);
-    GameLayerManager::removeLayer(cover, false);
-    advance(0.3);
-    EXPECT_NE(music->closeButton(), nullptr);
-    EXPECT_TRUE(music->closeButton()->isVisibleOnScreen());
+    expectFrameSurvivesACover(*this, music);
     EXPECT_EQ(server.count(msg::kMusicianInfo), 2);
     EXPECT_TRUE(showsText("琴师柳如烟"));
+}
+
+TEST_F(Music, TheSelectBoxCallbackHasNothingToDo) {
+    std::size_t sent = server.requests().size();
+    std::size_t children = music->children().size();
+    engine::RefPtr<UIOption> option(UIOption::create("1", "一", "Helvetica", 20));
+    music->onSelectBoxCallBack(option.get(), 0);
+    advance(0.3);
+    EXPECT_EQ(server.requests().size(), sent);
+    EXPECT_EQ(music->children().size(), children);
+    EXPECT_TRUE(showsText("琴师柳如烟"));
+}
+
+TEST_F(Music, AnEmptyFrameOfAGivenSizeIsCentredAndAsksNothing) {
+    std::size_t sent = server.requests().size();
+    GameContentDialog* dialog = GameContentDialog::create("乐谱", {400, 300});
+    ASSERT_NE(dialog, nullptr);
+    GameLayerManager::addLayer(dialog, false);
+    advance(0.3);
+    EXPECT_EQ(dialog->title(), "乐谱");
+    EXPECT_EQ(dialog->contentSize().width, 400);
+    EXPECT_EQ(dialog->contentSize().height, 300);
+    engine::Size win = engine::Director::instance().winSize();
+    EXPECT_EQ(dialog->position().x, win.width / 2);
+    EXPECT_EQ(dialog->position().y, win.height / 2);
+    EXPECT_FALSE(dialog->isFull());
+    EXPECT_EQ(server.requests().size(), sent);
+    tapNode(*this, dialog->closeButton());
+    EXPECT_TRUE(findAll<GameContentDialog>().empty());
+    EXPECT_EQ(GameLayerManager::getTopLayer(), music);
 }
 
 }  // namespace

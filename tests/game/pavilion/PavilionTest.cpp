@@ -12,6 +12,7 @@
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
 #include "entry/unlock/GameUnopenedFun.h"
+#include "game/generals/GeneralsTestSupport.h"
 #include "game/pavilion/Retainers.h"
 #include "general/generals/GameGeneralLayer.h"
 #include "general/pavilion/GamePavilionLayer.h"
@@ -26,13 +27,6 @@
 
 namespace game::test {
 namespace {
-
-void tapNode(GameTest& t, engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    engine::Size size = node->contentSize();
-    t.tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-    t.advance(0.3);
-}
 
 // The player's way in: the pavilion entry of the main screen's left column.
 void openFromMainScreen(GameTest& t) {

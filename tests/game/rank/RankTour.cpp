@@ -4,24 +4,15 @@
 #include "social/rank/MyrmidonInfoLayer.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
+#include "tests/game/social/TableScreenTest.h"
 
 namespace game::test {
 namespace {
 
-GameRankLayer* openRank(GameTest& t, int tab) {
-    GameRankLayer* window = GameRankLayer::create();
-    GameLayerManager::addLayer(window, false);
-    t.advance(0.6);
-    if (tab) {
-        window->showPanel(tab);
-        t.advance(0.6);
-    }
-    return window;
-}
-
-const TourRow generals{{"rankings of generals", [](GameTest& t) { openRank(t, 0); }, {}}};
-const TourRow reputation{{"rankings of reputation", [](GameTest& t) { openRank(t, 1); }, {}}};
-const TourRow legions{{"rankings of legions", [](GameTest& t) { openRank(t, 2); }, {}}};
+const TourRow generals{{"rankings of generals", [](GameTest& t) { openTabbed<GameRankLayer>(t, 0); }, {}}};
+const TourRow reputation{
+    {"rankings of reputation", [](GameTest& t) { openTabbed<GameRankLayer>(t, 1); }, {}}};
+const TourRow legions{{"rankings of legions", [](GameTest& t) { openTabbed<GameRankLayer>(t, 2); }, {}}};
 const TourRow general{{"ranked general detail",
                        [](GameTest& t) {
                            GameLayerManager::addLayer(MyrmidonInfoLayer::create(70001, 7001), false);

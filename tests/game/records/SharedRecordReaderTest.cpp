@@ -132,8 +132,8 @@ TEST(SharedRecords, PlayerPropCaravanAndLegionRecordsReadEveryField) {
     EXPECT_EQ(caravan.subtitle(), "押镖");
     EXPECT_EQ(caravan.m_caravanLong1, 74);
     EXPECT_EQ(caravan.carCount(), 75);
-    EXPECT_EQ(caravan.timeLeft(), 76000);
-    EXPECT_EQ(caravan.counterpart(), "王五");
+    EXPECT_EQ(caravan.remainingMs(), 76000);
+    EXPECT_EQ(caravan.counterpartName(), "王五");
     EXPECT_EQ(caravan.profit(), 77);
     EXPECT_TRUE(caravan.m_notReceived);
 
@@ -142,9 +142,9 @@ TEST(SharedRecords, PlayerPropCaravanAndLegionRecordsReadEveryField) {
     EXPECT_EQ(npc.m_npcId, 81);
     EXPECT_EQ(npc.m_npcName, "胡商");
     EXPECT_EQ(npc.m_npcTitle, "西域");
-    EXPECT_EQ(npc.skill(), "砍价");
+    EXPECT_EQ(npc.merchantSkill(), "砍价");
     EXPECT_EQ(npc.m_npcInt, 82);
-    EXPECT_EQ(npc.effectText(), "收益+5%");
+    EXPECT_EQ(npc.merchantEffect(), "收益+5%");
     EXPECT_TRUE(npc.m_npcFlag);
 
     LegionDto legion;

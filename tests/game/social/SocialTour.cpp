@@ -4,28 +4,19 @@
 #include "social/social/GameSocialLayer.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
+#include "tests/game/social/TableScreenTest.h"
 
 namespace game::test {
 namespace {
 
-GameSocialLayer* openSocial(GameTest& t, int tab) {
-    GameSocialLayer* window = GameSocialLayer::create();
-    GameLayerManager::addLayer(window, false);
-    t.advance(0.6);
-    if (tab) {
-        window->showPanel(tab);
-        t.advance(0.6);
-    }
-    return window;
-}
-
-const TourRow friends{{"social friends", [](GameTest& t) { openSocial(t, 0); }, {}}};
-const TourRow blacklist{{"social blacklist", [](GameTest& t) { openSocial(t, 1); }, {}}};
-const TourRow master{{"social master and apprentice", [](GameTest& t) { openSocial(t, 2); }, {}}};
+const TourRow friends{{"social friends", [](GameTest& t) { openTabbed<GameSocialLayer>(t, 0); }, {}}};
+const TourRow blacklist{{"social blacklist", [](GameTest& t) { openTabbed<GameSocialLayer>(t, 1); }, {}}};
+const TourRow master{
+    {"social master and apprentice", [](GameTest& t) { openTabbed<GameSocialLayer>(t, 2); }, {}}};
 const TourRow card{
     {"social partner card",
      [](GameTest& t) {
-         openSocial(t, 2);
+         openTabbed<GameSocialLayer>(t, 2);
          std::vector<GameMasterAndApprenticeLayer*> panels = t.findAll<GameMasterAndApprenticeLayer>();
          if (panels.empty() || panels[0]->m_entries.empty()) return;
          GameLayerManager::addLayer(GamePlayerShowInfo::create(panels[0]->m_entries[0]), false);
