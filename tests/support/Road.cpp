@@ -7,6 +7,7 @@
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
 #include "support/GameTest.h"
+#include "world/town/GameTownLayer.h"
 
 namespace game::test {
 
@@ -41,6 +42,16 @@ void openMainMenu(GameTest& t) {
     engine::Size size = button->contentSize();
     t.tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     t.advance(0.6);
+}
+
+void closeToTown(GameTest& t) {
+    while (GameLayerManager::getTopLayer() && GameMainLayer::existing() &&
+           GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
+        GameLayerManager::removeToplayer(false);
+        t.advance(0.2);
+    }
+    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameTownLayer::create());
+    t.advance(0.5);
 }
 
 }  // namespace game::test

@@ -14,5 +14,8 @@ void closeActivityCentre(GameTest& t);
 // Opens the main menu's strip of the main screen (系统, 帮派, 社交, 天赋, 背包, 家将), unless it
 // is open.
 void openMainMenu(GameTest& t);
+// Back to the town from a map body of the main screen: every window above the main screen is
+// closed, then the town becomes the body again.
+void closeToTown(GameTest& t);
 
 }  // namespace game::test

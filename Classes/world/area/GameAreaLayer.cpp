@@ -7,7 +7,6 @@
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
 #include "common/menus/GameMenuItemRect.h"
-#include "engine/scene/Director.h"
 #include "entry/guide/GameGuideLayer.h"
 #include "social/mail/GameMailLayer.h"
 #include "world/area/GameAreaInfo.h"
@@ -16,9 +15,6 @@
 #include "world/worldmap/WorldMapGuide.h"
 
 namespace {
-constexpr const char* kSheet = "area/dt_qy.plist";
-constexpr const char* kLeftHalf = "dt_qy_01.png";
-constexpr const char* kRightHalf = "dt_qy_02.png";
 constexpr float kMarkerJump = 5;
 constexpr int kSignatureLength = 20;
 }  // namespace
@@ -84,6 +80,10 @@ engine::Color3B GetHostility_Color(int relation) {
     }
 }
 
+GameAreaLayer::GameAreaLayer()
+    : AreaFieldLayer({"area/dt_qy.plist", "dt_qy_01.png", "dt_qy_02.png", kGameAreaPageArea},
+                     msg::kAreaPage) {}
+
 bool GameAreaLayer::init(int area) {
     if (!GameLayer::init()) return false;
     m_requestedArea = area;
@@ -100,15 +100,9 @@ void GameAreaLayer::onEnter() {
     m_handlers.on(msg::kAreaCityInfo, &GameAreaLayer::onCityInfo);
     m_handlers.on(msg::kAreaSign, &GameAreaLayer::onMsg);
 
-    m_map = areamap::addMap(this, kSheet, kLeftHalf, kRightHalf);
-    m_pager = GameAreaPageControl::create(kGameAreaPageArea, this, &GameAreaLayer::controlPageCallback);
-    m_pager->setIgnoreAnchorPointForPosition(false);
-    m_pager->setAnchorPoint({0.5f, 0});
-    m_pager->setPosition(engine::Director::instance().winSize().width / 2, 0);
-    addChild(m_pager, 1);
-
+    addMapAndPager();
     if (m_entered) {
-        m_pager->setInitData(m_areaName, m_currentPage, m_pageCount);
+        refreshPager();
         m_cityInfoCache.clear();
         postCurrentPageData();
     } else {
@@ -118,39 +112,8 @@ void GameAreaLayer::onEnter() {
 }
 
 void GameAreaLayer::onExit() {
-    m_handlers.clear();
-    removeAllChildren(true);
-    m_map = nullptr;
-    m_pager = nullptr;
+    removeMapAndPager();
     GameLayer::onExit();
-}
-
-void GameAreaLayer::onEntered(InputMessage* message) {
-    AreaEntry entry = readAreaEntry(message);
-    m_areaId = entry.areaId;
-    m_areaName = std::move(entry.areaName);
-    m_currentPage = entry.currentPage;
-    m_pageCount = entry.pageCount;
-    m_unused = std::move(entry.unused);
-    m_entered = true;
-    if (m_pager) m_pager->setInitData(m_areaName, m_currentPage, m_pageCount);
-    m_pageStale = true;
-    postCurrentPageData();
-}
-
-void GameAreaLayer::postCurrentPageData() {
-    if (m_pageStale) {
-        sendLocked(msg::kAreaPage, m_areaId, m_currentPage);
-    } else {
-        createInterface();
-    }
-}
-
-void GameAreaLayer::controlPageCallback(engine::Ref*, int page) {
-    if (page < 1 || page > m_pageCount) return;
-    m_currentPage = page;
-    m_pageStale = true;
-    postCurrentPageData();
 }
 
 void GameAreaLayer::onPage(InputMessage* message) {
@@ -165,7 +128,7 @@ void GameAreaLayer::onPage(InputMessage* message) {
 void GameAreaLayer::createInterface() {
     if (!m_map) return;
     areamap::clearPage(m_map);
-    if (m_pager) m_pager->setInitData(m_areaName, m_currentPage, m_pageCount);
+    refreshPager();
     GameLayerManager* manager = GameLayerManager::instance();
     long long ownId = manager ? manager->m_userData.m_userId : 0;
     std::vector<engine::MenuItem*> items;

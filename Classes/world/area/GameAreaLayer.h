@@ -9,19 +9,17 @@
 #include <vector>
 
 #include "base/InputMessage.h"
-#include "base/MessageHandlers.h"
-#include "common/GameBackgroundMap.h"
-#include "common/GameLayer.h"
-#include "ui/GameAreaPageControl.h"
 #include "world/area/AreaMessages.h"
 #include "world/common/AreaMap.h"
+#include "world/common/PagedMapLayer.h"
 
-class GameAreaLayer : public GameLayer {
+class GameAreaLayer : public AreaFieldLayer {
 public:
     static constexpr int kSlotCount = 16;
     static const std::array<areamap::Slot, kSlotCount> areaSlotTable;
     static const std::array<engine::Vec2, kSlotCount> areaMarkerTable;
 
+    GameAreaLayer();
     // `area` -2 asks for the player's own area.
     static GameAreaLayer* create(int area) { return engine::create<GameAreaLayer>(area); }
     using GameLayer::init;
@@ -31,29 +29,22 @@ public:
     // The handler of the signature's answer.
     virtual void onMsg(InputMessage* message);
 
-    void controlPageCallback(engine::Ref* sender, int page);
     void menuPlayerLabelCallFunc(engine::Ref* sender);
     void controlFuncCallback(engine::Ref* sender, uint32_t controlEvent);
 
     // The number the area was asked for with.
     int requestedArea() const { return m_requestedArea; }
-    int areaId() const { return m_areaId; }
-    int currentPage() const { return m_currentPage; }
-    int pageCount() const { return m_pageCount; }
     const std::vector<AreaCityDto>& cities() const { return m_cities; }
     const std::vector<CityInfoDto>& cityInfoCache() const { return m_cityInfoCache; }
-    GameBackgroundMap* map() const { return m_map; }
-    GameAreaPageControl* pager() const { return m_pager; }
 
 protected:
     void onEnter() override;
     void onExit() override;
 
 private:
-    void onEntered(InputMessage* message);
     void onPage(InputMessage* message);
     void onCityInfo(InputMessage* message);
-    void postCurrentPageData();
+    void drawPage() override { createInterface(); }
     void createInterface();
     void showGameAreaInfo(const CityInfoDto& info);
     void dropCachedSelection();
@@ -62,21 +53,11 @@ private:
     void sign();
 
     int m_requestedArea = 0;
-    int m_areaId = 0;
-    std::string m_areaName;
-    std::string m_unused;
-    int m_currentPage = 1;
-    int m_pageCount = 1;
     std::vector<AreaCityDto> m_cities;
     std::vector<CityInfoDto> m_cityInfoCache;
     int m_selectedSlot = 0;
     int64_t m_selectedPlayerId = 0;
     std::string m_selectedPlayerName;
-    GameBackgroundMap* m_map = nullptr;      // child while shown
-    GameAreaPageControl* m_pager = nullptr;  // child while shown
-    bool m_entered = false;
-    bool m_pageStale = true;
-    MessageHandlers m_handlers{this};
 };
 
 // The plate colour of a relation, 1-8; grey for any other.

@@ -47,17 +47,17 @@ engine::Label* addPlate(engine::Node* map, engine::Vec2 point, std::string_view 
     return plate;
 }
 
-engine::Sprite* addMarker(engine::Node* map, engine::Vec2 point, float jumpHeight) {
+engine::Sprite* addMarker(engine::Node* map, engine::Vec2 point, float jumpHeight, int z, int tag) {
     engine::Sprite* marker = engine::Sprite::create(kMarker);
     marker->setScale(kMarkerScale);
     marker->setPosition(point);
     marker->runAction(
         engine::RepeatForever::create(engine::JumpBy::create(kJumpSeconds, {0, 0}, jumpHeight, kJumps)));
-    map->addChild(marker, 2, kMarkerTag);
+    map->addChild(marker, z, tag);
     return marker;
 }
 
-GameTouchMenu* addSlotMenu(engine::Node* map, const std::vector<engine::MenuItem*>& items, int tag) {
+GameTouchMenu* addSlotMenu(engine::Node* map, const std::vector<engine::MenuItem*>& items, int tag, int z) {
     GameTouchMenu* menu = GameTouchMenu::create(items);
     menu->setRegisterWithTouchDispatcher(0);
     engine::Size size = map->contentSize();
@@ -65,7 +65,7 @@ GameTouchMenu* addSlotMenu(engine::Node* map, const std::vector<engine::MenuItem
     menu->setIgnoreAnchorPointForPosition(false);
     menu->setAnchorPoint({0.5f, 0.5f});
     menu->setPosition(size.width / 2, size.height / 2);
-    map->addChild(menu, 1, tag);
+    map->addChild(menu, z, tag);
     return menu;
 }
 

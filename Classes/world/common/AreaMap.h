@@ -41,9 +41,10 @@ void clearPage(engine::Node* map);
 engine::Label* addPlate(engine::Node* map, engine::Vec2 point, std::string_view name, engine::Color3B color,
                         std::string_view font = "Helvetica");
 // The marker over the player's own place, jumping for ever.
-engine::Sprite* addMarker(engine::Node* map, engine::Vec2 point, float jumpHeight);
+engine::Sprite* addMarker(engine::Node* map, engine::Vec2 point, float jumpHeight, int z = 2,
+                          int tag = kMarkerTag);
 // The menu of the slot items, as large as the map and centred on it.
-GameTouchMenu* addSlotMenu(engine::Node* map, const std::vector<engine::MenuItem*>& items,
-                           int tag = kMenuTag);
+GameTouchMenu* addSlotMenu(engine::Node* map, const std::vector<engine::MenuItem*>& items, int tag = kMenuTag,
+                           int z = 1);
 
 }  // namespace areamap

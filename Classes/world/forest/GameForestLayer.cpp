@@ -6,14 +6,10 @@
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
 #include "common/menus/GameMenuItemRect.h"
-#include "engine/scene/Director.h"
 #include "world/common/FightGate.h"
 #include "world/forest/GameForestInfo.h"
 
 namespace {
-constexpr const char* kSheet = "area/dt_yqs.plist";
-constexpr const char* kLeftHalf = "dt_yqs_01.png";
-constexpr const char* kRightHalf = "dt_yqs_02.png";
 constexpr float kPlateDrop = 20;
 constexpr float kMarkerJump = 5;
 constexpr int kMarkerZ = 99;
@@ -57,6 +53,10 @@ const std::array<engine::Vec2, GameForestLayer::kSlotCount> GameForestLayer::min
     {79.5f, 341.5f},
 }};
 
+GameForestLayer::GameForestLayer()
+    : AreaFieldLayer({"area/dt_yqs.plist", "dt_yqs_01.png", "dt_yqs_02.png", kGameAreaPageMine, kPagerTag},
+                     msg::kForestPage) {}
+
 bool GameForestLayer::init() {
     return GameLayer::init();
 }
@@ -70,12 +70,7 @@ void GameForestLayer::onEnter() {
     m_handlers.on(msg::kForestInfo, &GameForestLayer::onMineInfo);
     m_handlers.on({msg::kForestOccupy, msg::kForestGiveUp, msg::kForestAnonymous}, &GameForestLayer::onMsg);
 
-    m_map = areamap::addMap(this, kSheet, kLeftHalf, kRightHalf);
-    m_pager = GameAreaPageControl::create(kGameAreaPageMine, this, &GameForestLayer::controlPageCallback);
-    m_pager->setIgnoreAnchorPointForPosition(false);
-    m_pager->setAnchorPoint({0.5f, 0});
-    m_pager->setPosition(engine::Director::instance().winSize().width / 2, 0);
-    addChild(m_pager, 1, kPagerTag);
+    addMapAndPager();
 
     // Every slot takes taps, held or not.
     std::vector<engine::MenuItem*> items;
@@ -96,39 +91,8 @@ void GameForestLayer::onEnter() {
 }
 
 void GameForestLayer::onExit() {
-    m_handlers.clear();
-    removeAllChildren(true);
-    m_map = nullptr;
-    m_pager = nullptr;
+    removeMapAndPager();
     GameLayer::onExit();
-}
-
-void GameForestLayer::onEntered(InputMessage* message) {
-    AreaEntry entry = readAreaEntry(message);
-    m_areaId = entry.areaId;
-    m_areaName = std::move(entry.areaName);
-    m_currentPage = entry.currentPage;
-    m_pageCount = entry.pageCount;
-    m_unused = std::move(entry.unused);
-    m_entered = true;
-    m_pageStale = true;
-    if (m_pager) m_pager->setInitData(m_areaName, m_currentPage, m_pageCount);
-    postCurrentPageData();
-}
-
-void GameForestLayer::postCurrentPageData() {
-    if (m_pageStale) {
-        sendLocked(msg::kForestPage, m_areaId, m_currentPage);
-    } else {
-        drawByData();
-    }
-}
-
-void GameForestLayer::controlPageCallback(engine::Ref*, int page) {
-    if (page < 1 || page > m_pageCount) return;
-    m_currentPage = page;
-    m_pageStale = true;
-    postCurrentPageData();
 }
 
 void GameForestLayer::onPage(InputMessage* message) {
@@ -152,11 +116,10 @@ void GameForestLayer::drawByData() {
             areamap::addPlate(m_map, {point->x, point->y - kPlateDrop}, mine.name, engine::colors::kWhite);
         plate->setTag(kPlateTag);
         if (mine.playerId == ownId) {
-            engine::Sprite* marker = areamap::addMarker(m_map, *point, kMarkerJump);
-            m_map->reorderChild(marker, kMarkerZ);
+            areamap::addMarker(m_map, *point, kMarkerJump, kMarkerZ);
         }
     }
-    if (m_pager) m_pager->setInitData(m_areaName, m_currentPage, m_pageCount);
+    refreshPager();
 }
 
 void GameForestLayer::menuPlayerLabelCallFunc(engine::Ref* sender) {

@@ -15,7 +15,6 @@
 #include "ui/UIButtonObject.h"
 #include "world/area/GameAreaInfo.h"
 #include "world/area/GameAreaLayer.h"
-#include "world/town/GameTownLayer.h"
 
 namespace game::test {
 namespace {
@@ -202,20 +201,8 @@ TEST_F(Area, AttackWaitsForProtectionAndAsksForHpOrEnergyFirst) {
     EXPECT_TRUE(panel()->attackButton()->isEnabled());
     EXPECT_TRUE(showsText("无"));
 
-    struct Case {
-        int hp, energy;
-        const char* question;
-    };
-    for (Case c : {Case{100, 80, "血量包已用完，是否补充？"}, Case{101, 9, "精力不足，是否购买？"}}) {
-        player().m_hpPack = c.hp;
-        player().m_energy = c.energy;
-        tapNode(*this, panel()->attackButton());
-        EXPECT_EQ(question(), c.question);
-        EXPECT_EQ(sent(msg::kAreaAttack), 0u);
-        GameLayerManager::removeToplayer(false);
-        advance(0.2);
-        ASSERT_NE(panel(), nullptr) << "the panel stays for another try";
-    }
+    expectFightGate([this] { tapNode(*this, panel()->attackButton()); }, msg::kAreaAttack);
+    ASSERT_NE(panel(), nullptr) << "the panel stays for another try";
     player().m_hpPack = 101;
     player().m_energy = 10;
     tapNode(*this, panel()->attackButton());
@@ -245,16 +232,6 @@ void openArea(GameTest& t) {
     t.advance(1.0);
 }
 
-void closeToMainScreen(GameTest& t) {
-    while (GameLayerManager::getTopLayer() && GameMainLayer::existing() &&
-           GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
-        GameLayerManager::removeToplayer(false);
-        t.advance(0.2);
-    }
-    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameTownLayer::create());
-    t.advance(0.5);
-}
-
 void openCity(GameTest& t, int slot) {
     openArea(t);
     for (GameAreaLayer* area : t.findAll<GameAreaLayer>()) {
@@ -263,11 +240,11 @@ void openCity(GameTest& t, int slot) {
     t.advance(0.5);
 }
 
-const TourRow areaRow{{"world area", openArea, closeToMainScreen, enterMainScreen}};
+const TourRow areaRow{{"world area", openArea, closeToTown, enterMainScreen}};
 const TourRow allyRow{
-    {"world area ally city", [](GameTest& t) { openCity(t, 1); }, closeToMainScreen, enterMainScreen}};
+    {"world area ally city", [](GameTest& t) { openCity(t, 1); }, closeToTown, enterMainScreen}};
 const TourRow rivalRow{
-    {"world area rival city", [](GameTest& t) { openCity(t, 9); }, closeToMainScreen, enterMainScreen}};
+    {"world area rival city", [](GameTest& t) { openCity(t, 9); }, closeToTown, enterMainScreen}};
 
 }  // namespace
 }  // namespace game::test

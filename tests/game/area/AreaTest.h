@@ -1,9 +1,10 @@
-// Fixture for the world's paged maps (an area's cities, mines): the real session against the
-// sandbox, a player with HP pack and energy, the screen held as the main screen holds its body,
-// and the replies and taps these screens share.
+// Fixture for the world's paged maps (an area's cities, mines, the tea house): the real session
+// against the sandbox, a player with HP pack and energy, the screen held as the main screen holds
+// its body, and the replies and taps these screens share.
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
@@ -74,6 +75,23 @@ protected:
     }
     std::string question() const {
         return findAll<GameDialog>().empty() ? "" : findAll<GameDialog>().back()->text();
+    }
+    // Runs `act` with the HP pack spent, then with energy 9: each time the matching question
+    // comes up (and is put away) and `request` is not sent.
+    void expectFightGate(const std::function<void()>& act, int request) {
+        struct Case {
+            int hp, energy;
+            const char* question;
+        };
+        for (Case c : {Case{100, 80, "血量包已用完，是否补充？"}, Case{101, 9, "精力不足，是否购买？"}}) {
+            player().m_hpPack = c.hp;
+            player().m_energy = c.energy;
+            act();
+            EXPECT_EQ(question(), c.question);
+            EXPECT_EQ(sent(request), 0u);
+            GameLayerManager::removeToplayer(false);
+            advance(0.2);
+        }
     }
 
     engine::RefPtr<GameLayer> host;

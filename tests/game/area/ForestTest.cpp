@@ -10,7 +10,6 @@
 #include "ui/UIButtonObject.h"
 #include "world/forest/GameForestInfo.h"
 #include "world/forest/GameForestLayer.h"
-#include "world/town/GameTownLayer.h"
 
 namespace game::test {
 namespace {
@@ -87,18 +86,7 @@ TEST_F(Forest, AnEmptyMineIsTakenAfterTheGateAndFetchedAgainWhenShownNext) {
     EXPECT_TRUE(showsText("无"));
     ASSERT_NE(button("占有"), nullptr);
 
-    player().m_hpPack = 100;
-    tapNode(*this, button("占有"));
-    EXPECT_EQ(question(), "血量包已用完，是否补充？");
-    GameLayerManager::removeToplayer(false);
-    advance(0.2);
-    player().m_hpPack = 5000;
-    player().m_energy = 9;
-    tapNode(*this, button("占有"));
-    EXPECT_EQ(question(), "精力不足，是否购买？");
-    GameLayerManager::removeToplayer(false);
-    advance(0.2);
-    EXPECT_EQ(sent(msg::kForestOccupy), 0u);
+    expectFightGate([this] { tapNode(*this, button("占有")); }, msg::kForestOccupy);
     ASSERT_NE(panel(), nullptr);
 
     player().m_energy = 80;
@@ -156,17 +144,7 @@ void openMines(GameTest& t) {
     t.advance(1.0);
 }
 
-void closeMines(GameTest& t) {
-    while (GameLayerManager::getTopLayer() && GameMainLayer::existing() &&
-           GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
-        GameLayerManager::removeToplayer(false);
-        t.advance(0.2);
-    }
-    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameTownLayer::create());
-    t.advance(0.5);
-}
-
-const TourRow minesRow{{"mines", openMines, closeMines, enterMainScreen}};
+const TourRow minesRow{{"mines", openMines, closeToTown, enterMainScreen}};
 const TourRow ownMineRow{{"mines own mine",
                           [](GameTest& t) {
                               openMines(t);
@@ -174,7 +152,7 @@ const TourRow ownMineRow{{"mines own mine",
                                   tapNode(t, slotItemOn(f->map(), 6, GameForestLayer::kMenuTag));
                               t.advance(0.5);
                           },
-                          closeMines, enterMainScreen}};
+                          closeToTown, enterMainScreen}};
 
 }  // namespace
 }  // namespace game::test

@@ -16,7 +16,6 @@
 #include "world/experience/GameExperiencNPC.h"
 #include "world/experience/GameExperienceLayer.h"
 #include "world/experience/GameExperiencePanel.h"
-#include "world/town/GameTownLayer.h"
 
 namespace game::test {
 namespace {
@@ -230,16 +229,6 @@ void openExperience(GameTest& t) {
     t.advance(1.0);
 }
 
-void closeExperience(GameTest& t) {
-    while (GameLayerManager::getTopLayer() && GameMainLayer::existing() &&
-           GameLayerManager::getTopLayer() != GameMainLayer::existing()) {
-        GameLayerManager::removeToplayer(false);
-        t.advance(0.2);
-    }
-    if (GameMainLayer* main = GameMainLayer::existing()) main->replaceBodyLayer(GameTownLayer::create());
-    t.advance(0.5);
-}
-
 void openArmy(GameTest& t, int index) {
     openExperience(t);
     GameMainLayer* main = GameMainLayer::existing();
@@ -249,18 +238,17 @@ void openArmy(GameTest& t, int index) {
 }
 
 // The maps open from the martial world and the record window; the tour opens one directly.
-const TourRow experienceRow{{"experience map", openExperience, closeExperience, enterMainScreen}};
-const TourRow armyRow{
-    {"experience army", [](GameTest& t) { openArmy(t, 2); }, closeExperience, enterMainScreen}};
+const TourRow experienceRow{{"experience map", openExperience, closeToTown, enterMainScreen}};
+const TourRow armyRow{{"experience army", [](GameTest& t) { openArmy(t, 2); }, closeToTown, enterMainScreen}};
 const TourRow groupRow{
-    {"experience group", [](GameTest& t) { openArmy(t, 3); }, closeExperience, enterMainScreen}};
+    {"experience group", [](GameTest& t) { openArmy(t, 3); }, closeToTown, enterMainScreen}};
 const TourRow helpRow{{"experience help",
                        [](GameTest& t) {
                            openArmy(t, 2);
                            if (t.showsText("挑战帮助")) t.tap("挑战帮助");
                            t.advance(0.5);
                        },
-                       closeExperience, enterMainScreen}};
+                       closeToTown, enterMainScreen}};
 
 }  // namespace
 }  // namespace game::test
