@@ -128,13 +128,14 @@ void GameWritebookLayer::postData() {
 }
 
 void GameWritebookLayer::postGroupListData() {
-    // Locked like every request of the window: the poll's bytes are the same either way, and a
-    // reply that is due every 5 s releases the lock at once.
     sendLocked(msg::kWritebookTeams);
 }
 
 void GameWritebookLayer::schedulePostData(float) {
-    postGroupListData();
+    // The poll goes without the lock (its bytes are the same): a locked poll would arm the wait
+    // again every 5 s, so a server that stops answering would hold the window's touches for ever
+    // and the wait would never give up.
+    sendUnlocked(msg::kWritebookTeams);
 }
 
 // ---- Replies ----

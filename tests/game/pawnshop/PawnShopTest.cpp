@@ -2,6 +2,7 @@
 // cool-down, and the shared clear ids handed back to the window beneath when it closes.
 #include <gtest/gtest.h>
 
+#include "base/GameFadebox.h"
 #include "common/GameDialog.h"
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameNewbieGuideManager.h"
@@ -169,6 +170,8 @@ TEST_F(PawnShop, AShakeToastsWhatItBroughtAndAsksForTheStateAgain) {
         EXPECT_EQ(server.lastRequest(msg::kShakeCoinTree), Body());
         EXPECT_TRUE(showsText(c.toast)) << c.toast;
         EXPECT_EQ(server.count(msg::kPawnShopState), asked + 1);
+        // The toast lies over the tree until it fades; a tap on it would only put it away.
+        advance(GameFadebox::kLifetime + 0.5);
     }
 }
 
@@ -209,11 +212,15 @@ TEST_F(PawnShop, ClearingTheCoolDownChecksThePurseBeforeTheQuestion) {
     EXPECT_EQ(findAll<GameDialog>()[0]->text(),
               "您确定花费<font color='#FF7F00'>10元宝</font><font color='#FFFFFF'>清除该冷却时间?</font>");
     EXPECT_EQ(server.count(100603), 0);
-    server.reply(msg::kPawnShopState, stateBody(7, 10, 0, true));
+    // Every state from now on has no cool-down (a state asked earlier may still be on its way).
+    server.replyAlways(msg::kPawnShopState, stateBody(7, 10, 0, true));
+    int asked = server.count(msg::kPawnShopState);
     tap("确定");
-    advance(0.3);
+    advance(1.0);
     EXPECT_EQ(server.lastRequest(100603), Body().i32(2).i32(0));
+    EXPECT_GT(server.count(msg::kPawnShopState), asked) << "the state is asked again";
     EXPECT_FALSE(shop->cooldownTimer()->isVisible()) << "the state asked again shows no cool-down";
+    server.stopReplyingAlways(msg::kPawnShopState);
 }
 
 TEST_F(PawnShop, TheGuideIsToldWhereToShakeAndWhereToClose) {

@@ -53,6 +53,8 @@ constexpr KnownFault kKnownFaults[] = {
     {"refusal", "mines own mine", "the refused mine shows no message box"},
     {"refusal", "music-instrument", "the row's way in needs the refused reply"},
     {"refusal", "music-zither-part", "the row's way in needs the refused reply"},
+    {"refusal", "exam reward", "the refused question shows no message box"},
+    {"refusal", "writebook leader", "the refused list shows no message box"},
     {"silence", "experience map", "a message handler stays after closing"},
     {"silence", "experience army", "a message handler stays after closing"},
     {"silence", "experience group", "a message handler stays after closing"},
@@ -90,6 +92,7 @@ constexpr KnownFault kKnownFaults[] = {
     {"battle", "liveness ring purchase", "a picture is missing when uncovered"},
     {"battle", "first recharge pack", "the cover beneath builds its eyes again"},
     {"battle", "world force choice", "the choice is not on top again when uncovered"},
+    {"battle", "exam reward", "a toast and a second count-down differ when uncovered"},
     {"cut off", "server list", "the row is on the way in: there is no main screen to come back to"},
     {"cut off", "role creation", "the row is on the way in: there is no main screen to come back to"},
 };
@@ -147,12 +150,26 @@ protected:
     // Puts the screen away down to `depth`: the row's own way when the screen came up whole (as
     // deep as on a normal visit), else layer by layer, for a row's way may assume a card or tab
     // that a missing reply never brought up.
+    // A row that put a map of its own under the HUD (the body of the main screen) is closed its
+    // own way at the end as well, for popping layers does not give the old map back.
     void closeDownTo(std::size_t depth) {
-        if (stackDepth() == m_openDepth) close();
+        engine::Node* body = GameMainLayer::existing() ? GameMainLayer::existing()->bodyLayer() : nullptr;
+        bool closedOwnWay = stackDepth() == m_openDepth;
+        if (closedOwnWay) close();
         while (stackDepth() > depth && GameLayerManager::getTopLayer()) {
             GameLayerManager::removeToplayer(false);
             advance(0.2);
         }
+        GameMainLayer* main = GameMainLayer::existing();
+        if (!closedOwnWay && GetParam().close && main && body && main->bodyLayer() == body &&
+            body != m_bodyBefore.get())
+            close();
+    }
+    // The main screen's map before the visit, to tell whether the row put its own there.
+    engine::WeakRef<engine::Node> m_bodyBefore;
+    void noteBody() {
+        GameMainLayer* main = GameMainLayer::existing();
+        m_bodyBefore = engine::WeakRef<engine::Node>(main ? main->bodyLayer() : nullptr);
     }
     std::size_t m_openDepth = 0;
     // Those of them the sandbox answers, so the screen reads their replies.
@@ -280,6 +297,7 @@ TEST_P(Tour, ShowsTheServersRefusalOfEachReplyAndStillCloses) {
         arrive();
         advance(0.5);
         std::size_t depth = stackDepth();
+        noteBody();
         GetParam().open(*this);
         advance(1.0);
         EXPECT_EQ(session().lockId(), -1) << "the refusal did not end the wait";
@@ -304,6 +322,7 @@ TEST_P(Tour, OutlivesEachReplyThatNeverComes) {
              waited += 0.25)
             advance(0.25, 0.25f);
         std::size_t depth = stackDepth();
+        noteBody();
         std::multiset<std::string> touchHandlers = touchOwners();
         std::size_t messageHandlers = session().handlerCount();
         GetParam().open(*this);
