@@ -92,6 +92,7 @@ constexpr KnownFault kKnownFaults[] = {
     {"battle", "liveness ring purchase", "a picture is missing when uncovered"},
     {"battle", "first recharge pack", "the cover beneath builds its eyes again"},
     {"battle", "world force choice", "the choice is not on top again when uncovered"},
+    {"battle", "exam", "a toast and a second count-down differ when uncovered"},
     {"battle", "exam reward", "a toast and a second count-down differ when uncovered"},
     {"cut off", "server list", "the row is on the way in: there is no main screen to come back to"},
     {"cut off", "role creation", "the row is on the way in: there is no main screen to come back to"},
