@@ -215,6 +215,8 @@ TEST_F(CaravanWindow, BuyingAQueueOrCarsAsksWithTheOrangePriceAndSendsOnlyWithEn
         EXPECT_EQ(server.lastRequest(plan.buyId), Body()) << plan.what;
         EXPECT_TRUE(showsText(plan.toast)) << plan.what;
         EXPECT_EQ(server.count(msg::kEscortList), lists + 1) << plan.what;
+        // The list asked again holds the window's touches until it comes.
+        advance(0.3);
     }
 }
 

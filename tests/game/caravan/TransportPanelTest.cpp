@@ -161,6 +161,8 @@ TEST_F(TransportPanel, BuyingCarsAsksChecksThePurseAndAsksTheStockAgain) {
     answer(true);
     EXPECT_EQ(server.lastRequest(msg::kBuyCars), Body());
     EXPECT_TRUE(showsText("购买成功"));
+    // The stock is asked again once the purchase is answered: a tick to send, one to read.
+    advance(0.3);
     EXPECT_EQ(server.count(msg::kStartState), 2);
     EXPECT_TRUE(showsText("60/150"));
     EXPECT_EQ(panel->amount(), 60);
