@@ -42,11 +42,14 @@ TourStop::Step openOnTab(const char* tab) {
 
 // The player's way: the generals window of the main menu, then the divine slot of the general
 // it shows. The tab's column holds the generals that window received.
-void openFromGenerals(GameTest& t) {
+void openGenerals(GameTest& t) {
+    if (!t.findAll<GameGeneralLayer>().empty()) return;
+    openMainMenu(t);
     t.tap("家将");
     t.advance(0.5);
+}
+void openFromGenerals(GameTest& t) {
     std::vector<GameGeneralPersonLayer*> pages = t.findAll<GameGeneralPersonLayer>();
-    // A cut-short or hostile list may have brought no page or no general.
     if (pages.empty()) return;
     engine::Size size = pages[0]->contentSize();
     engine::Vec2 portrait((size.width - 100) / 2, size.height / 2 + 80);
@@ -55,12 +58,11 @@ void openFromGenerals(GameTest& t) {
     }
     t.advance(0.5);
 }
-void closeToMainScreen(GameTest& t) {
+void closeToGenerals(GameTest& t) {
     for (auto* window : t.findAll<GameDestroySkillLayer>()) GameLayerManager::removeLayer(window, false);
-    for (auto* window : t.findAll<GameGeneralLayer>()) GameLayerManager::removeLayer(window, false);
     t.advance(0.5);
 }
-const TourRow equipRow{{"divine skills", openFromGenerals, closeToMainScreen, openMainMenu}};
+const TourRow equipRow{{"divine skills", openFromGenerals, closeToGenerals, openGenerals}};
 const TourRow intensifyRow{{"divine-skill intensifying", openOnTab("强化")}};
 const TourRow decomposeRow{{"divine-skill decomposing", openOnTab("分解")}};
 
