@@ -4,6 +4,7 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
+#include "common/StackMessages.h"
 #include "common/menus/GameTouchMenu.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
@@ -92,7 +93,7 @@ void GameMenuLayer::refreshNotices() {
     GameLayerManager* manager = GameLayerManager::instance();
     if (manager && !manager->m_scheduleFlag &&
         (m_tickCounter == kPollTicks[0] || m_tickCounter == kPollTicks[1]))
-        sendUnlocked(msg::kSchedulePoll);
+        sendUnlocked(msg::kSchedulePush);
 }
 
 // Marks are made once per build and then left to run: a flag cleared meanwhile does not stop
