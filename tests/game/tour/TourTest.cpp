@@ -48,7 +48,6 @@ struct KnownFault {
     const char* symptom;
 };
 constexpr KnownFault kKnownFaults[] = {
-    {"refusal", "mines own mine", "the refused mine shows no message box"},
     {"refusal", "music-instrument", "the row's way in needs the refused reply"},
     {"refusal", "music-zither-part", "the row's way in needs the refused reply"},
     {"refusal", "exam reward", "the refused question shows no message box"},
@@ -59,11 +58,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"silence", "experience help", "a message handler stays after closing"},
     {"silence", "talent-upgrade", "a message handler stays after closing"},
     {"silence", "pavilion-recruit-hall", "touch handlers stay after closing"},
-    {"silence", "world area panel", "the world layer's touch and message handlers stay after closing"},
-    {"silence", "world area ally city", "the map's touch and message handlers stay after closing"},
-    {"silence", "world area rival city", "the map's touch and message handlers stay after closing"},
-    {"silence", "world donation", "the map's touch and message handlers stay after closing"},
-    {"silence", "mines own mine", "the map's touch and message handlers stay after closing"},
     {"battle", "activity action page", "the activity tabs scroll back to the first"},
     {"battle", "activity seven-day sign-in", "the activity tabs scroll back to the first"},
     {"battle", "activity dumplings", "the activity tabs scroll back to the first"},
@@ -82,7 +76,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"battle", "generals-put-on", "a picture is missing when uncovered"},
     {"battle", "legion member card", "a frame of the card is missing when uncovered"},
     {"battle", "liveness ring purchase", "a picture is missing when uncovered"},
-    {"battle", "world force choice", "the choice is not on top again when uncovered"},
     {"battle", "exam", "a toast and a second count-down differ when uncovered"},
     {"battle", "exam reward", "a toast and a second count-down differ when uncovered"},
     {"cut off", "server list", "the row is on the way in: there is no main screen to come back to"},
