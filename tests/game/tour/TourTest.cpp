@@ -50,7 +50,6 @@ struct KnownFault {
 constexpr KnownFault kKnownFaults[] = {
     {"refusal", "login cover", "the refusal of a login step shows no message box"},
     {"refusal", "role creation", "the refusal of a login step shows no message box"},
-    {"refusal", "mines own mine", "the refused mine shows no message box"},
     {"refusal", "music-instrument", "the row's way in needs the refused reply"},
     {"refusal", "music-zither-part", "the row's way in needs the refused reply"},
     {"refusal", "exam reward", "the refused question shows no message box"},
@@ -61,11 +60,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"silence", "experience help", "a message handler stays after closing"},
     {"silence", "talent-upgrade", "a message handler stays after closing"},
     {"silence", "pavilion-recruit-hall", "touch handlers stay after closing"},
-    {"silence", "world area panel", "the world layer's touch and message handlers stay after closing"},
-    {"silence", "world area ally city", "the map's touch and message handlers stay after closing"},
-    {"silence", "world area rival city", "the map's touch and message handlers stay after closing"},
-    {"silence", "world donation", "the map's touch and message handlers stay after closing"},
-    {"silence", "mines own mine", "the map's touch and message handlers stay after closing"},
     {"battle", "battle replay", "a replay's figures are taken down when another battle covers it"},
     {"battle", "team battle replay", "a replay's figures are taken down when another battle covers it"},
     {"battle", "team lobby", "the party list is empty when uncovered"},
@@ -82,7 +76,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"battle", "generals-put-on", "a picture is missing when uncovered"},
     {"battle", "legion member card", "a frame of the card is missing when uncovered"},
     {"battle", "first recharge pack", "the cover beneath builds its eyes again"},
-    {"battle", "world force choice", "the choice is not on top again when uncovered"},
     {"battle", "exam", "a toast and a second count-down differ when uncovered"},
     {"battle", "exam reward", "a toast and a second count-down differ when uncovered"},
     {"cut off", "server list", "the row is on the way in: there is no main screen to come back to"},
@@ -210,6 +203,10 @@ TEST_P(Tour, DrawsEveryPictureItShows) {
     ASSERT_TRUE(gl || !wanted) << "no GL context for screenshots";
     std::string folder = screenshotFolder();
     open();
+    // The sandbox answers what a screen waits for, so that a player in `./run` is never left
+    // under the reply lock.
+    EXPECT_EQ(session().lockId(), -1)
+        << GetParam().name << " still waits for the reply of " << session().lockId();
     for (engine::Sprite* sprite : findAll<engine::Sprite>()) {
         EXPECT_FALSE(sprite->isMissingPicture() && sprite->isVisibleOnScreen())
             << "a picture of " << GetParam().name << " fell through to the neutral tile";
