@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "base/GameLabelTTF.h"
-#include "base/GamePageView.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
+#include "common/GamePageView.h"
 #include "general/person/GeneralNode.h"
 #include "item/divineskill/GameDestroySkillLayer.h"
 #include "item/divineskill/SGDecomposeLayer.h"
