@@ -1,7 +1,7 @@
 #include "base/GameEditBox.h"
 
 #include "base/GamePasteboard.h"
-#include "common/Utf8.h"
+#include "base/Utf8.h"
 #include "engine/text/Label.h"
 
 namespace {

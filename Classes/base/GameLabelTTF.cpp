@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "base/GameEventLabelTTF.h"
-#include "common/Utf8.h"
-#include "common/util/TextFunctions.h"
+#include "base/Utf8.h"
+#include "base/util/TextFunctions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"

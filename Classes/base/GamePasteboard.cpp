@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/JavaPart.h"
-#include "common/util/TextFunctions.h"
+#include "base/util/TextFunctions.h"
 
 std::string GamePasteboard::m_key;
 std::string GamePasteboard::m_value;

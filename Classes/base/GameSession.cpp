@@ -9,7 +9,6 @@
 #include "base/LockLayer.h"
 #include "base/OutputMessage.h"
 #include "base/SessionIds.h"
-#include "common/GameDialog.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -257,10 +256,6 @@ void GameSession::onIntputMssage(InputMessage* message) {
     Delegate_OnMessage entry = *found;
     engine::RefPtr<engine::Ref> alive = entry.target.lock();
     entry.handler(message);
-}
-
-void GameSession::onErrMessage(InputMessage* message) {
-    GameDialog::create(message->getUTF8String(), nullptr, nullptr, false, "提示", false);
 }
 
 // ---- Failures ----

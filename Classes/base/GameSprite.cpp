@@ -1,6 +1,6 @@
 #include "base/GameSprite.h"
 
-#include "common/util/GrayscaleSprite.h"
+#include "base/util/GrayscaleSprite.h"
 
 bool GameSprite::init(std::string_view file, bool grey) {
     m_file = file;

@@ -1,36 +1,17 @@
 #include "common/GameLayerManager.h"
 
-#include "battle/fight/GameFight.h"
-#include "battle/teamfight/GameTeamFight.h"
 #include "common/GameDefDialog_EnterDialog.h"
 #include "common/GameDefDialog_ListDialog.h"
 #include "common/GameDefDialog_TextDialog.h"
 #include "common/GameDialog.h"
 #include "common/StackMessages.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/resources/Settings.h"
-#include "entry/cover/GameCover.h"
-#include "entry/main/GameMainLayer.h"
-#include "entry/recharge/GameRechargeLayer.h"
-#include "legion/window/GameLegionLayer.h"
-#include "world/pawnshop/GamePawnShopLayer.h"
 
 GameLayerManager* GameLayerManager::m_instance = nullptr;
 
 GameLayerManager* GameLayerManager::create(engine::Layer* rootLayer) {
     return engine::create<GameLayerManager>(rootLayer);
-}
-
-bool GameLayerManager::init(engine::Layer* rootLayer) {
-    if (!rootLayer) return false;
-    m_rootLayer = rootLayer;
-    m_stack.setRoot(rootLayer);
-    m_instance = this;
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("ui/newbase.plist");
-    addLayer(GameCover::create(), false);
-    registerHandlers();
-    return true;
 }
 
 GameLayerManager::~GameLayerManager() {
@@ -67,25 +48,6 @@ GameLayer* GameLayerManager::getTopLayer() {
     return m_instance ? m_instance->m_stack.top() : nullptr;
 }
 
-// ---- Battles ----
-
-void GameLayerManager::onFightMsg(InputMessage* message) {
-    bool report = message->getMsgId() == msg::kFightReport;
-    if (report && !dynamic_cast<GameTempLayer*>(getTopLayer())) removeTo(GameMainLayer::getInstance());
-    GameFight* fight = GameFight::create();
-    if (!fight) return;
-    addLayer(fight, true);
-    fight->onFightInitMsg(message, report);
-}
-
-void GameLayerManager::onTeamFightMsg(InputMessage* message) {
-    removeTo(GameMainLayer::getInstance());
-    GameTeamFight* fight = GameTeamFight::create();
-    if (!fight) return;
-    addLayer(fight, false);
-    fight->onFightInitMsg(message, message->getMsgId() == msg::kTeamFightReport);
-}
-
 // ---- Player refresh and notices ----
 
 void GameLayerManager::onServicerUpUserMsg(InputMessage* message) {
@@ -103,34 +65,6 @@ void GameLayerManager::onServicerUpUserMsg(InputMessage* message) {
     u.m_rechargeMonth = message->getInt32();
     u.m_nickName = message->getUTF8String();
     m_userDataChanged = true;
-}
-
-void GameLayerManager::onServicerPushMsg(InputMessage* message) {
-    switch (message->getMsgId()) {
-        case msg::kNewMailPush:
-            m_newMailFlag = true;
-            break;
-        case msg::kSchedulePush:
-            m_scheduleFlag = message->getbool();
-            break;
-        case msg::kTaskPush:
-            m_taskFlag = true;
-            break;
-        case msg::kLivenessPush:
-            m_livenessFlag = true;
-            break;
-        case msg::kLegionFightPush:
-            m_legionFightOpen = message->getbool();
-            break;
-        case msg::kForceFightPush:
-            m_forceFightOpen = message->getbool();
-            break;
-        case msg::kLegionPush:
-            GameLegionLayer::LegionMsgPush(message);
-            break;
-        default:
-            break;
-    }
 }
 
 // ---- Server-described windows ----
@@ -154,22 +88,6 @@ void GameLayerManager::onDefDialogMsg(InputMessage* message) {
             break;
     }
     if (dialog) addLayer(dialog, false);
-}
-
-// ---- Currencies ----
-
-void GameLayerManager::openRechargeLayer(bool ok) {
-    if (!ok) return;
-    if (GameLayer* asking = m_checkLayer.get()) removeLayer(asking, false);
-    m_checkLayer = nullptr;
-    addLayer(GameRechargeLayer::create(), false);
-}
-
-void GameLayerManager::openPawnShopLayer(bool ok) {
-    if (!ok) return;
-    if (GameLayer* asking = m_checkLayer.get()) removeLayer(asking, false);
-    m_checkLayer = nullptr;
-    addLayer(GamePawnShopLayer::create(), false);
 }
 
 void GameLayerManager::registerHandlers() {

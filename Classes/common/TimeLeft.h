@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/util/TimeFunctions.h"
+#include "base/util/TimeFunctions.h"
 
 struct TimeLeft {
     long long leftMillis = 0;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/util/GrayscaleSprite.h"
+#include "base/util/GrayscaleSprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string_view>
 
-#include "common/BindWeak.h"
-#include "common/menus/GameTouchMenu.h"
+#include "base/BindWeak.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIControlSwitch.h"
 #include "ui/UIOption.h"
 

@@ -1,6 +1,6 @@
 #include "ui/UITimeController.h"
 
-#include "common/util/TimeFunctions.h"
+#include "base/util/TimeFunctions.h"
 
 UITimeController* UITimeController::create(std::string_view title, engine::Ref* target, TextSelector text,
                                            UIControl::Selector clear, std::string_view unused) {

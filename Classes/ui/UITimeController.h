@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "common/BindWeak.h"
+#include "base/BindWeak.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"

@@ -1,6 +1,6 @@
 #include "ui/UITimeLabel.h"
 
-#include "common/util/TimeFunctions.h"
+#include "base/util/TimeFunctions.h"
 
 bool UITimeLabel::initTimeLabel(long long seconds, std::string_view overText, Callback callback) {
     if (!engine::Label::init(overText, kFont, kFontSize)) return false;

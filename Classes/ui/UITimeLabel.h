@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/BindWeak.h"
+#include "base/BindWeak.h"
 #include "engine/text/Label.h"
 
 class UITimeLabel : public engine::Label {

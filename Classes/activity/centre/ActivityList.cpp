@@ -1,6 +1,6 @@
 #include "activity/centre/ActivityList.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 void readActivityContent(ActivityList& entry, InputMessage* message) {
     entry.activityId = message->getInt32();

@@ -7,10 +7,10 @@
 #include "activity/pages/AnnouncementLayer.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/widgets/Scale9Sprite.h"
+#include "ui/GameTouchMenu.h"
 
 namespace {
 constexpr const char* kEntryPicture = "activity/base/ac_02.png";

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "base/CountedList.h"
 #include "base/GameScene.h"
-#include "common/CountedList.h"
 #include "common/GameBuyCommonLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"

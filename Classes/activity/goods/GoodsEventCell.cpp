@@ -2,9 +2,9 @@
 
 #include "activity/centre/ActivityMessages.h"
 #include "activity/goods/ActivityGoodsPage.h"
-#include "base/GamePageView.h"
 #include "base/GameTTFLabelTextSprite.h"
 #include "common/GameDialogBase.h"
+#include "common/GamePageView.h"
 #include "common/Place.h"
 #include "common/Request.h"
 #include "engine/widgets/Scale9Sprite.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 void readPageData(PageData& page, InputMessage* message) {
     page.pageId = message->getInt32();

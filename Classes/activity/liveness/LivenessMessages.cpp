@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 void readLivenessTask(TaskDtoList& task, InputMessage* message) {
     task.taskId = message->getInt32();

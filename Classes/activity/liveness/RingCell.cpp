@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/util/QualityColor.h"
 #include "common/Place.h"
-#include "common/util/QualityColor.h"
 
 namespace {
 constexpr float kText = 19.8f;

@@ -4,9 +4,9 @@
 
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
+#include "base/util/QualityColor.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 #include "engine/scene/Director.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "activity/specialgeneral/SpecialGeneralLayer.h"
 #include "activity/tower/QJGMainLayer.h"
 #include "base/GameScene.h"
+#include "base/util/TextFunctions.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/TextFunctions.h"
 #include "legion/window/GameLegionLayer.h"
 #include "ui/UIButtonObject.h"
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "activity/centre/GameHotActivityLayer.h"
+#include "base/BindWeak.h"
 #include "base/GameScene.h"
-#include "common/BindWeak.h"
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
 

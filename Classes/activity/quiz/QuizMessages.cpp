@@ -1,6 +1,6 @@
 #include "activity/quiz/QuizMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 void readQuizQuestion(QuizQuestion& question, InputMessage* message) {
     question.hint = message->getUTF8String();

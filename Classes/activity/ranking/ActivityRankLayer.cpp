@@ -1,9 +1,9 @@
 #include "activity/ranking/ActivityRankLayer.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
+#include "base/util/TextFunctions.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/TextFunctions.h"
 #include "ui/UIPanelBox.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "activity/pages/ClaimButton.h"
 #include "activity/signin/DayCell.h"
 #include "base/GameScene.h"
+#include "base/util/TextFunctions.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/TextFunctions.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 bool SignInStatus::isSigned(int day) const {
     return std::find(signedDays.begin(), signedDays.end(), day) != signedDays.end();

@@ -4,10 +4,10 @@
 
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
+#include "base/util/QualityColor.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "activity/tower/TowerMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 namespace {
 void readTask(QJGTaskDto& task, InputMessage* message) {

@@ -1,6 +1,6 @@
 #include "battle/arena/ArenaMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 #include "engine/widgets/ScrollView.h"
 
 void readArenaInfoDto(ArenaInfoDto& info, InputMessage* message) {

@@ -1,6 +1,6 @@
 #include "battle/campwar/CampWarMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 namespace campwar {
 

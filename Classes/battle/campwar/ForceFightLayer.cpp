@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "base/CountedList.h"
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
 #include "battle/campwar/ForceFight.h"
 #include "battle/campwar/ForceFightRole.h"
 #include "battle/campwar/PlayerListLayer.h"
-#include "common/CountedList.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"

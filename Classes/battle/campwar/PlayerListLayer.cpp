@@ -2,7 +2,7 @@
 
 #include <fmt/printf.h>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"

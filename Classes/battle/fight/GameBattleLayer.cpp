@@ -4,9 +4,9 @@
 
 #include "base/AnimatePacker.h"
 #include "base/GameScene.h"
+#include "base/util/GrayscaleSprite.h"
 #include "battle/result/GameFightResult.h"
 #include "common/GameLayerManager.h"
-#include "common/util/GrayscaleSprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"

@@ -4,11 +4,11 @@
 
 #include "base/AnimatePacker.h"
 #include "base/GameLabelTTF.h"
+#include "base/util/QualityColor.h"
 #include "battle/record/MatrixPicture.h"
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
 #include "common/StackMessages.h"
-#include "common/util/QualityColor.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"

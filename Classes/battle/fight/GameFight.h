@@ -8,11 +8,11 @@
 #include <deque>
 #include <functional>
 
+#include "base/BindWeak.h"
 #include "base/InputMessage.h"
 #include "battle/fight/GameBattleLayer.h"
 #include "battle/record/FightRecord.h"
 #include "battle/role/FightRole.h"
-#include "common/BindWeak.h"
 
 class GameFight : public GameBattleLayer {
 public:

@@ -1,6 +1,6 @@
 #include "battle/matrix/MatrixMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 matrix getMatrixsDataFromMsg(InputMessage& in) {
     matrix m;

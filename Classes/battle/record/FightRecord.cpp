@@ -1,7 +1,7 @@
 #include "battle/record/FightRecord.h"
 
-#include "common/TableIndex.h"
-#include "common/util/QualityColor.h"
+#include "base/TableIndex.h"
+#include "base/util/QualityColor.h"
 
 const std::array<const char*, 8> matrixNames = {"shaolin", "liumai", "xingguang", "tiangang",
                                                 "yuwang",  "bagua",  "zhenwu",    "jinggang"};

@@ -1,6 +1,6 @@
 #include "battle/record/TeamFightRecord.h"
 
-#include "common/util/QualityColor.h"
+#include "base/util/QualityColor.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/BindWeak.h"
 #include "battle/record/FightRecord.h"
-#include "common/BindWeak.h"
 #include "common/GameDialogBase.h"
 #include "ui/UIButtonObject.h"
 

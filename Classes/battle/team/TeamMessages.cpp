@@ -1,6 +1,6 @@
 #include "battle/team/TeamMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 TeamNpcInfo readTeamNpcInfo(InputMessage& in) {
     TeamNpcInfo i;

@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/BindWeak.h"
 #include "base/InputMessage.h"
 #include "battle/fight/GameBattleLayer.h"
 #include "battle/record/TeamFightRecord.h"
 #include "battle/teamfight/GameTeamFightRole.h"
-#include "common/BindWeak.h"
 
 class UIPageBox;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/AnimatePacker.h"
+#include "base/CountedList.h"
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
 #include "base/GameTTFLabelTextSprite.h"
@@ -13,7 +14,6 @@
 #include "battle/tower/GameRoleSprite.h"
 #include "battle/tower/GameTowerLayer.h"
 #include "common/CoolDown.h"
-#include "common/CountedList.h"
 #include "common/GameLayerManager.h"
 #include "common/GameScrollViewDialog.h"
 #include "common/Place.h"

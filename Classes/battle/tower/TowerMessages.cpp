@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/CountedList.h"
+#include "base/TableIndex.h"
 #include "battle/record/FightRecord.h"
-#include "common/CountedList.h"
-#include "common/TableIndex.h"
 
 namespace tower {
 

@@ -2,10 +2,10 @@
 
 #include <fmt/printf.h>
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
+#include "base/util/QualityColor.h"
 #include "common/records/StoneDto.h"
-#include "common/util/QualityColor.h"
 
 namespace {
 

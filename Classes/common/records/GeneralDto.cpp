@@ -1,7 +1,7 @@
 #include "common/records/GeneralDto.h"
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 
 void readGeneralDto(GeneralDto& general, InputMessage* message) {
     // The worn list and the short form's model key are not on this wire; they stay.

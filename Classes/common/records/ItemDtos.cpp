@@ -1,7 +1,7 @@
 #include "common/records/ItemDtos.h"
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 
 std::string GoodsDto::getAttributeString() const {
     return m_itemType == 14 ? m_gemAttribute : ItemBaseDto::getAttributeString();

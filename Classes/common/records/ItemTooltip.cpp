@@ -4,9 +4,9 @@
 
 #include <fmt/printf.h>
 
+#include "base/util/QualityColor.h"
 #include "common/Markup.h"
 #include "common/records/ItemBaseDto.h"
-#include "common/util/QualityColor.h"
 
 namespace {
 

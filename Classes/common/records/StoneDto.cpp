@@ -2,8 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 
 std::string gemAttributeText(const std::string& attributeName, float percentValue, int flatValue) {
     if (percentValue > 0) return attributeName + fmt::sprintf("+%.2f%%", percentValue / 100);

@@ -1,10 +1,10 @@
 #include "entry/guide/GameGuideNpcPanel.h"
 
 #include "base/GameLabelTTF.h"
+#include "base/util/TextFunctions.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/menus/GameGeneralHeadMenuItem.h"
-#include "common/util/TextFunctions.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"

@@ -2,7 +2,6 @@
 
 #include "common/Request.h"
 #include "common/menus/GameMenuItemImage.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "entry/guide/GameGuideCache.h"
@@ -13,6 +12,7 @@
 #include "entry/menu/MenuTags.h"
 #include "entry/reward/GameMenuRewards.h"
 #include "social/chat/GameChatMessageCache.h"
+#include "ui/GameTouchMenu.h"
 
 bool GAME_GUID_NEW = true;
 

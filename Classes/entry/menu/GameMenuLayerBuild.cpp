@@ -2,7 +2,6 @@
 // features and the player record as they are at that moment.
 #include "common/GameLayerManager.h"
 #include "common/menus/GameMenuItemImage.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "entry/guide/GameGuideCache.h"
@@ -15,6 +14,7 @@
 #include "entry/status/GamePalyerInfoLayer.h"
 #include "entry/unlock/GameUnopenedFun.h"
 #include "social/chat/GameChatMessageCache.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIButtonObject.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
 #include "common/StackMessages.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -15,6 +14,7 @@
 #include "social/chat/GameChatInfoPanel.h"
 #include "social/chat/GameChatLayer.h"
 #include "social/chat/GameSystemBBS.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIButtonObject.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <fmt/printf.h>
 
+#include "base/CountedList.h"
 #include "base/GameLabelTTF.h"
 #include "base/GamePasteboard.h"
 #include "base/GameScene.h"
 #include "base/GameTTFLabelTextSprite.h"
-#include "common/CountedList.h"
 #include "common/GameDialogConfirm.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"

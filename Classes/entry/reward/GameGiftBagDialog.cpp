@@ -3,8 +3,8 @@
 #include <fmt/printf.h>
 
 #include "base/GameLabelTTF.h"
+#include "base/util/QualityColor.h"
 #include "common/Place.h"
-#include "common/util/QualityColor.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
 

@@ -2,15 +2,15 @@
 
 #include <fmt/printf.h>
 
+#include "base/CountedList.h"
 #include "base/GameScene.h"
-#include "common/CountedList.h"
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/core/Log.h"
 #include "entry/reward/GameGiftBagDialog.h"
 #include "entry/reward/GameMenuOnlineReward.h"
 #include "entry/reward/GameOnlineRewardDialog.h"
+#include "ui/GameTouchMenu.h"
 
 namespace {
 

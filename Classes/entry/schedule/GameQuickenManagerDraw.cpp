@@ -5,7 +5,6 @@
 
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
 #include "entry/guide/GameGuideCache.h"
@@ -13,6 +12,7 @@
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/schedule/GameQuickenManager.h"
 #include "entry/schedule/ScheduleRoutes.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
 #include "ui/UITimeController.h"

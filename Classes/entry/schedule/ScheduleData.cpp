@@ -2,8 +2,8 @@
 
 #include <iterator>
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 
 void readTalentQueues(std::vector<ScheduleQueue>& talents, InputMessage* message) {
     std::vector<QueueDto> queues;

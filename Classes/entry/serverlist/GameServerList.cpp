@@ -1,6 +1,6 @@
 #include "entry/serverlist/GameServerList.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"

@@ -1,7 +1,7 @@
 #include "entry/spree/SpreeMessages.h"
 
-#include "common/CountedList.h"
-#include "common/util/TextFunctions.h"
+#include "base/CountedList.h"
+#include "base/util/TextFunctions.h"
 
 void readSpreeLine(SpreeLine& line, InputMessage* message) {
     for (int32_t& value : line.values) value = message->getInt32();

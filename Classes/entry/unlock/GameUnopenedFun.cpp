@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/CountedList.h"
 #include "base/GameScene.h"
 #include "base/SessionIds.h"
-#include "common/CountedList.h"
 #include "common/Request.h"
 #include "common/StackMessages.h"
 #include "entry/main/GameMainLayer.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 
 namespace {
 // Each acupoint's four tiers, in order; each tier drops from a harder opponent of the same sect.

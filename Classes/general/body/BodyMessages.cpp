@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 namespace body {
 const std::array<const char*, kStageCount> kStageNames{"肉体凡胎", "健步如飞", "水火不侵", "神爽体健",

@@ -1,7 +1,7 @@
 #include "general/generals/GeneralMessages.h"
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 
 void readGeneralList(GeneralList& list, InputMessage* message) {
     readCountedList(list.generals, message, readSimpleGeneralDto);

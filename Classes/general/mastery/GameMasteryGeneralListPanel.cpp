@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/util/QualityColor.h"
 #include "common/Place.h"
 #include "common/menus/GameGeneralHeadMenuItem.h"
-#include "common/util/QualityColor.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 

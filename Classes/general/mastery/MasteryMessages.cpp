@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 
 void readTimeModelDto(TimeModelDto& model, InputMessage* message) {
     model.id = message->getInt32();

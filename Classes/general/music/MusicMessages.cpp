@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 void readMusiciansSkillDto(MusiciansSkillDto& skill, InputMessage* message) {
     skill.id = message->getInt32();

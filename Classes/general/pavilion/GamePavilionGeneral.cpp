@@ -4,8 +4,8 @@
 #include <fmt/printf.h>
 
 #include "base/GameTTFLabelTextSprite.h"
+#include "base/util/QualityColor.h"
 #include "common/Place.h"
-#include "common/util/QualityColor.h"
 #include "engine/render/TextureCache.h"
 #include "ui/UIRadioGroup.h"
 #include "ui/UISelectSprite.h"

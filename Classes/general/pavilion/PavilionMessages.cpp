@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 void readPavilionPage(PavilionPage& page, InputMessage* message) {
     page = PavilionPage{};

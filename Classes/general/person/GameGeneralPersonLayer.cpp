@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/BindWeak.h"
+#include "base/CountedList.h"
 #include "base/GameScene.h"
 #include "base/GameTTFLabelTextSprite.h"
 #include "base/InputMessage.h"
-#include "common/BindWeak.h"
-#include "common/CountedList.h"
+#include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"

@@ -7,9 +7,9 @@
 
 #include "base/GameScene.h"
 #include "base/InputMessage.h"
+#include "base/util/TimeFunctions.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/TimeFunctions.h"
 #include "engine/scene/Director.h"
 #include "general/common/BodyDiagram.h"
 #include "ui/UIButtonObject.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 
 namespace {
 constexpr int kPoints = 14;

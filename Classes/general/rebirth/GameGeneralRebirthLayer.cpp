@@ -7,17 +7,17 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/CountedList.h"
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
 #include "base/GameTTFLabelTextSprite.h"
 #include "base/InputMessage.h"
+#include "base/util/QualityColor.h"
 #include "common/CoolDown.h"
-#include "common/CountedList.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 #include "engine/scene/Director.h"
 #include "general/common/ModeRadios.h"
 #include "ui/UIButtonObject.h"

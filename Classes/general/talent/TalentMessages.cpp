@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 
 namespace {
 struct TalentTexts {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "base/CountedList.h"
 #include "base/GameTTFLabelTextSprite.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"

@@ -1,7 +1,7 @@
 #include "help/helpdesk/CommonSubLayer.h"
 
+#include "base/util/TimeFunctions.h"
 #include "common/GameLayerManager.h"
-#include "common/util/TimeFunctions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "help/helpdesk/HelpAnswerLayer.h"

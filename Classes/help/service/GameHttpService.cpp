@@ -6,8 +6,8 @@
 
 #include "base/GameConfig.h"
 #include "base/GameScene.h"
+#include "base/util/TimeFunctions.h"
 #include "common/GameLayerManager.h"
-#include "common/util/TimeFunctions.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Node.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 #include "common/Request.h"
 
 namespace {

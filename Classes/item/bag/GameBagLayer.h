@@ -7,10 +7,10 @@
 #include <array>
 #include <vector>
 
-#include "base/GamePageView.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialogBaseLayer.h"
+#include "common/GamePageView.h"
 #include "item/bag/BagMessages.h"
 
 class UIButtonObject;

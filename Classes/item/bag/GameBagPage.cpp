@@ -2,8 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include "base/util/TimeFunctions.h"
 #include "common/Place.h"
-#include "common/util/TimeFunctions.h"
 #include "item/bag/GameBagLayer.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <fmt/printf.h>
 
 #include "base/GameLabelTTF.h"
+#include "base/util/QualityColor.h"
 #include "common/GameLayerManager.h"
 #include "common/Markup.h"
 #include "common/Place.h"
-#include "common/util/QualityColor.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelColor.h"
 #include "ui/UIRadio.h"

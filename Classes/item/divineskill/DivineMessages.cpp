@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 void readDivineItems(DivineItems& items, InputMessage* message) {
     items = DivineItems{};

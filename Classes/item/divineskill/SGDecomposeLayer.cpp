@@ -3,12 +3,12 @@
 #include <fmt/printf.h>
 
 #include "base/GameScene.h"
+#include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Markup.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 
 namespace {
 constexpr float kTextSize = 23.8f;

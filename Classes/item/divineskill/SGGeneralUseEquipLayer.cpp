@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"

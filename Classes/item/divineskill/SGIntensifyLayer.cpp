@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 
 namespace {
 constexpr float kTextSize = 23.8f;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "base/BindWeak.h"
 #include "base/GamePageLayer.h"
-#include "common/BindWeak.h"
 #include "common/records/EquipMagicDto.h"
 
 class SGItemPage : public GamePageLayer {

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "base/GamePageView.h"
 #include "base/GameScene.h"
+#include "base/util/QualityColor.h"
+#include "common/GamePageView.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "item/divineskill/SGItemPage.h"

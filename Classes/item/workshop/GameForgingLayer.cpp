@@ -4,11 +4,11 @@
 #include <fmt/printf.h>
 
 #include "base/GameScene.h"
+#include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameGuideLayer.h"
 #include "entry/guide/GameNewbieGuideManager.h"

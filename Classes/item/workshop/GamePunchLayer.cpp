@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
+#include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "item/workshop/WorkshopParts.h"
 #include "ui/UIButtonObject.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/printf.h>
 
+#include "base/util/QualityColor.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/util/QualityColor.h"
 #include "item/workshop/GameUPgradesLayer.h"
 #include "item/workshop/WorkshopParts.h"
 #include "ui/UIButtonObject.h"

@@ -5,9 +5,9 @@
 // the window keeps them and hands them to the dialog a card's button opens.
 #pragma once
 
-#include "base/GamePageView.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBaseLayer.h"
+#include "common/GamePageView.h"
 #include "item/workshop/WorkshopMessages.h"
 
 class GameUPgradesItem;

@@ -1,6 +1,6 @@
 #include "item/workshop/WorkshopMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 #include "common/Request.h"
 
 namespace {

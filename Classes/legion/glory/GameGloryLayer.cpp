@@ -2,8 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include "base/CountedList.h"
 #include "base/GameLabelTTF.h"
-#include "common/CountedList.h"
 #include "common/GameLayerManager.h"
 #include "common/Markup.h"
 #include "common/Place.h"

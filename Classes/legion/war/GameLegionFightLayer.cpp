@@ -4,15 +4,15 @@
 
 #include <fmt/printf.h>
 
+#include "base/CountedList.h"
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
-#include "common/CountedList.h"
+#include "base/util/TimeFunctions.h"
 #include "common/GameLayerManager.h"
 #include "common/Markup.h"
 #include "common/Place.h"
 #include "common/Request.h"
 #include "common/TimeLeft.h"
-#include "common/util/TimeFunctions.h"
 #include "engine/scene/Director.h"
 #include "legion/window/LegionMessages.h"
 #include "social/chat/GameChatScrollView.h"

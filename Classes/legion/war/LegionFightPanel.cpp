@@ -1,11 +1,11 @@
 #include "legion/war/LegionFightPanel.h"
 
 #include "base/GameLabelTTF.h"
+#include "base/util/TimeFunctions.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
 #include "common/TimeLeft.h"
-#include "common/util/TimeFunctions.h"
 #include "legion/glory/GameGloryLayer.h"
 #include "legion/war/GameLegionFightLayer.h"
 #include "legion/window/LegionFlags.h"

@@ -5,15 +5,15 @@
 
 #include <fmt/printf.h>
 
+#include "base/CountedList.h"
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
-#include "common/CountedList.h"
+#include "base/util/TimeFunctions.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Markup.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/TimeFunctions.h"
 #include "social/table/StripedTable.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UITimeLabel.h"

@@ -4,11 +4,11 @@
 
 #include <fmt/printf.h>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
+#include "base/util/QualityColor.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 #include "engine/widgets/Scale9Sprite.h"
 #include "social/rank/MyrmidonInfoLayer.h"
 #include "social/table/Look.h"

@@ -4,13 +4,13 @@
 
 #include <fmt/printf.h>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
+#include "base/util/QualityColor.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
 #include "common/records/GeneralDto.h"
-#include "common/util/QualityColor.h"
 #include "engine/scene/Director.h"
 #include "social/rank/RankMessages.h"
 

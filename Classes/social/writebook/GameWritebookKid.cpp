@@ -4,8 +4,8 @@
 
 #include <fmt/printf.h>
 
+#include "base/CountedList.h"
 #include "base/GameScene.h"
-#include "common/CountedList.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"

@@ -4,9 +4,9 @@
 
 #include <fmt/printf.h>
 
+#include "base/CountedList.h"
 #include "base/GameScene.h"
 #include "base/GameVipCache.h"
-#include "common/CountedList.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"

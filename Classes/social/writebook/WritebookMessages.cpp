@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/CountedList.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
 
 void readMemberDto(MemberDto& member, InputMessage* m) {
     member.memberId = m->getInt64();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/CountedList.h"
-#include "common/util/TimeFunctions.h"
+#include "base/CountedList.h"
+#include "base/util/TimeFunctions.h"
 
 AreaEntry readAreaEntry(InputMessage* message) {
     AreaEntry entry;

@@ -3,7 +3,7 @@
 // the actions the server allows. Every button tells the area screen, which knows them by caption.
 #pragma once
 
-#include "common/BindWeak.h"
+#include "base/BindWeak.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UITimeLabel.h"
 #include "world/area/AreaMessages.h"

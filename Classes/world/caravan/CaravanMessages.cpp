@@ -5,8 +5,8 @@
 
 #include <fmt/printf.h>
 
-#include "common/CountedList.h"
-#include "common/TableIndex.h"
+#include "base/CountedList.h"
+#include "base/TableIndex.h"
 
 namespace caravan {
 namespace {

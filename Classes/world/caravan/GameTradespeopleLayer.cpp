@@ -10,7 +10,7 @@
 #include "common/Place.h"
 #include "common/Request.h"
 #include "common/menus/GameGeneralHeadMenuItem.h"
-#include "common/menus/GameTouchMenu.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
 

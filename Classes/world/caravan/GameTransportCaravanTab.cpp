@@ -6,7 +6,7 @@
 #include "common/Place.h"
 #include "common/TimeLeft.h"
 #include "common/menus/GameListItemLayer.h"
-#include "common/menus/GameTouchMenu.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UITimeLabel.h"
 #include "world/caravan/CaravanMessages.h"

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "base/GameScene.h"
+#include "base/util/TimeFunctions.h"
 #include "common/Request.h"
 #include "common/menus/GameListItemLayer.h"
-#include "common/util/TimeFunctions.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPageBox.h"
 

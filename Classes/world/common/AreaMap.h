@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/GameBackgroundMap.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "ui/GameTouchMenu.h"
 
 namespace areamap {
 

@@ -1,6 +1,6 @@
 #include "world/exam/ExamMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 void readExamQuestion(ExamQuestion& question, InputMessage* message) {
     question = {};

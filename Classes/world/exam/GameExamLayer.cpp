@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
+#include "base/BindWeak.h"
 #include "base/GameFadebox.h"
 #include "base/GameScene.h"
-#include "common/BindWeak.h"
 #include "common/Place.h"
 #include "common/Request.h"
 #include "engine/widgets/Scale9Sprite.h"

@@ -1,6 +1,6 @@
 #include "world/experience/ExperienceMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 std::string npcTypeName(int type) {
     switch (type) {

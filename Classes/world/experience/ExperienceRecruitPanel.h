@@ -2,7 +2,7 @@
 // beside the owned ones with an arrow for better or worse, and "招募" or "放弃".
 #pragma once
 
-#include "common/BindWeak.h"
+#include "base/BindWeak.h"
 #include "ui/UIButtonObject.h"
 #include "world/experience/ExperienceMessages.h"
 #include "world/worldmap/WorldInfoPanel.h"

@@ -2,7 +2,7 @@
 
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/menus/GameTouchMenu.h"
+#include "ui/GameTouchMenu.h"
 
 namespace {
 constexpr float kScale = 1.25f;

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "base/util/QualityColor.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 #include "entry/guide/GameGuideLayer.h"
 #include "entry/platform/ZorpHelper.h"
 #include "world/worldmap/WorldMapGuide.h"

@@ -3,7 +3,7 @@
 // used) and the challenge help.
 #pragma once
 
-#include "common/BindWeak.h"
+#include "base/BindWeak.h"
 #include "ui/UIButtonObject.h"
 #include "world/experience/ExperienceMessages.h"
 #include "world/worldmap/WorldInfoPanel.h"

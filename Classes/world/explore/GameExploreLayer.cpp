@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/CountedList.h"
 #include "base/GameScene.h"
-#include "common/CountedList.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"

@@ -4,16 +4,16 @@
 
 #include <fmt/format.h>
 
+#include "base/CountedList.h"
 #include "base/GameTTFLabelTextSprite.h"
-#include "common/CountedList.h"
+#include "base/util/GrayscaleSprite.h"
+#include "base/util/QualityColor.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/IconCells.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/GrayscaleSprite.h"
-#include "common/util/QualityColor.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Scale9Sprite.h"

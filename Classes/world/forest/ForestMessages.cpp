@@ -1,6 +1,6 @@
 #include "world/forest/ForestMessages.h"
 
-#include "common/util/TimeFunctions.h"
+#include "base/util/TimeFunctions.h"
 
 AreaForestDto readForestInfo(InputMessage* message) {
     AreaForestDto mine;

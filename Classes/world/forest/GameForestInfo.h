@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/BindWeak.h"
+#include "base/BindWeak.h"
 #include "ui/UIButtonObject.h"
 #include "world/worldmap/WorldInfoPanel.h"
 

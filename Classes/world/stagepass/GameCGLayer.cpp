@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include "base/AnimatePacker.h"
+#include "base/CountedList.h"
 #include "base/GameScene.h"
 #include "base/GameTTFLabelTextSprite.h"
 #include "base/Singleton.h"
-#include "common/CountedList.h"
+#include "base/util/QualityColor.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
@@ -14,7 +15,6 @@
 #include "common/Markup.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/QualityColor.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Director.h"

@@ -5,8 +5,8 @@
 #include <fmt/printf.h>
 
 #include "base/AnimatePacker.h"
+#include "base/BindWeak.h"
 #include "base/Singleton.h"
-#include "common/BindWeak.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"

@@ -3,8 +3,8 @@
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/widgets/Scale9Sprite.h"
+#include "ui/GameTouchMenu.h"
 #include "world/teahouse/GameTeaHouseSet.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fmt/printf.h>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 namespace teahouse {
 

@@ -5,15 +5,15 @@
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
+#include "base/TableIndex.h"
 #include "base/TextTrim.h"
+#include "base/util/QualityColor.h"
+#include "base/util/TextFunctions.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/IconCells.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/TableIndex.h"
-#include "common/util/QualityColor.h"
-#include "common/util/TextFunctions.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Scale9Sprite.h"

@@ -1,6 +1,6 @@
 #include "world/tour/TourMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "base/Singleton.h"
 #include "common/GameLayerManager.h"
 #include "common/menus/GameMenuItemRect.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "entry/guide/GameGuideCache.h"
@@ -18,6 +17,7 @@
 #include "general/generals/GameGeneralLayer.h"
 #include "general/realair/GameRealAirLayer.h"
 #include "item/workshop/GameUPgradesLayer.h"
+#include "ui/GameTouchMenu.h"
 #include "world/pawnshop/GamePawnShopLayer.h"
 #include "world/worldmap/WorldMapGuide.h"
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "common/CountedList.h"
-#include "common/TableIndex.h"
+#include "base/CountedList.h"
+#include "base/TableIndex.h"
 
 void readAreaDto(AreaDto& area, InputMessage* message) {
     area = AreaDto{};

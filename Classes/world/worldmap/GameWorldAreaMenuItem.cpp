@@ -1,6 +1,6 @@
 #include "world/worldmap/GameWorldAreaMenuItem.h"
 
-#include "common/util/GrayscaleSprite.h"
+#include "base/util/GrayscaleSprite.h"
 #include "world/worldmap/AreaDto.h"
 
 bool GameWorldAreaMenuItem::init(int areaId, int kind, engine::Ref* target, Callback callback) {

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "base/GameScene.h"
+#include "base/TableIndex.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/TableIndex.h"
 #include "engine/actions/IntervalActions.h"
 #include "ui/UIButtonObject.h"
 #include "world/worldmap/WorldMapGuide.h"

@@ -6,10 +6,10 @@
 #include <fmt/printf.h>
 
 #include "base/GameScene.h"
+#include "base/util/TimeFunctions.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
-#include "common/util/TimeFunctions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/render/TextureCache.h"

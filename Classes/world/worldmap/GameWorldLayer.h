@@ -12,7 +12,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameBackgroundMap.h"
-#include "common/menus/GameTouchMenu.h"
+#include "ui/GameTouchMenu.h"
 #include "world/worldmap/AreaDto.h"
 
 class GameWorldAreaMenuItem;

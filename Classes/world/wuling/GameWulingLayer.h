@@ -10,7 +10,7 @@
 #include "base/MessageHandlers.h"
 #include "common/GameBackgroundMap.h"
 #include "common/GameLayer.h"
-#include "common/menus/GameTouchMenu.h"
+#include "ui/GameTouchMenu.h"
 #include "world/wuling/WulingMessages.h"
 
 class GameWulingLayer : public GameLayer {

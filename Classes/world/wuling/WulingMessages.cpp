@@ -1,6 +1,6 @@
 #include "world/wuling/WulingMessages.h"
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 void readExpidition(ExpiditionDto& force, InputMessage* message) {
     force.forceId = message->getInt32();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 
 namespace {
 int number(std::string_view text) {

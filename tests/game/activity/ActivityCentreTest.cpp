@@ -9,8 +9,8 @@
 #include "activity/pages/ActivityCell.h"
 #include "activity/pages/AnnouncementLayer.h"
 #include "common/GameLayerManager.h"
-#include "common/menus/GameTouchMenu.h"
 #include "support/GameTest.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIButtonObject.h"
 
 namespace game::test {

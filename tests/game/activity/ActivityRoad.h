@@ -1,11 +1,11 @@
 // The road to the activity centre: the main screen's activity button, for tests and tour rows.
 #pragma once
 
-#include "common/menus/GameTouchMenu.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
 #include "support/GameTest.h"
+#include "ui/GameTouchMenu.h"
 
 namespace game::test {
 

@@ -6,12 +6,12 @@
 
 #include "activity/centre/GameHotActivityLayer.h"
 #include "common/GameLayerManager.h"
-#include "common/menus/GameTouchMenu.h"
 #include "entry/main/GameMainLayer.h"
 #include "game/activity/ActivityRoad.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
+#include "ui/GameTouchMenu.h"
 
 namespace game::test {
 namespace {

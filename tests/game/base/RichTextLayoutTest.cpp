@@ -11,7 +11,7 @@
 
 #include "base/GameEventLabelTTF.h"
 #include "base/GameLabelTTF.h"
-#include "common/Utf8.h"
+#include "base/Utf8.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/StandInArt.h"

@@ -10,7 +10,7 @@
 #include "base/GameTTFLabelNameSprite.h"
 #include "base/GameTTFLabelShade.h"
 #include "base/GameTTFLabelTextSprite.h"
-#include "common/util/GrayscaleSprite.h"
+#include "base/util/GrayscaleSprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "support/EngineTest.h"

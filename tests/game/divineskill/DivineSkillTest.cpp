@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "base/GameLabelTTF.h"
-#include "base/GamePageView.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
+#include "common/GamePageView.h"
 #include "general/generals/GameGeneralLayer.h"
 #include "general/person/GameGeneralPersonLayer.h"
 #include "general/person/GeneralNode.h"

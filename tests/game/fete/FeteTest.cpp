@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
-#include "common/util/QualityColor.h"
 #include "game/area/AreaTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"

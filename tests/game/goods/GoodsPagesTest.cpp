@@ -8,9 +8,9 @@
 #include "activity/goods/ActivityAnotherCell.h"
 #include "activity/goods/ActivityAnotherNewCell.h"
 #include "activity/goods/ActivityGoodsPage.h"
-#include "base/GamePageView.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameLayerManager.h"
+#include "common/GamePageView.h"
 #include "game/activity/ActivityReplies.h"
 #include "support/GameTest.h"
 

@@ -2,11 +2,11 @@
 // event and the points event picked from its list.
 #include "activity/centre/GameHotActivityLayer.h"
 #include "common/GameLayerManager.h"
-#include "common/menus/GameTouchMenu.h"
 #include "game/activity/ActivityRoad.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
+#include "ui/GameTouchMenu.h"
 
 namespace game::test {
 namespace {

@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 #include "base/GameConfig.h"
 #include "common/GameLayerManager.h"
-#include "common/menus/GameTouchMenu.h"
 #include "desktop/JavaStandIn.h"
 #include "engine/java/DesktopJavaBridge.h"
 #include "engine/net/HttpClient.h"
@@ -21,6 +20,7 @@
 #include "sandbox/HelpDesk.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
+#include "ui/GameTouchMenu.h"
 
 namespace game::test {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/menus/GameMenuItemImage.h"
-#include "common/menus/GameTouchMenu.h"
 #include "entry/guide/GameGuideCache.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMainMenuButton.h"
@@ -17,6 +16,7 @@
 #include "entry/unlock/GameUnopenedFun.h"
 #include "social/chat/GameChatMessageCache.h"
 #include "tests/game/login/LoginFixture.h"
+#include "ui/GameTouchMenu.h"
 
 namespace game::test {
 

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "common/util/GrayscaleSprite.h"
+#include "base/util/GrayscaleSprite.h"
 #include "common/util/PlatformFunctions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/FileUtils.h"

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "RecordBodies.h"
-#include "common/CountedList.h"
+#include "base/CountedList.h"
 #include "common/records/CaravanRecords.h"
 #include "common/records/EquipMagicDto.h"
 #include "common/records/GeneralDto.h"

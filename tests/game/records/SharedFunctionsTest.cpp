@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "common/TableIndex.h"
-#include "common/Utf8.h"
-#include "common/util/QualityColor.h"
-#include "common/util/TextFunctions.h"
-#include "common/util/TimeFunctions.h"
+#include "base/TableIndex.h"
+#include "base/Utf8.h"
+#include "base/util/QualityColor.h"
+#include "base/util/TextFunctions.h"
+#include "base/util/TimeFunctions.h"
 #include "engine/core/Clock.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
-#include "common/menus/GameTouchMenu.h"
 #include "entry/schedule/GameQuickenManager.h"
 #include "support/GameTest.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIPanelBox.h"
 #include "ui/UITimeController.h"
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
 #include "common/GameScrollViewDialog.h"
-#include "common/util/QualityColor.h"
 #include "engine/render/TextureCache.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/unlock/GameUnopenedFun.h"

@@ -9,7 +9,6 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
@@ -17,6 +16,7 @@
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIRadio.h"
 

@@ -3,11 +3,10 @@
 // counts down, blinks when ready, is claimed through its dialog; the gift bag is shown and bought.
 #include <gtest/gtest.h>
 
+#include "base/util/TimeFunctions.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/menus/GameMenuItemImage.h"
-#include "common/menus/GameTouchMenu.h"
-#include "common/util/TimeFunctions.h"
 #include "engine/scene/Director.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
@@ -18,6 +17,7 @@
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UITimeLabel.h"
 

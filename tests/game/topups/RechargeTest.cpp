@@ -9,7 +9,6 @@
 #include "common/GameDialog.h"
 #include "common/GameDialogConfirm.h"
 #include "common/GameLayerManager.h"
-#include "common/menus/GameTouchMenu.h"
 #include "engine/input/TextInput.h"
 #include "engine/java/DesktopJavaBridge.h"
 #include "engine/resources/Settings.h"
@@ -25,6 +24,7 @@
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
+#include "ui/GameTouchMenu.h"
 #include "ui/UIButtonObject.h"
 
 namespace game::test {

@@ -2,9 +2,9 @@
 // the energy question, a new set of places for yuanbao, and the reward dialog's layouts.
 #include <gtest/gtest.h>
 
+#include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
-#include "common/util/QualityColor.h"
 #include "engine/render/TextureCache.h"
 #include "entry/topup/GameEnergyLayer.h"
 #include "game/arena/FeatureRoad.h"

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "common/util/GrayscaleSprite.h"
+#include "base/util/GrayscaleSprite.h"
 #include "engine/render/Renderer.h"
 #include "game/ui/UiTest.h"
 #include "ui/UIButtonObject.h"

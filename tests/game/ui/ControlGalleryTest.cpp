@@ -9,9 +9,9 @@
 
 #include "base/GameEditBox.h"
 #include "base/GamePageLayer.h"
-#include "base/GamePageView.h"
 #include "base/GameTTFLabelTextSprite.h"
 #include "base/GameTextView.h"
+#include "common/GamePageView.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/MenuItem.h"

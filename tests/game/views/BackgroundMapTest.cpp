@@ -1,7 +1,7 @@
 #include "common/GameBackgroundMap.h"
 #include "common/menus/GameMenuItemRect.h"
-#include "common/menus/GameTouchMenu.h"
 #include "game/views/ViewsTest.h"
+#include "ui/GameTouchMenu.h"
 
 namespace views::test {
 namespace {

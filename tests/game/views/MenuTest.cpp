@@ -5,8 +5,8 @@
 #include "common/menus/GameMenuItemEmoticon.h"
 #include "common/menus/GameMenuItemImage.h"
 #include "common/menus/GameMenuItemRect.h"
-#include "common/menus/GameTouchMenu.h"
 #include "game/views/ViewsTest.h"
+#include "ui/GameTouchMenu.h"
 
 namespace views::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "base/GamePageView.h"
+#include "common/GamePageView.h"
 #include "game/views/ViewsTest.h"
 
 namespace views::test {

@@ -2,7 +2,7 @@
 // and what a tap on a building opens.
 #include "game/worldmap/WorldMapTest.h"
 
-#include "common/util/TimeFunctions.h"
+#include "base/util/TimeFunctions.h"
 #include "world/worldmap/GameWorldAreaInfoPanel.h"
 
 namespace game::test {

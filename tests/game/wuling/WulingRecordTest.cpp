@@ -3,8 +3,8 @@
 // number, the enemy details, and going to a map.
 #include <gtest/gtest.h>
 
+#include "base/util/QualityColor.h"
 #include "common/GameDetailsInfoLayer.h"
-#include "common/util/QualityColor.h"
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"

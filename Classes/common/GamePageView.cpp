@@ -1,9 +1,9 @@
-#include "base/GamePageView.h"
+#include "common/GamePageView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "common/util/TimeFunctions.h"
+#include "base/util/TimeFunctions.h"
 #include "engine/scene/Director.h"
 
 GamePageView::DragState GamePageView::s_drag;

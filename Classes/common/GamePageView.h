@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/BindWeak.h"
 #include "base/GamePageLayer.h"
-#include "common/BindWeak.h"
 #include "common/GameLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/ScrollView.h"

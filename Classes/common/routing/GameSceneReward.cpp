@@ -1,13 +1,15 @@
+// The scene's reading of a reward block: it reads the shared item records, so it sits above the
+// scene, with the routing files.
 #include <array>
 
 #include <fmt/printf.h>
 
+#include "base/CountedList.h"
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
 #include "base/InputMessage.h"
-#include "common/CountedList.h"
+#include "base/util/QualityColor.h"
 #include "common/records/ItemDtos.h"
-#include "common/util/QualityColor.h"
 
 namespace {
 

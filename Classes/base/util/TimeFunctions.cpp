@@ -1,4 +1,4 @@
-#include "common/util/TimeFunctions.h"
+#include "base/util/TimeFunctions.h"
 
 #include <fmt/printf.h>
 

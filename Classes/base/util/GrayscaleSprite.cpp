@@ -1,4 +1,4 @@
-#include "common/util/GrayscaleSprite.h"
+#include "base/util/GrayscaleSprite.h"
 
 #include <string>
 

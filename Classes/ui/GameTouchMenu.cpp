@@ -1,4 +1,4 @@
-#include "common/menus/GameTouchMenu.h"
+#include "ui/GameTouchMenu.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "common/util/TextFunctions.h"
+#include "base/util/TextFunctions.h"
 
-#include "common/Utf8.h"
+#include "base/Utf8.h"
 
 int getUTF8StringLeng(const char* text) {
     return text ? static_cast<int>(utf8Length(text)) : 0;

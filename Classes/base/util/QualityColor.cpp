@@ -1,8 +1,8 @@
-#include "common/util/QualityColor.h"
+#include "base/util/QualityColor.h"
 
 #include <array>
 
-#include "common/TableIndex.h"
+#include "base/TableIndex.h"
 
 namespace {
 struct Grade {

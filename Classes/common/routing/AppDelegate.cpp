@@ -1,3 +1,5 @@
+// The application's life cycle; going to the background and back also pauses and resumes the
+// platform bridge, which is why this file sits with the routing files.
 #include "base/AppDelegate.h"
 
 #include "base/AppEntry.h"

@@ -1,0 +1,89 @@
+// Where the screen stack reaches the features: its first screen, the battles the server pushes,
+// the legion's pushes and the screens a short purse offers. The rest of the stack knows only the
+// framework.
+#include "battle/fight/GameFight.h"
+#include "battle/teamfight/GameTeamFight.h"
+#include "common/GameLayerManager.h"
+#include "common/StackMessages.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "entry/cover/GameCover.h"
+#include "entry/main/GameMainLayer.h"
+#include "entry/recharge/GameRechargeLayer.h"
+#include "legion/window/GameLegionLayer.h"
+#include "world/pawnshop/GamePawnShopLayer.h"
+
+bool GameLayerManager::init(engine::Layer* rootLayer) {
+    if (!rootLayer) return false;
+    m_rootLayer = rootLayer;
+    m_stack.setRoot(rootLayer);
+    m_instance = this;
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("ui/newbase.plist");
+    addLayer(GameCover::create(), false);
+    registerHandlers();
+    return true;
+}
+
+// ---- Battles ----
+
+void GameLayerManager::onFightMsg(InputMessage* message) {
+    bool report = message->getMsgId() == msg::kFightReport;
+    if (report && !dynamic_cast<GameTempLayer*>(getTopLayer())) removeTo(GameMainLayer::getInstance());
+    GameFight* fight = GameFight::create();
+    if (!fight) return;
+    addLayer(fight, true);
+    fight->onFightInitMsg(message, report);
+}
+
+void GameLayerManager::onTeamFightMsg(InputMessage* message) {
+    removeTo(GameMainLayer::getInstance());
+    GameTeamFight* fight = GameTeamFight::create();
+    if (!fight) return;
+    addLayer(fight, false);
+    fight->onFightInitMsg(message, message->getMsgId() == msg::kTeamFightReport);
+}
+
+// ---- Notices ----
+
+void GameLayerManager::onServicerPushMsg(InputMessage* message) {
+    switch (message->getMsgId()) {
+        case msg::kNewMailPush:
+            m_newMailFlag = true;
+            break;
+        case msg::kSchedulePush:
+            m_scheduleFlag = message->getbool();
+            break;
+        case msg::kTaskPush:
+            m_taskFlag = true;
+            break;
+        case msg::kLivenessPush:
+            m_livenessFlag = true;
+            break;
+        case msg::kLegionFightPush:
+            m_legionFightOpen = message->getbool();
+            break;
+        case msg::kForceFightPush:
+            m_forceFightOpen = message->getbool();
+            break;
+        case msg::kLegionPush:
+            GameLegionLayer::LegionMsgPush(message);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Currencies ----
+
+void GameLayerManager::openRechargeLayer(bool ok) {
+    if (!ok) return;
+    if (GameLayer* asking = m_checkLayer.get()) removeLayer(asking, false);
+    m_checkLayer = nullptr;
+    addLayer(GameRechargeLayer::create(), false);
+}
+
+void GameLayerManager::openPawnShopLayer(bool ok) {
+    if (!ok) return;
+    if (GameLayer* asking = m_checkLayer.get()) removeLayer(asking, false);
+    m_checkLayer = nullptr;
+    addLayer(GamePawnShopLayer::create(), false);
+}
