@@ -154,6 +154,9 @@ void GameMenuLayer::buildRightMenu() {
     // The online reward's entry, with the time really left since its state arrived.
     m_rewards->setRightMenu(m_rightMenu, this, &GameMenuLayer::menuRightMenuItemCallback);
     m_rewards->newOnlineRewardControl();
+    // The features open for a while show at once, not only at the first refresh: the HUD is
+    // built again each time it shows (after a battle, say).
+    refreshTimedEntries();
 }
 
 void GameMenuLayer::buildMainButtons() {

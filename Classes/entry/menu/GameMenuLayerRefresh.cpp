@@ -79,7 +79,8 @@ void GameMenuLayer::refreshTimedEntry(bool open, engine::MenuItemImage*& entry, 
         m_rightMenu->alignItemsVerticallyByAnchor(kSideMenuSpacing);
         // A menu swiped out of view comes back to show the new entry.
         float x = engine::Director::instance().winSize().width - 50;
-        m_rightMenu->runAction(engine::MoveTo::create(0.5f, engine::Vec2(x, m_rightMenu->positionY())));
+        if (m_rightMenu->positionX() != x)
+            m_rightMenu->runAction(engine::MoveTo::create(0.5f, engine::Vec2(x, m_rightMenu->positionY())));
     } else if (!open && entry) {
         m_rightMenu->removeChild(entry, true);
         entry = nullptr;
