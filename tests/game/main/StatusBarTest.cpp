@@ -3,6 +3,7 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameDialog.h"
 #include "common/StackMessages.h"
+#include "entry/cover/LoginMessages.h"
 #include "entry/status/GamePalyerInfoLayer.h"
 #include "social/chat/ChatMessages.h"
 #include "social/chat/GameChatInfoPanel.h"
@@ -46,8 +47,9 @@ TEST_F(MainScreenTest, TheStatusBarShowsThePlayerAndFollowsTheResourceRefresh) {
 }
 
 TEST_F(MainScreenTest, FightEntriesComeAndGoWithTheirFlagsAndBringTheMenuBack) {
-    // No online reward pending, so only the fight entries come and go.
+    // No online reward pending and no exam on, so only the fight entries come and go.
     server.replyAlways(msg::kOnlineReward, Body().boolean(false).i64(0).i32(0).i32(0).i32(0).i32(0).i32(0));
+    server.reply(msg::kAfterRecord, Body());
     enterGame();
     GameTouchMenu* right = hud()->rightMenu();
     swipe({920, 200}, {955, 200});

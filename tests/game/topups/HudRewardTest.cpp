@@ -3,6 +3,7 @@
 // shows the time really left.
 #include <gtest/gtest.h>
 
+#include "entry/cover/LoginMessages.h"
 #include "entry/reward/GameMenuOnlineReward.h"
 #include "entry/reward/GameMenuRewards.h"
 #include "entry/reward/GameOnlineRewardDialog.h"
@@ -24,6 +25,7 @@ protected:
 TEST_F(HudReward, TheMainScreenShowsTheRewardAndKeepsItsTimeAcrossAFullScreen) {
     server.replyAlways(msg::kOnlineRewardState,
                        Body().boolean(true).i64(120000).i32(0).i32(500).i32(0).i32(0).i32(0));
+    server.reply(msg::kAfterRecord, Body());  // no exam on: the reward is the only timed entry
     enterGame();
     EXPECT_EQ(server.count(msg::kOnlineRewardState), 1) << "asked once, when the HUD is made";
     GameMenuOnlineReward* reward = rewardEntry();
