@@ -4,6 +4,7 @@
 #include "common/GameDialog.h"
 #include "common/StackMessages.h"
 #include "entry/cover/LoginMessages.h"
+#include "entry/reward/OnlineRewardDto.h"
 #include "entry/status/GamePalyerInfoLayer.h"
 #include "social/chat/ChatMessages.h"
 #include "social/chat/GameChatInfoPanel.h"
@@ -48,7 +49,8 @@ TEST_F(MainScreenTest, TheStatusBarShowsThePlayerAndFollowsTheResourceRefresh) {
 
 TEST_F(MainScreenTest, FightEntriesComeAndGoWithTheirFlagsAndBringTheMenuBack) {
     // No online reward pending and no exam on, so only the fight entries come and go.
-    server.replyAlways(msg::kOnlineReward, Body().boolean(false).i64(0).i32(0).i32(0).i32(0).i32(0).i32(0));
+    server.replyAlways(msg::kOnlineRewardState,
+                       Body().boolean(false).i64(0).i32(0).i32(0).i32(0).i32(0).i32(0));
     server.reply(msg::kAfterRecord, Body());
     enterGame();
     GameTouchMenu* right = hud()->rightMenu();
@@ -103,14 +105,14 @@ TEST_F(MainScreenTest, TheScheduleIsPolledOnlyAtCountsThirtyAndNinety) {
     auto run = [&](int n) {
         for (int i = 0; i < n; ++i, ++ticks) {
             int counter = hud()->tickCounter();
-            int before = server.count(msg::kSchedulePoll);
+            int before = server.count(msg::kSchedulePush);
             advance(GameMenuLayer::kRefreshInterval);
-            if (server.count(msg::kSchedulePoll) > before) asked.push_back(counter);
+            if (server.count(msg::kSchedulePush) > before) asked.push_back(counter);
         }
     };
     run(160);
     EXPECT_EQ(asked, (std::vector<int>{30, 90, 30})) << "60 and then 66 ticks apart";
-    EXPECT_EQ(server.lastRequest(msg::kSchedulePoll), Body());
+    EXPECT_EQ(server.lastRequest(msg::kSchedulePush), Body());
 
     // Once the schedule has news it blinks and is no longer asked.
     server.push(msg::kSchedulePush, Body().boolean(true));
