@@ -112,6 +112,7 @@ private:
     // The timer's steps.
     void refreshPlayerInfo();
     void refreshTimedEntries();
+    void fitRightMenu();
     void refreshTimedEntry(bool open, engine::MenuItemImage*& entry, const char* normal, const char* selected,
                            int tag);
     void refreshNotices();

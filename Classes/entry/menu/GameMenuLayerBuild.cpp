@@ -81,6 +81,7 @@ void GameMenuLayer::buildHud() {
     for (GameMainMenuButtonLayer* s : {m_activityStrip, m_jiangHuStrip, m_mainMenuStrip}) {
         if (s) s->closeAtOnce();
     }
+    fitRightMenu();
     setTouchEnabled(true);
     schedule(&GameMenuLayer::scheduleProcedureGameData, kRefreshInterval);
     if (GameChatMessageCache* chat = GameChatMessageCache::existing()) {

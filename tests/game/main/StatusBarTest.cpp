@@ -72,6 +72,24 @@ TEST_F(MainScreenTest, FightEntriesComeAndGoWithTheirFlagsAndBringTheMenuBack) {
     EXPECT_LT(entry(right, hud::kForceFight)->positionY(), firstY) << "the gap is closed";
 }
 
+TEST_F(MainScreenTest, EveryRightEntryAtOnceStaysAboveTheActivityButtonAndStillTakesTaps) {
+    enterGame();  // the exam is on and an online reward pending
+    server.push(msg::kLegionFightPush, Body().boolean(true));
+    server.push(msg::kForceFightPush, Body().boolean(true));
+    advance(GameMenuLayer::kRefreshInterval + 0.6);
+    GameTouchMenu* right = hud()->rightMenu();
+    ASSERT_EQ(right->items().size(), 5u);
+    engine::Node* activity = hud()->getChildByTag(hud::kActivityButton);
+    ASSERT_NE(activity, nullptr);
+    for (engine::MenuItem* item : right->items()) {
+        float bottom = right->convertToWorldSpace({0, item->boundingBox().minY()}).y;
+        EXPECT_GT(bottom, activity->boundingBox().maxY()) << "entry " << item->tag();
+    }
+    tapNode(entry(right, hud::kExam));
+    advance(0.5);
+    EXPECT_EQ(server.count(msg::kExamEnter), 1);
+}
+
 TEST_F(MainScreenTest, NoticesMarkTheirEntriesOncePerBuildAndOutliveTheirFlags) {
     enterGame();
     server.push(msg::kNewMailPush);
