@@ -25,7 +25,9 @@ protected:
 TEST_F(HudReward, TheMainScreenShowsTheRewardAndKeepsItsTimeAcrossAFullScreen) {
     server.replyAlways(msg::kOnlineRewardState,
                        Body().boolean(true).i64(120000).i32(0).i32(500).i32(0).i32(0).i32(0));
-    server.reply(msg::kAfterRecord, Body());  // no exam on: the reward is the only timed entry
+    // No exam notice at login: it shifts the login's replies by a tick, and the count below is
+    // read to the second.
+    server.reply(msg::kAfterRecord, Body());
     enterGame();
     EXPECT_EQ(server.count(msg::kOnlineRewardState), 1) << "asked once, when the HUD is made";
     GameMenuOnlineReward* reward = rewardEntry();
