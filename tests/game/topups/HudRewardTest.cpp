@@ -3,7 +3,6 @@
 // shows the time really left.
 #include <gtest/gtest.h>
 
-#include "entry/cover/LoginMessages.h"
 #include "entry/reward/GameMenuOnlineReward.h"
 #include "entry/reward/GameMenuRewards.h"
 #include "entry/reward/GameOnlineRewardDialog.h"
@@ -25,9 +24,6 @@ protected:
 TEST_F(HudReward, TheMainScreenShowsTheRewardAndKeepsItsTimeAcrossAFullScreen) {
     server.replyAlways(msg::kOnlineRewardState,
                        Body().boolean(true).i64(120000).i32(0).i32(500).i32(0).i32(0).i32(0));
-    // No exam notice at login: it shifts the login's replies by a tick, and the count below is
-    // read to the second.
-    server.reply(msg::kAfterRecord, Body());
     enterGame();
     EXPECT_EQ(server.count(msg::kOnlineRewardState), 1) << "asked once, when the HUD is made";
     GameMenuOnlineReward* reward = rewardEntry();
