@@ -81,9 +81,12 @@ void GameMenuLayer::buildHud() {
     for (GameMainMenuButtonLayer* s : {m_activityStrip, m_jiangHuStrip, m_mainMenuStrip}) {
         if (s) s->closeAtOnce();
     }
-    fitRightMenu();
     setTouchEnabled(true);
     schedule(&GameMenuLayer::scheduleProcedureGameData, kRefreshInterval);
+    // The entries and marks the timer keeps come with the build, so that a HUD coming back from
+    // under a full screen is whole at once rather than a tick later.
+    refreshTimedEntries();
+    markNotices();
     if (GameChatMessageCache* chat = GameChatMessageCache::existing()) {
         chat->registerNewChatMsgPush(kChatPushKey, this, &GameMenuLayer::chatPushMessageCallback);
     }
@@ -155,9 +158,6 @@ void GameMenuLayer::buildRightMenu() {
     // The online reward's entry, with the time really left since its state arrived.
     m_rewards->setRightMenu(m_rightMenu, this, &GameMenuLayer::menuRightMenuItemCallback);
     m_rewards->newOnlineRewardControl();
-    // The features open for a while show at once, not only at the first refresh: the HUD is
-    // built again each time it shows (after a battle, say).
-    refreshTimedEntries();
 }
 
 void GameMenuLayer::buildMainButtons() {
