@@ -83,16 +83,30 @@ bool GameMainLayer::replaceBodyLayer(engine::Layer* layer) {
     removeChildByTag(kBodyTag, true);
     engine::TextureCache::instance().removeUnusedTextures();
     addChild(layer, kBodyZOrder, kBodyTag);
-    forgetWaiting(layer);
+    // A map still waiting for its first answer is superseded by whatever the player went to
+    // meanwhile: it must not jump onto the screen later, nor keep its handlers.
+    dropWaiting();
     return true;
 }
 
-void GameMainLayer::holdUntilShown(engine::Layer* layer) {
+void GameMainLayer::holdUntilShown(engine::Layer* layer, std::function<bool()> stillWaiting) {
     m_waitingBody = engine::RefPtr<engine::Layer>(layer);
+    m_stillWaiting = std::move(stillWaiting);
+    // An answer that never comes (an error, the wait running out) must not keep the map and
+    // its handlers for as long as the main screen lives.
+    schedule("waiting body", [this](float) {
+        if (!m_waitingBody || !m_stillWaiting || !m_stillWaiting()) dropWaiting();
+    });
 }
 
 void GameMainLayer::forgetWaiting(const engine::Layer* layer) {
-    if (m_waitingBody.get() == layer) m_waitingBody = nullptr;
+    if (m_waitingBody.get() == layer) dropWaiting();
+}
+
+void GameMainLayer::dropWaiting() {
+    unschedule("waiting body");
+    m_stillWaiting = nullptr;
+    m_waitingBody = nullptr;
 }
 
 void GameMainLayer::onEnter() {

@@ -2,6 +2,8 @@
 // in. It holds the current map view (the body) and above it the HUD with the menus.
 #pragma once
 
+#include <functional>
+
 #include "common/GameLayer.h"
 #include "engine/core/Ref.h"
 
@@ -25,9 +27,10 @@ public:
 
     // Swaps the map view under the HUD; a null layer changes nothing.
     bool replaceBodyLayer(engine::Layer* layer);
-    // Keeps a map view that waits for its first answer before it takes the body; it goes with the
-    // main screen if the answer never comes, or when it is forgotten or becomes the body.
-    void holdUntilShown(engine::Layer* layer);
+    // Keeps a map view that waits for its first answer before it takes the body, for as long as
+    // `stillWaiting` says so (asked once a frame); it goes sooner when it is forgotten, when any
+    // layer becomes the body, or with the main screen.
+    void holdUntilShown(engine::Layer* layer, std::function<bool()> stillWaiting);
     void forgetWaiting(const engine::Layer* layer);
     // The end of a team battle: a win early in the guide moves it to the formation step.
     void callTeamFightOver(char result);
@@ -39,5 +42,8 @@ protected:
     void onEnter() override;
 
 private:
+    void dropWaiting();
+
     engine::RefPtr<engine::Layer> m_waitingBody;
+    std::function<bool()> m_stillWaiting;
 };

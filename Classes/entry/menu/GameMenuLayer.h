@@ -112,6 +112,7 @@ private:
     // The timer's steps.
     void refreshPlayerInfo();
     void refreshTimedEntries();
+    void fitRightMenu();
     void refreshTimedEntry(bool open, engine::MenuItemImage*& entry, const char* normal, const char* selected,
                            int tag);
     // The marks and blinks of the notice flags, then the schedule poll when its tick has come.

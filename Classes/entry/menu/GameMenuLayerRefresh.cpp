@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "entry/menu/GameMainMenuButton.h"
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
 #include "entry/status/GamePalyerInfoLayer.h"
@@ -67,6 +68,25 @@ void GameMenuLayer::refreshTimedEntries() {
                       "ui/menu/mm_14_2.png", hud::kLegionFight);
     refreshTimedEntry(manager->m_forceFightOpen, m_forceFightItem, "ui/menu/mm_24_1.png",
                       "ui/menu/mm_24_2.png", hud::kForceFight);
+    fitRightMenu();
+}
+
+// Every entry of the right menu at once is a longer column than the room above the round
+// buttons: it is then drawn smaller rather than over "历练". Done on each refresh, so an entry
+// that came meanwhile another way (the online reward) is taken in too.
+void GameMenuLayer::fitRightMenu() {
+    if (!m_rightMenu) return;
+    float needed = 0;
+    int count = 0;
+    for (engine::MenuItem* item : m_rightMenu->items()) {
+        needed += item->contentSize().height * item->scaleY();
+        ++count;
+    }
+    if (count > 1) needed += kSideMenuSpacing * static_cast<float>(count - 1);
+    engine::Node* below = m_activityButton ? m_activityButton : m_mainMenuButton;
+    float floor = below ? below->boundingBox().maxY() + kSideMenuSpacing / 2 : 0;
+    float room = m_rightMenu->positionY() - floor;
+    m_rightMenu->setScale(needed > room && room > 0 ? room / needed : 1.0f);
 }
 
 void GameMenuLayer::refreshTimedEntry(bool open, engine::MenuItemImage*& entry, const char* normal,
@@ -80,7 +100,8 @@ void GameMenuLayer::refreshTimedEntry(bool open, engine::MenuItemImage*& entry, 
         m_rightMenu->alignItemsVerticallyByAnchor(kSideMenuSpacing);
         // A menu swiped out of view comes back to show the new entry.
         float x = engine::Director::instance().winSize().width - 50;
-        m_rightMenu->runAction(engine::MoveTo::create(0.5f, engine::Vec2(x, m_rightMenu->positionY())));
+        if (m_rightMenu->positionX() != x)
+            m_rightMenu->runAction(engine::MoveTo::create(0.5f, engine::Vec2(x, m_rightMenu->positionY())));
     } else if (!open && entry) {
         m_rightMenu->removeChild(entry, true);
         entry = nullptr;

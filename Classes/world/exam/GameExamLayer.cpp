@@ -30,7 +30,9 @@ void GameExamLayer::onEnter() {
     m_handlers.on(msg::kExamAnswer, [this](InputMessage* m) { responeAnswerQuestion(m); });
     m_handlers.on(msg::kExamReward, [this](InputMessage* m) { responeGetReward(m); });
     initQuestionAndAnswerLabel();
-    requestGetQuestion();
+    // Once the server said there are no more questions, coming back (from under a battle, a
+    // window) shows the finished exam again rather than asking for a question it has not got.
+    if (!m_finished) requestGetQuestion();
 }
 
 void GameExamLayer::onExit() {
@@ -97,6 +99,7 @@ void GameExamLayer::responeAnswerQuestion(InputMessage* message) {
         requestGetQuestion();
         return;
     }
+    m_finished = true;
     if (m_board) m_board->clear();
     requestGetReward();
 }

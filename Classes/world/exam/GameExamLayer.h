@@ -32,6 +32,7 @@ public:
     // The question on show; null while the dialog is not on the screen.
     QuestionBoard* board() const { return m_board; }
     int correctCount() const { return m_correctCount; }
+    bool finished() const { return m_finished; }
 
 protected:
     void onEnter() override;
@@ -48,4 +49,5 @@ private:
     QuestionBoard* m_board = nullptr;
     engine::Label* m_correctLabel = nullptr;
     int m_correctCount = 0;
+    bool m_finished = false;  // the server has no more questions
 };

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/GameScene.h"
+#include "base/GameSession.h"
 #include "battle/fight/GameFight.h"
 #include "battle/team/GameTeamLayer.h"
 #include "common/GameDialog.h"
@@ -53,7 +54,12 @@ GameExperienceLayer* GameExperienceLayer::create(int map) {
     auto* layer = engine::create<GameExperienceLayer>();
     if (!layer->initLayer(map)) return nullptr;
     // Until its first answer the map is nobody's child; the main screen keeps it meanwhile.
-    if (GameMainLayer* main = GameMainLayer::existing()) main->holdUntilShown(layer);
+    if (GameMainLayer* main = GameMainLayer::existing()) {
+        main->holdUntilShown(layer, [] {
+            GameSession* session = GameSession::current();
+            return session && session->lockId() == msg::kExperienceMap;
+        });
+    }
     return layer;
 }
 

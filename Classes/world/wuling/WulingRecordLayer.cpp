@@ -167,6 +167,11 @@ std::vector<UISelectSprite*> WulingRecordLayer::heads() const {
 
 void WulingRecordLayer::onRecord(InputMessage* message) {
     StructWulingRecord record = readWulingRecord(message);
+    // The page on show asked again (the window came back from under a battle or another window)
+    // keeps the card the player had open; a new page starts with none.
+    bool refresh = record.mapId == m_mapId && shown();
+    int openHead = m_selectedHead ? m_selectedHead->getValue() : -1;
+    bool rewardOpen = !m_selectedHead && getChildByTag(kPopupTag);
     m_mapId = record.mapId;
     m_pageCount = record.pageCount;
     m_cache.erase(
@@ -174,6 +179,16 @@ void WulingRecordLayer::onRecord(InputMessage* message) {
         m_cache.end());
     m_cache.push_back(std::move(record));
     createInterface(m_cache.back());
+    if (!refresh) return;
+    if (openHead >= 0) {
+        for (UISelectSprite* head : heads()) {
+            if (head->getValue() != openHead) continue;
+            head->setOn(true);
+            headEvent(head, 0);
+        }
+    } else if (rewardOpen) {
+        rewardEvent(nullptr, 0);
+    }
 }
 
 void WulingRecordLayer::createInterface(const StructWulingRecord& record) {

@@ -43,7 +43,8 @@ void closeExam(GameTest& t) {
 }
 
 const TourRow examRow{{"exam", openExam, closeExam, enterMainScreen}};
-// The sample's one question answered right: the exam is over and its reward fades in.
+// The sample's one question answered right: the exam is over, and the verdict's toast and the
+// reward have faded, leaving the finished exam open.
 const TourRow examRewardRow{{"exam reward",
                              [](GameTest& t) {
                                  openExam(t);
@@ -52,15 +53,11 @@ const TourRow examRewardRow{{"exam reward",
                                  if (exams.empty() || !exams.front()->board()) return;
                                  t.tap(exams.front()->board()->radio(0));
                                  t.advance(0.2);
-                                 t.tap("确定");
-                                 t.advance(1.5);
+                                 // The board's own button: a message box's "确定" may be up.
+                                 t.tap(exams.front()->board()->confirmButton());
+                                 t.advance(GameFadebox::kLifetime + 0.5);
                              },
-                             [](GameTest& t) {
-                                 closeExam(t);
-                                 // The verdict's toast and the reward fade on their own.
-                                 t.advance(GameFadebox::kLifetime);
-                             },
-                             enterMainScreen}};
+                             closeExam, enterMainScreen}};
 
 Body question(int number, int correct, int answers) {
     Body body = Body().i32(0).str("问题").i32(number).i32(correct).i32(answers);
@@ -175,6 +172,23 @@ TEST_F(Exam, TheLastCorrectAnswerCountsAndAsksForTheReward) {
         GameLayerManager::removeLayer(exam, false);
         advance(5);
     }
+}
+
+TEST_F(Exam, AFinishedExamComesBackFinishedWithoutAskingAgain) {
+    open(question(6, 5, 4));
+    choose(1);
+    server.reply(msg::kExamAnswer, verdict(true, false));
+    tap("确定");
+    advance(0.5);
+    ASSERT_TRUE(exam->finished());
+    int asked = server.count(msg::kExamQuestion);
+    exam->exit();
+    exam->enter();
+    advance(0.5);
+    EXPECT_EQ(server.count(msg::kExamQuestion), asked);
+    EXPECT_EQ(exam->board()->timeLabel(), nullptr);
+    EXPECT_FALSE(showsText("问题"));
+    EXPECT_TRUE(showsText("6")) << "the count of right answers stays";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // hands 100301 back when a neighbouring map never appears.
 #include <gtest/gtest.h>
 
+#include "base/GameSession.h"
 #include "common/GameDialog.h"
 #include "common/Request.h"
 #include "common/StackMessages.h"
@@ -16,6 +17,7 @@
 #include "world/experience/GameExperiencNPC.h"
 #include "world/experience/GameExperienceLayer.h"
 #include "world/experience/GameExperiencePanel.h"
+#include "world/town/GameTownLayer.h"
 
 namespace game::test {
 namespace {
@@ -222,6 +224,27 @@ TEST_F(Experience, ANeighbourThatNeverAppearsHandsTheMapBack) {
     sendLocked(msg::kExperienceMap, 1);
     advance(0.5);
     EXPECT_TRUE(showsText("少林(40%)"));
+}
+
+TEST_F(Experience, AMapWhoseFirstAnswerIsLateOrNeverComesIsLetGo) {
+    std::size_t handlers = session().handlerCount();
+    server.neverReply(msg::kExperienceMap);
+    engine::WeakRef<GameExperienceLayer> waiting(GameExperienceLayer::create(1));
+    advance(GameSession::kLockTimeout + 1, 0.25f);
+    EXPECT_EQ(waiting.get(), nullptr) << "the wait gave up";
+    EXPECT_EQ(session().handlerCount(), handlers);
+
+    // Still waiting when the player goes to the town: a late answer puts nothing on the screen.
+    waiting = engine::WeakRef<GameExperienceLayer>(GameExperienceLayer::create(1));
+    advance(1);
+    ASSERT_NE(waiting.get(), nullptr) << "the main screen keeps it while it waits";
+    GameMainLayer::existing()->replaceBodyLayer(GameTownLayer::create());
+    advance(0.5);
+    EXPECT_EQ(waiting.get(), nullptr);
+    EXPECT_EQ(session().handlerCount(), handlers);
+    server.push(msg::kExperienceMap, mapReply(1, 25, {{101, "少林弟子", 1, true, 0, true}}));
+    advance(0.5);
+    EXPECT_EQ(shown(), nullptr);
 }
 
 void openExperience(GameTest& t) {

@@ -1,5 +1,6 @@
-// The main screen's row of the tour: a veteran player's HUD with every feature open, its strips
-// folded as the HUD is built (and built again whenever it comes back from under a full screen).
+// The main screen's row of the tour: a veteran player's HUD with every feature and timed entry
+// open, its strips folded as the HUD is built (and built again whenever it comes back from under
+// a full screen).
 #include "common/GameLayerManager.h"
 #include "entry/main/GameMainLayer.h"
 #include "support/GameTest.h"
@@ -22,6 +23,8 @@ const TourRow mainScreen{TourStop{
         manager->m_userData.m_headImage = "1325";
         manager->m_funOpen.fill(1);
         manager->m_legionFightOpen = true;
+        manager->m_forceFightOpen = true;
+        manager->m_userData.m_examOpen = true;
         GameMainLayer::clean();
         GameLayerManager::addLayer(GameMainLayer::getInstance(), false);
         t.advance(1.6);

@@ -3,6 +3,7 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameDialog.h"
 #include "common/StackMessages.h"
+#include "entry/cover/LoginMessages.h"
 #include "entry/reward/OnlineRewardDto.h"
 #include "entry/status/GamePalyerInfoLayer.h"
 #include "social/chat/ChatMessages.h"
@@ -47,9 +48,10 @@ TEST_F(MainScreenTest, TheStatusBarShowsThePlayerAndFollowsTheResourceRefresh) {
 }
 
 TEST_F(MainScreenTest, FightEntriesComeAndGoWithTheirFlagsAndBringTheMenuBack) {
-    // No online reward pending, so only the fight entries come and go.
+    // No online reward pending and no exam on, so only the fight entries come and go.
     server.replyAlways(msg::kOnlineRewardState,
                        Body().boolean(false).i64(0).i32(0).i32(0).i32(0).i32(0).i32(0));
+    server.reply(msg::kAfterRecord, Body());
     enterGame();
     GameTouchMenu* right = hud()->rightMenu();
     swipe({920, 200}, {955, 200});
@@ -68,6 +70,24 @@ TEST_F(MainScreenTest, FightEntriesComeAndGoWithTheirFlagsAndBringTheMenuBack) {
     EXPECT_EQ(tags(right), (std::vector<int>{hud::kHotActivity, hud::kForceFight}));
     EXPECT_FLOAT_EQ(entry(right, hud::kHotActivity)->positionY(), firstY);
     EXPECT_LT(entry(right, hud::kForceFight)->positionY(), firstY) << "the gap is closed";
+}
+
+TEST_F(MainScreenTest, EveryRightEntryAtOnceStaysAboveTheActivityButtonAndStillTakesTaps) {
+    enterGame();  // the exam is on and an online reward pending
+    server.push(msg::kLegionFightPush, Body().boolean(true));
+    server.push(msg::kForceFightPush, Body().boolean(true));
+    advance(GameMenuLayer::kRefreshInterval + 0.6);
+    GameTouchMenu* right = hud()->rightMenu();
+    ASSERT_EQ(right->items().size(), 5u);
+    engine::Node* activity = hud()->getChildByTag(hud::kActivityButton);
+    ASSERT_NE(activity, nullptr);
+    for (engine::MenuItem* item : right->items()) {
+        float bottom = right->convertToWorldSpace({0, item->boundingBox().minY()}).y;
+        EXPECT_GT(bottom, activity->boundingBox().maxY()) << "entry " << item->tag();
+    }
+    tapNode(entry(right, hud::kExam));
+    advance(0.5);
+    EXPECT_EQ(server.count(msg::kExamEnter), 1);
 }
 
 TEST_F(MainScreenTest, NoticesMarkTheirEntriesOncePerBuildAndOutliveTheirFlags) {
