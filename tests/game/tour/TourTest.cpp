@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "base/GameFadebox.h"
@@ -55,9 +56,11 @@ constexpr KnownFault kKnownFaults[] = {
     {"battle", "music-zither", "the zither panel is built again over the instrument page"},
     {"battle", "music-zither-part", "the zither panel is built again over the instrument page"},
     {"battle", "generals-put-on", "a picture is missing when uncovered"},
-    {"cut off", "server list", "the row is on the way in: there is no main screen to come back to"},
-    {"cut off", "role creation", "the row is on the way in: there is no main screen to come back to"},
 };
+
+// Rows on the way in, before the main screen: the reconnection check ends at the main screen, which
+// these rows have not reached.
+constexpr std::string_view kBeforeTheMainScreen[] = {"server list", "role creation"};
 
 // The symptom when `row` is a known fault for `test`, else null.
 const char* knownFault(std::string_view test, const std::string& row) {
@@ -370,7 +373,9 @@ TEST_P(Tour, ComesBackWholeFromUnderABattle) {
 // player answers the message, logs in again and reaches the main screen with no handler of the
 // old screen left.
 TEST_P(Tour, SurvivesTheConnectionEndingAndANewLogin) {
-    if (const char* symptom = knownFault("cut off", GetParam().name)) GTEST_SKIP() << symptom;
+    for (std::string_view row : kBeforeTheMainScreen) {
+        if (row == GetParam().name) GTEST_SKIP() << "on the way in: there is no main screen to come back to";
+    }
     enterMainScreen(*this);
     arrive();
     advance(0.5);
