@@ -51,16 +51,12 @@ constexpr KnownFault kKnownFaults[] = {
     {"refusal", "login cover", "the refusal of a login step shows no message box"},
     {"refusal", "role creation", "the refusal of a login step shows no message box"},
     {"refusal", "mines own mine", "the refused mine shows no message box"},
-    {"refusal", "music-instrument", "the row's way in needs the refused reply"},
-    {"refusal", "music-zither-part", "the row's way in needs the refused reply"},
     {"refusal", "exam reward", "the refused question shows no message box"},
     {"refusal", "writebook leader", "the refused list shows no message box"},
     {"silence", "experience map", "a message handler stays after closing"},
     {"silence", "experience army", "a message handler stays after closing"},
     {"silence", "experience group", "a message handler stays after closing"},
     {"silence", "experience help", "a message handler stays after closing"},
-    {"silence", "talent-upgrade", "a message handler stays after closing"},
-    {"silence", "pavilion-recruit-hall", "touch handlers stay after closing"},
     {"silence", "world area panel", "the world layer's touch and message handlers stay after closing"},
     {"silence", "world area ally city", "the map's touch and message handlers stay after closing"},
     {"silence", "world area rival city", "the map's touch and message handlers stay after closing"},
@@ -84,10 +80,7 @@ constexpr KnownFault kKnownFaults[] = {
     {"battle", "ring re-roll", "the bag's item buttons are gone when uncovered"},
     {"battle", "divine skills", "the generals' list is empty when uncovered"},
     {"battle", "help desk answer", "the question list is gone when uncovered"},
-    {"battle", "music-zither", "the zither panel is built again over the instrument page"},
-    {"battle", "music-zither-part", "the zither panel is built again over the instrument page"},
     {"battle", "mainscreen", "the menu strip folds when uncovered"},
-    {"battle", "generals-put-on", "a picture is missing when uncovered"},
     {"battle", "legion member card", "a frame of the card is missing when uncovered"},
     {"battle", "liveness ring purchase", "a picture is missing when uncovered"},
     {"battle", "first recharge pack", "the cover beneath builds its eyes again"},
@@ -180,6 +173,12 @@ protected:
             if (!server.samples().repliesTo(id).empty()) read.push_back(id);
         }
         return read;
+    }
+    // A toast holds a touch handler until it fades, however soon its screen closes.
+    void letToastsFade() {
+        for (double waited = 0; !findAll<GameFadebox>().empty() && waited < 2 * GameFadebox::kLifetime;
+             waited += 0.25)
+            advance(0.25, 0.25f);
     }
     static std::size_t stackDepth() {
         GameLayerManager* manager = GameLayerManager::instance();
@@ -318,10 +317,7 @@ TEST_P(Tour, OutlivesEachReplyThatNeverComes) {
         server.neverReply(id);
         arrive();
         advance(0.5);
-        // A toast of the last round holds a touch handler until it fades.
-        for (double waited = 0; !findAll<GameFadebox>().empty() && waited < 2 * GameFadebox::kLifetime;
-             waited += 0.25)
-            advance(0.25, 0.25f);
+        letToastsFade();
         std::size_t depth = stackDepth();
         noteBody();
         std::multiset<std::string> touchHandlers = touchOwners();
@@ -338,6 +334,7 @@ TEST_P(Tour, OutlivesEachReplyThatNeverComes) {
             advance(GameFadebox::kLifetime + 0.5, 0.25f);
         }
         closeDownTo(depth);
+        letToastsFade();
         EXPECT_EQ(stackDepth(), depth) << "the screen closed what lay beneath it";
         EXPECT_EQ(touchOwners(), touchHandlers) << "touch handlers left behind";
         EXPECT_EQ(session().handlerCount(), messageHandlers) << "message handlers left behind";
