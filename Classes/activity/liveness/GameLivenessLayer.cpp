@@ -69,7 +69,7 @@ void GameLivenessLayer::onEnter() {
     m_handlers.on(msg::kOpenLiveness, &GameLivenessLayer::responeOpenLiveness);
     m_handlers.on(msg::kClaimAllPoints, &GameLivenessLayer::responeGetAllTaskLiveness);
     // While the window is open its rings are what a purchase reply is about.
-    m_handlers.on(msg::kBuyRing, &GameLivenessLayer::responeBuyRing);
+    m_handlers.on(msg::kWorkshopBuy, &GameLivenessLayer::responeBuyRing);
     buildContent();
     requestOpenLiveness();
 }
@@ -77,7 +77,7 @@ void GameLivenessLayer::onEnter() {
 void GameLivenessLayer::onExit() {
     m_handlers.off(msg::kOpenLiveness);
     m_handlers.off(msg::kClaimAllPoints);
-    m_handlers.off(msg::kBuyRing);
+    m_handlers.off(msg::kWorkshopBuy);
     forgetMark();
     if (m_content) m_content->removeFromParent(true);
     m_content = nullptr;
@@ -248,7 +248,7 @@ void GameLivenessLayer::forgetMark() {
 }
 
 void GameLivenessLayer::buyRingBtnEvent(bool buy) {
-    if (buy) sendUnlocked(msg::kBuyRing, kRingShopKind, m_selectedGoodsId, 1);
+    if (buy) sendUnlocked(msg::kWorkshopBuy, kRingShopKind, m_selectedGoodsId, 1);
 }
 
 void GameLivenessLayer::claimAllPressed(engine::Ref*, uint32_t) {

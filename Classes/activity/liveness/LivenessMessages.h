@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "base/InputMessage.h"
+// A ring is bought with the workshop's purchase (kWorkshopBuy), kind 4, unlocked.
 #include "common/records/ItemDtos.h"
+#include "item/workshop/WorkshopMessages.h"
 
 namespace msg {
 constexpr int kOpenLiveness = 650001;     // {} -> LivenessState
 constexpr int kRefreshFactor = 650002;    // {} -> {float factor, int32 cost}
 constexpr int kClaimTaskPoints = 650003;  // {task id} -> int32, not read
 constexpr int kClaimAllPoints = 650004;   // {} -> int32, not read
-constexpr int kBuyRing = 830002;          // {4, template id, 1}, unlocked -> bool bag full
 }  // namespace msg
 
 // The shop kind the rings are sold under.

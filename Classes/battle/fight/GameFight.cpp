@@ -4,10 +4,10 @@
 
 #include "base/AnimatePacker.h"
 #include "base/GameLabelTTF.h"
-#include "battle/fight/FightMessages.h"
 #include "battle/record/MatrixPicture.h"
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
+#include "common/StackMessages.h"
 #include "common/util/QualityColor.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -56,7 +56,7 @@ bool GameFight::hasCallBack() {
 }
 
 void GameFight::callFight(int id, bool flag) {
-    sendLocked(msg::kFightRequest, id, flag ? 1 : 0, 0, 0, 0);
+    sendLocked(msg::kFightNow, id, flag ? 1 : 0, 0, 0, 0);
 }
 
 // ---- Entering and leaving ----

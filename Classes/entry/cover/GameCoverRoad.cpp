@@ -12,6 +12,7 @@
 #include "entry/cover/LoginServices.h"
 #include "entry/cover/LoginUserDataReader.h"
 #include "entry/main/GameMainLayer.h"
+#include "entry/recharge/GameRechargeLayer.h"
 #include "entry/role/GameSelectGeneralLayer.h"
 #include "entry/serverlist/GameServerList.h"
 #include "entry/unlock/GameUnopenedFun.h"
@@ -21,7 +22,6 @@ constexpr const char* kChooseServerText = "请点击[换服务器]按钮选择�
 constexpr const char* kConnectFailedText = "连接服务器失败，请检查网络后再试!";
 constexpr const char* kSocketErrorText = "网络异常断开，请检查网络后再试!errId(%d)";
 constexpr const char* kKickText = "你的帐号在其它地方登录,被踢下线!";
-constexpr const char* kRechargeGoodsKey = "WenloMarl";
 
 engine::Settings& settings() {
     return engine::Settings::instance();
@@ -264,10 +264,8 @@ void GameCover::onRelogin(int result, InputMessage* message) {
     if (result == login::kRoleExists) {
         loginservices::postOnlineReward();
         if (GameLayerManager* manager = GameLayerManager::instance()) manager->m_hotActivityFlag = true;
-        OutputMessage::CreateOutputMessage(msg::kResourcePush)->Send();
-        OutputMessage* goods = OutputMessage::CreateOutputMessage(msg::kRechargeGoods);
-        goods->putUTF8String(kRechargeGoodsKey);
-        goods->Send();
+        OutputMessage::CreateOutputMessage(msg::kUserRefresh)->Send();
+        GameRechargeLayer::askGoods();
     } else if (result == login::kForcedUpdate) {
         showForcedUpdate(message);
     }

@@ -4,6 +4,7 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
+#include "common/StackMessages.h"
 #include "common/menus/GameTouchMenu.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
@@ -115,7 +116,7 @@ void GameMenuLayer::refreshNotices() {
             m_scheduleItem->addChild(mark);
         }
     } else if (m_tickCounter == kPollTicks[0] || m_tickCounter == kPollTicks[1]) {
-        sendUnlocked(msg::kSchedulePoll);
+        sendUnlocked(msg::kSchedulePush);
     }
     if (manager->m_taskFlag && m_taskItem && !m_taskBlink) {
         m_taskBlink = true;

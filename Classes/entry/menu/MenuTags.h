@@ -50,7 +50,5 @@ constexpr int kAnchorWulingRecord = 362;
 }  // namespace hud
 
 namespace msg {
-constexpr int kExamEnter = 660001;     // empty; the reply opens the exam
-constexpr int kOnlineReward = 100501;  // the online reward's state
-constexpr int kSchedulePoll = 100600;  // empty, no wait; answered by the schedule push
+constexpr int kExamEnter = 660001;  // empty; the reply opens the exam
 }  // namespace msg

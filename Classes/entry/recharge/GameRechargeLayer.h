@@ -24,6 +24,10 @@ public:
     // The settings key under which the login keeps the VIP rules.
     static constexpr const char* kVipRulesKey = "VipinfoTest";
     static constexpr int kGiftCodeMaxLength = 60;
+
+    // Asks for the goods list, unlocked: the open window redraws from its answer (the login asks
+    // again after a resume so that an open window is up to date).
+    static void askGoods();
     static constexpr int kGoodsPerRow = 3;
     static constexpr float kGoodsColumnStep = 160;
     static constexpr float kGoodsRowStep = 260;
@@ -58,7 +62,6 @@ protected:
     void onExit() override;
 
 private:
-    void askGoods();
     void onGoods(InputMessage* message);
     void drawLeft(engine::Node* content);
     void drawGoods(engine::Node* content, int index, const PurchaseGoodsDto& goods);

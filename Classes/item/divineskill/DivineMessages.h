@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "base/InputMessage.h"
+// Wearing and taking off are the generals' own requests (kGeneralPutOn, kGeneralTakeOff).
 #include "common/records/EquipMagicDto.h"
 #include "common/records/ItemDtos.h"
+#include "general/generals/GeneralMessages.h"
 
 namespace msg {
 constexpr int kDivineItems = 840033;      // {0 intensify | 1 decompose} -> DivineItems
@@ -15,8 +17,6 @@ constexpr int kDivineIntensify = 840034;  // {item, mode} -> {text, EquipMagicDt
 constexpr int kDivineDecompose = 840035;  // {item, mode} -> {name, count}
 constexpr int kDivineGeneral = 510007;    // {player, general} -> SGGeneralDto
 constexpr int kDivineOffer = 510008;      // {slot} -> {n, EquipMagicDto...}
-constexpr int kWearItem = 510003;         // {general, item}, no lock; the reply is not read
-constexpr int kTakeOffItem = 510004;      // {general, item}, no lock; the reply is not read
 }  // namespace msg
 
 // What the intensify and decompose tabs open with.

@@ -86,7 +86,7 @@ void SGEquipLayer::onEnter() {
     engine::Layer::onEnter();
     m_handlers.on(msg::kDivineGeneral, &SGEquipLayer::responeSGGeneralInfo);
     m_handlers.on(msg::kDivineOffer, &SGEquipLayer::responeSGItemListWithType);
-    m_handlers.on({msg::kWearItem, msg::kTakeOffItem}, &SGEquipLayer::onEquipMsg);
+    m_handlers.on({msg::kGeneralPutOn, msg::kGeneralTakeOff}, &SGEquipLayer::onEquipMsg);
     engine::Vec2 p = portraitCentre();
     place::label(this, "", kNameSize, {.position = addPoints(p, {0, -60}), .tag = kNameTag});
     place::label(this, "", kTextSize, {.position = addPoints(p, {0, 52}), .z = 10, .tag = kLevelTag});
@@ -358,7 +358,7 @@ void SGEquipLayer::onTakeoffClick(engine::MenuItem*) {
     engine::RefPtr<SGEquipLayer> keep(this);
     closePopMenu();
     if (m_equippedItem)
-        sendUnlocked(msg::kTakeOffItem, m_generalInfo.generalId(), m_equippedItem->instanceId());
+        sendUnlocked(msg::kGeneralTakeOff, m_generalInfo.generalId(), m_equippedItem->instanceId());
 }
 
 void SGEquipLayer::onEquipMsg(InputMessage*) {

@@ -110,6 +110,6 @@ bool SGGeneralUseEquipLayer::onTouchBegan(engine::Touch* touch) {
 }
 
 void SGGeneralUseEquipLayer::onTakeOn(engine::Ref*, uint32_t) {
-    if (m_selectedItem) sendUnlocked(msg::kWearItem, m_generalId, m_selectedItem->instanceId());
+    if (m_selectedItem) sendUnlocked(msg::kGeneralPutOn, m_generalId, m_selectedItem->instanceId());
     GameLayerManager::removeLayer(this, false);
 }

@@ -235,7 +235,7 @@ void GameChatLayer::buildInputBox() {
 void GameChatLayer::onEnter() {
     GameDialogBaseLayer::onEnter();
     buildInputBox();
-    m_handlers.on({msg::kChatTarget, msg::kPlayerCard, msg::kTeamJoin}, &GameChatLayer::onMsg);
+    m_handlers.on({msg::kChatTarget, msg::kPlayerCard, msg::kLobbyJoin}, &GameChatLayer::onMsg);
     m_links.on({chat::kNameLinkKey, chat::kMapPowerLinkKey});
     store()->registerNewChatMsgPush(GameChatMessageCache::kChatWindowKey, this,
                                     &GameChatLayer::onNewChatMsgPush);
@@ -253,7 +253,7 @@ void GameChatLayer::onEnter() {
 void GameChatLayer::onExit() {
     m_handlers.off(msg::kChatTarget);
     m_handlers.off(msg::kPlayerCard);
-    m_handlers.off(msg::kTeamJoin);
+    m_handlers.off(msg::kLobbyJoin);
     m_links.off();
     if (GameChatMessageCache* cache = store();
         cache->receiverOf(GameChatMessageCache::kChatWindowKey) == this)
@@ -547,7 +547,7 @@ void GameChatLayer::onMsg(InputMessage* message) {
         case msg::kPlayerCard:
             showPlayerCard(message);
             break;
-        case msg::kTeamJoin:
+        case msg::kLobbyJoin:
             GameLayerManager::addLayer(GameTeamLayer::create(m_teamNpcId, false), false);
             break;
         case msg::kChatSend:

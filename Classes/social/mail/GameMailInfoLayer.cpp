@@ -25,7 +25,7 @@ bool GameMailInfoLayer::init(const MailDetailDto& mail, engine::Size size, GameM
 
 void GameMailInfoLayer::onEnter() {
     engine::Layer::onEnter();
-    m_handlers.on(msg::kMailPlayerCard, &GameMailInfoLayer::onMsg);
+    m_handlers.on(msg::kPlayerCard, &GameMailInfoLayer::onMsg);
     m_links.on(chat::kNameLinkKey);
     draw();
 }
@@ -87,11 +87,11 @@ void GameMailInfoLayer::onEvenCallBack(TextEvent& event) {
     std::string name = chat::decodeLinkName(event.m_value);
     if (name.empty()) return;
     m_linkPoint = event.m_point;
-    sendLocked(msg::kMailPlayerCard, name);
+    sendLocked(msg::kPlayerCard, name);
 }
 
 void GameMailInfoLayer::onMsg(InputMessage* message) {
-    if (message->getMsgId() != msg::kMailPlayerCard) return;
+    if (message->getMsgId() != msg::kPlayerCard) return;
     chat::showPlayerCard(message, m_linkPoint, GameDetailsInfoLayer::CloseHandler([](engine::Ref*, uint32_t) {
                              GameLayerManager::removeToplayer();
                          }));

@@ -3,15 +3,17 @@
 
 #include <string>
 
+// The player card of a mail's link is the chat's (kPlayerCard).
+#include "social/chat/ChatMessages.h"
+
 class InputMessage;
 
 namespace msg {
-constexpr int kMailSend = 466001;        // subject, content, recipient
-constexpr int kMailPage = 466002;        // a page of headers
-constexpr int kMailRead = 466003;        // one full mail
-constexpr int kMailDelete = 466004;      // the checked mails, ids joined by ","
-constexpr int kMailDeleteAll = 466005;   // the whole inbox
-constexpr int kMailPlayerCard = 120005;  // a player's card, by name
+constexpr int kMailSend = 466001;       // subject, content, recipient
+constexpr int kMailPage = 466002;       // a page of headers
+constexpr int kMailRead = 466003;       // one full mail
+constexpr int kMailDelete = 466004;     // the checked mails, ids joined by ","
+constexpr int kMailDeleteAll = 466005;  // the whole inbox
 }  // namespace msg
 
 namespace mail {

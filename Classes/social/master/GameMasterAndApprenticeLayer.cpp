@@ -266,7 +266,7 @@ void GameMasterAndApprenticeLayer::onGiveUpApprenticeClick_OK(bool yes) {
 
 void GameMasterAndApprenticeLayer::onCallFight(engine::Ref*, uint32_t) {
     if (const PlayerVassalDto* partner = getSelectPlayerVassalDto())
-        sendLocked(msg::kChallenge, partner->challengeId);
+        sendLocked(msg::kAreaChallenge, partner->challengeId);
 }
 
 void GameMasterAndApprenticeLayer::onShowInfoClick(engine::Ref*, uint32_t) {

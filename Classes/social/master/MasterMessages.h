@@ -3,6 +3,9 @@
 
 #include <string>
 
+// Rebelling against a master is the world area's challenge (kAreaChallenge).
+#include "world/area/AreaMessages.h"
+
 class InputMessage;
 
 namespace msg {
@@ -12,7 +15,6 @@ constexpr int kVassalProtect = 890004;  // protect every apprentice for gold
 constexpr int kVassalQuote = 890005;    // the price of transmitting or paying tribute
 constexpr int kVassalPay = 890006;      // transmit skill or pay tribute
 constexpr int kVassalGiveUp = 890007;   // give up an apprentice
-constexpr int kChallenge = 430005;      // challenge a player
 }  // namespace msg
 
 namespace vassal {

@@ -153,7 +153,7 @@ TEST_F(ChatLinks, AMapPowerLinkJoinsOrAsksForHpOrEnergyFirst) {
     for (const Case& c : cases) {
         player().m_hpPack = c.hpPack;
         player().m_energy = c.energy;
-        int joinsBefore = server.count(msg::kTeamJoin);
+        int joinsBefore = server.count(msg::kLobbyJoin);
         GameChatLayer* window = openChat();
         pushLine("帮主", "集合 <a href='event:mappower|900000000001,77,30'>[加入队伍]</a>", 5);
         tap("[加入队伍]");
@@ -169,9 +169,10 @@ TEST_F(ChatLinks, AMapPowerLinkJoinsOrAsksForHpOrEnergyFirst) {
             }
             advance(0.3);
         }
-        EXPECT_EQ(server.count(msg::kTeamJoin) - joinsBefore, c.joins ? 1 : 0) << c.hpPack << " " << c.energy;
+        EXPECT_EQ(server.count(msg::kLobbyJoin) - joinsBefore, c.joins ? 1 : 0)
+            << c.hpPack << " " << c.energy;
         if (c.joins) {
-            EXPECT_EQ(server.lastRequest(msg::kTeamJoin), Body().i64(900000000001));
+            EXPECT_EQ(server.lastRequest(msg::kLobbyJoin), Body().i64(900000000001));
         }
         GameLayerManager::removeLayer(window, false);
         advance(0.2);
@@ -185,7 +186,7 @@ TEST_F(ChatLinks, AMalformedMapPowerLinkDoesNothing) {
         window->onEvenCallBack(event);
         advance(0.2);
     }
-    EXPECT_EQ(server.count(msg::kTeamJoin), 0);
+    EXPECT_EQ(server.count(msg::kLobbyJoin), 0);
     EXPECT_TRUE(findAll<GameDialog>().empty());
 }
 

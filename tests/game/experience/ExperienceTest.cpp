@@ -3,9 +3,9 @@
 // hands 100301 back when a neighbouring map never appears.
 #include <gtest/gtest.h>
 
-#include "battle/fight/FightMessages.h"
 #include "common/GameDialog.h"
 #include "common/Request.h"
+#include "common/StackMessages.h"
 #include "entry/main/GameMainLayer.h"
 #include "game/area/AreaTest.h"
 #include "support/Road.h"
@@ -165,7 +165,7 @@ TEST_F(Experience, DetailsAreAskedOnceAndAFightChecksHpThenEnergy) {
     attack();
     EXPECT_EQ(question(), "精力不足，是否购买？");
     answer(false);
-    EXPECT_FALSE(server.lastRequest(msg::kFightRequest).has_value());
+    EXPECT_FALSE(server.lastRequest(msg::kFightNow).has_value());
 
     // An empty HP pack: declining the refill still fights.
     player().m_energy = 80;
@@ -174,7 +174,7 @@ TEST_F(Experience, DetailsAreAskedOnceAndAFightChecksHpThenEnergy) {
     attack();
     EXPECT_EQ(question(), "血量包已用完，是否补充？");
     answer(false);
-    EXPECT_EQ(server.lastRequest(msg::kFightRequest), Body().i32(104).i32(0).i32(0).i32(0).i32(0));
+    EXPECT_EQ(server.lastRequest(msg::kFightNow), Body().i32(104).i32(0).i32(0).i32(0).i32(0));
     EXPECT_TRUE(map->refreshAfterFight());
     EXPECT_TRUE(map->detailsCache().empty()) << "a fought army's details are asked again";
 }
@@ -190,7 +190,7 @@ TEST_F(Experience, TheFirstMapSkipsTheChecksAndAForcedAttackPaysGold) {
     player().m_gold = 100;
     attack();
     EXPECT_TRUE(findAll<GameDialog>().empty());
-    EXPECT_EQ(server.lastRequest(msg::kFightRequest), Body().i32(1401).i32(1).i32(0).i32(0).i32(0));
+    EXPECT_EQ(server.lastRequest(msg::kFightNow), Body().i32(1401).i32(1).i32(0).i32(0).i32(0));
 }
 
 TEST_F(Experience, TheBarFillsOutwardAndStopsAtAHundred) {

@@ -225,14 +225,14 @@ TEST_F(Liveness, ARingIsBoughtThroughItsQuestionAndTheMarkerFollowsTheTouch) {
     ASSERT_EQ(findAll<LivenessBuyLayer>().size(), 1u);
     findAll<LivenessBuyLayer>().at(0)->closeButtonEvent(nullptr, 0);
     advance(0.5);
-    EXPECT_EQ(server.count(msg::kBuyRing), 0) << "closed without buying";
+    EXPECT_EQ(server.count(msg::kWorkshopBuy), 0) << "closed without buying";
 
     touchRing(1);
     EXPECT_EQ(window->selectedGoodsId(), kGoldRing);
     EXPECT_EQ(window->selectMark()->parent(), window->ringCells().at(1)->background());
     int opens = server.count(msg::kOpenLiveness);
     press("购 买");
-    EXPECT_EQ(server.lastRequest(msg::kBuyRing), Body().i32(4).i32(kGoldRing).i32(1));
+    EXPECT_EQ(server.lastRequest(msg::kWorkshopBuy), Body().i32(4).i32(kGoldRing).i32(1));
     EXPECT_TRUE(showsText("购买成功,物品已放入背包"));
     EXPECT_EQ(window->selectMark(), nullptr);
     EXPECT_EQ(server.count(msg::kOpenLiveness), opens + 1);

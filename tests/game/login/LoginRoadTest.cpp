@@ -32,7 +32,7 @@ TEST_F(LoginTest, DirectEditionLogsInFromTheButtonToThePlayerRecord) {
     // activity centre, which asks for the running events.
     EXPECT_EQ(requestIds(),
               (std::vector<int>{msg::kServerList, msg::kLogin, msg::kVipData, msg::kPlayerRecord,
-                                msg::kAfterRecord, msg::kFeatureList, 100501, 681001}))
+                                msg::kAfterRecord, msg::kOpenFunList, 100501, 681001}))
         << "the direct edition sends no preamble";
     EXPECT_EQ(server.connections(), 2) << "home server, then game server";
 
@@ -62,7 +62,7 @@ TEST_F(LoginTest, TheStoredVipDigestGoesWithTheNextLoginAndEmptyAnswersAreStored
 }
 
 TEST_F(LoginTest, TheSpinnerShowsAtOnceAndStaysPastTheRecordUntilTheMainScreen) {
-    server.replyAfter(msg::kFeatureList, 3.0, sandbox::Frame{msg::kFeatureList, Body().i32(0), 0});
+    server.replyAfter(msg::kOpenFunList, 3.0, sandbox::Frame{msg::kOpenFunList, Body().i32(0), 0});
     logInToHome();
     tap(engine::Vec2(480, 420));
     advance(0.15);

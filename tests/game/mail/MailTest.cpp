@@ -220,12 +220,12 @@ TEST_F(Mail, ANameLinkInAMailShowsThatPlayersCard) {
     tapNode(window->inbox()->rowItem(0));
     auto* reading = dynamic_cast<GameMailInfoLayer*>(window->shownPanel());
     ASSERT_NE(reading, nullptr);
-    server.reply(msg::kMailPlayerCard,
+    server.reply(msg::kPlayerCard,
                  Body().i64(5).str("O'Neil").i32(40).str("<b>侠客").str("逍遥派").str("苏州").str("oneil"));
     TextEvent event = TextEvent::fromTarget("event:chat|O[000]Neil");
     reading->onEvenCallBack(event);
     advance(0.6);
-    EXPECT_EQ(server.lastRequest(msg::kMailPlayerCard), Body().str("O'Neil"));
+    EXPECT_EQ(server.lastRequest(msg::kPlayerCard), Body().str("O'Neil"));
     ASSERT_EQ(findAll<GameDetailsInfoLayer>().size(), 1u);
     EXPECT_NE(findAll<GameDetailsInfoLayer>()[0]->text().find("&lt;b&gt;侠客"), std::string::npos);
 }

@@ -86,7 +86,7 @@ protected:
     void enterGame(std::string_view step = "100", const std::vector<int>& features = allFeatures(),
                    int legionId = 0) {
         server.reply(msg::kPlayerRecord, playerRecord(step, legionId));
-        server.reply(msg::kFeatureList, featureList(features));
+        server.reply(msg::kOpenFunList, featureList(features));
         logInToHome();
         tapToEnter();
         closeActivityCentre();

@@ -23,7 +23,7 @@ TEST_F(MainScreenTest, TheFirstFeatureListPutsTheMainScreenOverTheCoverAndEndsTh
     EXPECT_EQ(manager().m_funOpen, expected);
 
     // A later list only refreshes the flags.
-    server.push(msg::kFeatureList, featureList({17}));
+    server.push(msg::kOpenFunList, featureList({17}));
     advance(0.3);
     EXPECT_EQ(manager().stack().layers().size(), 2u) << "no second main screen";
     expected = {};
@@ -80,7 +80,7 @@ TEST_F(MainScreenTest, EveryReturnFromAFullScreenRebuildsTheHudFromTheFlagsOfNow
     frame();
     EXPECT_TRUE(hud()->isExited());
     EXPECT_EQ(hud()->childrenCount(), 0) << "torn down while covered";
-    server.push(msg::kFeatureList, featureList({6, 17, 13}));
+    server.push(msg::kOpenFunList, featureList({6, 17, 13}));
     advance(0.3);
 
     GameLayerManager::removeLayer(cover, false);

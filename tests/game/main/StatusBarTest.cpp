@@ -3,6 +3,7 @@
 #include "base/GameLabelTTF.h"
 #include "common/GameDialog.h"
 #include "common/StackMessages.h"
+#include "entry/reward/OnlineRewardDto.h"
 #include "entry/status/GamePalyerInfoLayer.h"
 #include "social/chat/ChatMessages.h"
 #include "social/chat/GameChatInfoPanel.h"
@@ -47,7 +48,8 @@ TEST_F(MainScreenTest, TheStatusBarShowsThePlayerAndFollowsTheResourceRefresh) {
 
 TEST_F(MainScreenTest, FightEntriesComeAndGoWithTheirFlagsAndBringTheMenuBack) {
     // No online reward pending, so only the fight entries come and go.
-    server.replyAlways(msg::kOnlineReward, Body().boolean(false).i64(0).i32(0).i32(0).i32(0).i32(0).i32(0));
+    server.replyAlways(msg::kOnlineRewardState,
+                       Body().boolean(false).i64(0).i32(0).i32(0).i32(0).i32(0).i32(0));
     enterGame();
     GameTouchMenu* right = hud()->rightMenu();
     swipe({920, 200}, {955, 200});
@@ -101,14 +103,14 @@ TEST_F(MainScreenTest, TheScheduleIsPolledOnlyAtCountsThirtyAndNinety) {
     auto run = [&](int n) {
         for (int i = 0; i < n; ++i, ++ticks) {
             int counter = hud()->tickCounter();
-            int before = server.count(msg::kSchedulePoll);
+            int before = server.count(msg::kSchedulePush);
             advance(GameMenuLayer::kRefreshInterval);
-            if (server.count(msg::kSchedulePoll) > before) asked.push_back(counter);
+            if (server.count(msg::kSchedulePush) > before) asked.push_back(counter);
         }
     };
     run(160);
     EXPECT_EQ(asked, (std::vector<int>{30, 90, 30})) << "60 and then 66 ticks apart";
-    EXPECT_EQ(server.lastRequest(msg::kSchedulePoll), Body());
+    EXPECT_EQ(server.lastRequest(msg::kSchedulePush), Body());
 
     // Once the schedule has news it blinks and is no longer asked.
     server.push(msg::kSchedulePush, Body().boolean(true));

@@ -145,7 +145,8 @@ TEST_F(Master, TributeGiveUpAndChallenge) {
     EXPECT_EQ(server.lastRequest(msg::kVassalGiveUp), Body().i64(2));
     tapRow(panel->table(), 0);
     press("反叛师门");
-    EXPECT_EQ(server.lastRequest(msg::kChallenge), Body().i64(5001)) << "the challenge id, not the player id";
+    EXPECT_EQ(server.lastRequest(msg::kAreaChallenge), Body().i64(5001))
+        << "the challenge id, not the player id";
 }
 
 TEST_F(Master, TheCardShowsTheSharesAsPercentages) {

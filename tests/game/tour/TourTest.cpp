@@ -218,6 +218,10 @@ TEST_P(Tour, DrawsEveryPictureItShows) {
     ASSERT_TRUE(gl || !wanted) << "no GL context for screenshots";
     std::string folder = screenshotFolder();
     open();
+    // The sandbox answers what a screen waits for, so that a player in `./run` is never left
+    // under the reply lock.
+    EXPECT_EQ(session().lockId(), -1)
+        << GetParam().name << " still waits for the reply of " << session().lockId();
     for (engine::Sprite* sprite : findAll<engine::Sprite>()) {
         EXPECT_FALSE(sprite->isMissingPicture() && sprite->isVisibleOnScreen())
             << "a picture of " << GetParam().name << " fell through to the neutral tile";
