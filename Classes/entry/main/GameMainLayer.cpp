@@ -11,14 +11,18 @@
 #include "entry/menu/GameMenuLayer.h"
 #include "world/experience/GameExperienceLayer.h"
 #include "world/town/GameTownLayer.h"
+#include "world/worldmap/GameWorldLayer.h"
 
 namespace {
 
 engine::WeakRef<GameMainLayer> g_main;
 
+// The step whose overlay leads to the world map, where the player chooses a force.
+constexpr int kForceStep = 21;
+
 // Guide steps whose overlay shows as soon as the main screen is up again.
 bool showsGuideOnEnter(int step) {
-    return step == 16 || step == 17 || step == 19 || step == 21;
+    return step == 16 || step == 17 || step == 19 || step == kForceStep;
 }
 
 constexpr int kFormationStep = 19;
@@ -94,7 +98,11 @@ void GameMainLayer::forgetWaiting(const engine::Layer* layer) {
 void GameMainLayer::onEnter() {
     GameLayer::onEnter();
     if (GameNewbieGuideManager::hasTopLayer()) return;
-    if (!showsGuideOnEnter(GameNewbieGuideManager::getCGuideStep())) return;
+    int step = GameNewbieGuideManager::getCGuideStep();
+    if (!showsGuideOnEnter(step)) return;
+    // Back from a window (a battle) over the world map's force choice: the way to the map is not
+    // shown again over the map itself.
+    if (step == kForceStep && dynamic_cast<GameWorldLayer*>(bodyLayer())) return;
     GameLayerManager* manager = GameLayerManager::instance();
     if (manager) GameNewbieGuideManager::addLayer(GameGuideLayer::create(manager->m_userData.m_guideStep));
 }

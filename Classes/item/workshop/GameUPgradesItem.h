@@ -18,7 +18,7 @@ public:
                                                   ItemShowType type);
 
     static GameUPgradesItem* create();
-    bool init();
+    bool init() override;
     ~GameUPgradesItem() override;
 
     // Shows `record` as a card of `type`; the button calls `callback` of `target`.

@@ -25,7 +25,7 @@ public:
     static constexpr engine::Size kRulesSize{700, 480};
 
     static GameGloryLayer* create();
-    bool init();
+    bool init() override;
 
     void onEnter() override;
     void onExit() override;

@@ -26,7 +26,7 @@ public:
     static constexpr float kLineFontSize = 19.8f;
 
     static GameLegionFightLayer* create();
-    bool init();
+    bool init() override;
     ~GameLegionFightLayer() override;
 
     void onEnter() override;

@@ -96,8 +96,11 @@ void GameWorldLayer::showGuide() {
     int step = worldguide::step();
     GameLayerManager* manager = GameLayerManager::instance();
     if (step == kChooseForceStep && manager && manager->m_userData.m_forceId < 1) {
-        GameLayerManager::addLayer(GameWorldChoiceNactionPanel::create(this, &GameWorldLayer::onChooseForce),
-                                   false);
+        // A window that covered the map (a battle) wakes it under the choice still open.
+        if (m_forceChoice && manager->stack().contains(m_forceChoice.get())) return;
+        auto* choice = GameWorldChoiceNactionPanel::create(this, &GameWorldLayer::onChooseForce);
+        m_forceChoice = engine::WeakRef<GameWorldChoiceNactionPanel>(choice);
+        GameLayerManager::addLayer(choice, false);
     } else if (step == kAreaGuideStep) {
         worldguide::showStepGuide();
     }

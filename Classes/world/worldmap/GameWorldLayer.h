@@ -79,5 +79,6 @@ private:
     int m_chosenForce = 0;
     GameTouchMenu* m_areaMenu = nullptr;  // child while the map is shown
     engine::Sprite* m_marker = nullptr;   // child while the map is shown
+    engine::WeakRef<GameWorldChoiceNactionPanel> m_forceChoice;
     MessageHandlers m_handlers{this};
 };

@@ -145,9 +145,12 @@ void openMines(GameTest& t) {
 }
 
 const TourRow minesRow{{"mines", openMines, closeToTown, enterMainScreen}};
+// The player's own mine is tapped only on the mines themselves: a message box over them (a
+// refused entry or page) would take the tap meant for the mine and be put away by it.
 const TourRow ownMineRow{{"mines own mine",
                           [](GameTest& t) {
                               openMines(t);
+                              if (GameLayerManager::getTopLayer() != GameMainLayer::existing()) return;
                               for (GameForestLayer* f : t.findAll<GameForestLayer>())
                                   tapNode(t, slotItemOn(f->map(), 6, GameForestLayer::kMenuTag));
                               t.advance(0.5);

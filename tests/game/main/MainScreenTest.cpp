@@ -5,6 +5,7 @@
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/status/GamePalyerInfoLayer.h"
 #include "tests/game/main/MainScreenFixture.h"
+#include "world/worldmap/GameWorldLayer.h"
 
 namespace game::test {
 namespace {
@@ -254,6 +255,26 @@ TEST_F(MainScreenTest, AWonTeamBattleEarlyInTheGuideMovesItToStepNineteen) {
     main->callTeamFightOver(1);
     advance(0.2);
     EXPECT_EQ(server.count(msg::kGuideStepUpdate), 1) << "from step 19 on it does nothing";
+}
+
+// The force step's overlay points the way to the world map each time the main screen is up again,
+// but not over the map itself, where the force is chosen.
+TEST_F(MainScreenTest, BackFromAFullScreenTheForceStepPointsToTheWorldMapUnlessItShows) {
+    enterGame("21");
+    auto coverAndUncover = [this] {
+        GameNewbieGuideManager::removeToplayer();
+        GameLayer* cover = GameLayer::create();
+        GameLayerManager::addLayer(cover, false);
+        frame();
+        GameLayerManager::removeLayer(cover, false);
+        frame();
+        return GameNewbieGuideManager::hasTopLayer();
+    };
+    EXPECT_TRUE(coverAndUncover()) << "over the town";
+    mainScreen()->replaceBodyLayer(GameWorldLayer::create());
+    advance(0.5);
+    while (GameLayerManager::getTopLayer() != mainScreen()) GameLayerManager::removeToplayer(false);
+    EXPECT_FALSE(coverAndUncover()) << "over the world map";
 }
 
 }  // namespace

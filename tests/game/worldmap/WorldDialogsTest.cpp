@@ -149,6 +149,15 @@ TEST_F(WorldForce, AGuidedPlayerChoosesAForceAndMovesToTheAreaTheServerGives) {
     EXPECT_EQ(GameLayerManager::getTopLayer(), host.get());
 }
 
+TEST_F(WorldForce, AWindowOverTheChoiceLeavesItTheOnlyOneAndOnTopWhenItCloses) {
+    openMap();
+    GameLayer* choice = GameLayerManager::getTopLayer();
+    ASSERT_NE(dynamic_cast<GameWorldChoiceNactionPanel*>(choice), nullptr);
+    coverAndUncover();
+    EXPECT_EQ(findAll<GameWorldChoiceNactionPanel>().size(), 1u);
+    EXPECT_EQ(GameLayerManager::getTopLayer(), choice);
+}
+
 TEST_F(WorldForce, APlayerWithAForceIsNotAskedAgain) {
     player().m_forceId = 2;
     openMap();
