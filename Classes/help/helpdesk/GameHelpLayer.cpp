@@ -33,6 +33,11 @@ void GameHelpLayer::onEnter() {
 
 void GameHelpLayer::onMenuSelect(int index) {
     removeAllChildrenByTag(kCommitFormTag);
+    // The questions start afresh each time their tab is shown again; a window covered by another
+    // screen keeps them.
+    if (index != kFaqTab) {
+        if (auto* faq = dynamic_cast<HelpCommonLayer*>(panel(kFaqTab))) faq->startAfresh();
+    }
     if (index != kCommitTab) return;
     engine::Size content = getContentPanelSize();
     HelpCommitLayer* form = HelpCommitLayer::create({content.width - 4, content.height - 4});

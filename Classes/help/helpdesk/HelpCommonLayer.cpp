@@ -27,6 +27,9 @@ bool HelpCommonLayer::init(engine::Size size) {
 
 void HelpCommonLayer::onEnter() {
     engine::Layer::onEnter();
+    // Built once a showing of the tab: a window that comes back from under another screen shows
+    // the same categories, with the same questions slid in.
+    if (m_panel) return;
     engine::Size size = contentSize();
     engine::Size panel{size.width - 20, size.height - 110};
     m_panel = help::framedPanel(panel);
@@ -52,7 +55,7 @@ void HelpCommonLayer::onEnter() {
     requestFAQClassify();
 }
 
-void HelpCommonLayer::onExit() {
+void HelpCommonLayer::startAfresh() {
     removeAllChildren();
     m_categories.clear();
     m_table = nullptr;
@@ -61,7 +64,6 @@ void HelpCommonLayer::onExit() {
     m_backButton = nullptr;
     m_listOpen = false;
     m_selected = -1;
-    engine::Layer::onExit();
 }
 
 void HelpCommonLayer::requestFAQClassify() {

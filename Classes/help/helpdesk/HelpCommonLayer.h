@@ -44,10 +44,12 @@ public:
     CommonSubLayer* openList() const { return m_subLayer; }
     bool isListOpen() const { return m_listOpen; }
     UIButtonObject* backButton() const { return m_backButton; }
+    // Drops the categories and any question list, so that the next showing of the tab asks for
+    // them again; the window calls it when another tab takes the tab's place.
+    void startAfresh();
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     void rebuildTable();

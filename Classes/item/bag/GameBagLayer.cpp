@@ -75,21 +75,16 @@ void GameBagLayer::registerWithTouchDispatcher() {
 void GameBagLayer::onEnter() {
     GameDialogBaseLayer::onEnter();
     // The window is built on its first entry and kept: a return from a screen that covered it
-    // shows the same tab and page again.
-    if (!m_built) buildContent();
-    initShowPanelByIndex(m_curTab);
+    // shows the same tab, page, chosen item, buttons and tip again.
+    if (!m_built) {
+        buildContent();
+        initShowPanelByIndex(m_curTab);
+    }
     if (m_needReload[kEquipTab]) {
         m_needReload[kEquipTab] = false;
         requestBagPage(kBagCategories[kEquipTab]);
     }
     setTouchEnabled(true);
-}
-
-void GameBagLayer::onExit() {
-    closeTip();
-    m_selectedItem = nullptr;
-    if (engine::Sprite* mark = m_selectMark.get()) mark->removeFromParent();
-    GameDialogBaseLayer::onExit();
 }
 
 UIButtonObject* GameBagLayer::addButton(const char* caption,

@@ -72,7 +72,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     void buildContent();

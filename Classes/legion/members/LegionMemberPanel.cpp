@@ -46,6 +46,14 @@ bool LegionMemberPanel::initLayer(bool isLeader, engine::Size size) {
 void LegionMemberPanel::onEnter() {
     engine::Layer::onEnter();
     m_handlers.on({msg::kLegionMembers, msg::kLegionExpel, msg::kLegionLeave}, &LegionMemberPanel::onMsg);
+    // Back from under a screen that covered the window, the list, the chosen member and the
+    // paging are as they were; a page whose reply came meanwhile found no handler: it is asked
+    // again.
+    if (m_listed) {
+        if (m_pageAsked) requestPage(m_page);
+        return;
+    }
+    m_listed = true;
     resetList();
     requestPage(1);
     LegionMember_hasLoadNew = false;

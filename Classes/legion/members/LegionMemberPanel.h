@@ -26,6 +26,8 @@ public:
     void controlLeave(engine::Ref* sender, uint32_t event);
     void controlExpel(engine::Ref* sender, uint32_t event);
     void controlLook(engine::Ref* sender, uint32_t event);
+    // The next entry asks for page 1 again; the window calls it when another tab is shown.
+    void startAfresh() { m_listed = false; }
 
     StripedTable* table() const { return m_table; }
 
@@ -60,5 +62,6 @@ private:
     engine::Node* m_buttons = nullptr;  // child
     long long m_expelId = 0;
     bool m_pageAsked = false;  // a page request awaits its reply
+    bool m_listed = false;     // this showing of the tab has asked for its list
     MessageHandlers m_handlers{this};
 };

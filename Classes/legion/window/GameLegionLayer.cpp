@@ -56,6 +56,7 @@ bool GameLegionLayer::initLayer(int panel) {
     if (!initDialogBaseLayer("帮派", kListTypeFull)) return false;
     m_handlers.on({msg::kLegionState, msg::kLegionCreated, msg::kLegionPush}, &GameLegionLayer::onMsg);
     m_startPanel = panel;
+    setTarget(this, &GameLegionLayer::onTabShown);
     sendLocked(msg::kLegionState);
     return true;
 }
@@ -172,6 +173,15 @@ void GameLegionLayer::drawOutsiderTabs() {
     // to join one, whichever entry brought him.
     m_startPanel = kLegionPanelInfo;
     initShowPanelByIndex(0);
+}
+
+void GameLegionLayer::onTabShown(int index) {
+    // The members tab keeps its list while a screen covers the window, and asks again once
+    // another tab has been shown.
+    for (int i = 0; i < tabCount(); ++i) {
+        auto* members = i == index ? nullptr : dynamic_cast<LegionMemberPanel*>(panel(i));
+        if (members) members->startAfresh();
+    }
 }
 
 void GameLegionLayer::controlLookLegionInfo(LegionListPanel* list) {

@@ -59,6 +59,7 @@ private:
     void drawTabs();
     void drawMemberTabs();
     void drawOutsiderTabs();
+    void onTabShown(int index);
 
     MessageHandlers m_handlers{this};
 };

@@ -120,6 +120,21 @@ TEST_F(Bag, TappingAnItemShowsItsTipAndTheButtonsItAllows) {
     EXPECT_NE(findAll<GameDetailsInfoLayer>()[0]->text().find("踏雪披风"), std::string::npos);
 }
 
+TEST_F(Bag, AScreenOverTheBagLeavesTheChosenItemItsTipAndButtons) {
+    tapCell(2);
+    auto* cover = GameLayer::create();
+    GameLayerManager::addLayer(cover, false);
+    advance(0.3);
+    GameLayerManager::removeLayer(cover, false);
+    advance(0.3);
+    ASSERT_NE(bag->selectedItem(), nullptr);
+    EXPECT_EQ(bag->selectedItem()->m_uid, kRing);
+    EXPECT_EQ(findAll<GameDetailsInfoLayer>().size(), 1u);
+    for (const char* b : {"展示", "卖出", "属性调整"}) EXPECT_TRUE(buttonShown(b)) << b;
+    press("属性调整");
+    EXPECT_EQ(server.lastRequest(msg::kRingReroll), Body().i64(kRing));
+}
+
 TEST_F(Bag, SellsNoMoreThanTheStackHolds) {
     press("道具");
     EXPECT_EQ(server.lastRequest(msg::kBagPage), Body().i32(12).i32(0).i32(40000));

@@ -7,6 +7,8 @@
 #include "base/GamePageView.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
+#include "general/generals/GameGeneralLayer.h"
+#include "general/person/GameGeneralPersonLayer.h"
 #include "general/person/GeneralNode.h"
 #include "item/divineskill/GameDestroySkillLayer.h"
 #include "item/divineskill/SGDecomposeLayer.h"
@@ -15,6 +17,7 @@
 #include "item/divineskill/SGIntensifyLayer.h"
 #include "item/divineskill/SGItemPage.h"
 #include "support/GameTest.h"
+#include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelColor.h"
@@ -37,23 +40,29 @@ TourStop::Step openOnTab(const char* tab) {
     };
 }
 
-// The generals come from the generals window the player opened this window from.
-GeneralDto sampleGeneral(long long id, const char* name) {
-    GeneralDto g;
-    g.m_generalId = id;
-    g.m_name = name;
-    g.m_headImage = "zhangwuji";
-    return g;
+// The player's way: the generals window of the main menu, then the divine slot of the general
+// it shows. The tab's column holds the generals that window received.
+void openGenerals(GameTest& t) {
+    if (!t.findAll<GameGeneralLayer>().empty()) return;
+    openMainMenu(t);
+    t.tap("家将");
+    t.advance(0.5);
 }
-const TourRow equipRow{
-    {"divine skills", [](GameTest& t) {
-         openWindow(t);
-         auto windows = t.findAll<GameDestroySkillLayer>();
-         auto* tab = windows.empty() ? nullptr : dynamic_cast<SGEquipLayer*>(windows[0]->shownPanel());
-         if (!tab) return;
-         tab->updateGeneraList(0, 5, 25000, {sampleGeneral(301, "张无忌"), sampleGeneral(302, "赵敏")});
-         t.advance(0.5);
-     }}};
+void openFromGenerals(GameTest& t) {
+    std::vector<GameGeneralPersonLayer*> pages = t.findAll<GameGeneralPersonLayer>();
+    if (pages.empty()) return;
+    engine::Size size = pages[0]->contentSize();
+    engine::Vec2 portrait((size.width - 100) / 2, size.height / 2 + 80);
+    for (const EquipSlot& slot : kEquipSlots) {
+        if (slot.itemType == kDivineSlot) t.tap(pages[0]->convertToWorldSpace(portrait + slot.offset));
+    }
+    t.advance(0.5);
+}
+void closeToGenerals(GameTest& t) {
+    for (auto* window : t.findAll<GameDestroySkillLayer>()) GameLayerManager::removeLayer(window, false);
+    t.advance(0.5);
+}
+const TourRow equipRow{{"divine skills", openFromGenerals, closeToGenerals, openGenerals}};
 const TourRow intensifyRow{{"divine-skill intensifying", openOnTab("强化")}};
 const TourRow decomposeRow{{"divine-skill decomposing", openOnTab("分解")}};
 

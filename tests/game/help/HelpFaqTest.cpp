@@ -181,5 +181,33 @@ TEST_F(HelpDeskTest, ALateAnswerForAClosedDialogIsDroppedAndADeadServerLeavesNoL
     EXPECT_EQ(session().lockId(), -1);
 }
 
+TEST_F(HelpDeskTest, ACoverKeepsTheQuestionsAndAnotherTabDropsThem) {
+    openHelpDesk(*this);
+    HelpCommonLayer* faq = faqTab(helpWindow());
+    ASSERT_NE(faq, nullptr);
+    tapText("账号与登录");
+    advance(0.6);
+    settleHttp(*this);
+    ASSERT_TRUE(faq->isListOpen());
+    int types = callsOf("Type");
+    auto* cover = GameLayer::create();
+    GameLayerManager::addLayer(cover, false);
+    advance(0.3);
+    GameLayerManager::removeLayer(cover, false);
+    advance(0.3);
+    settleHttp(*this);
+    EXPECT_EQ(callsOf("Type"), types);
+    EXPECT_TRUE(faq->isListOpen());
+    EXPECT_TRUE(showsText("常见问题1：如何更换服务器？"));
+
+    tapText("处理问题");
+    tapText("常见问题");
+    EXPECT_EQ(callsOf("Type"), types + 1);
+    EXPECT_FALSE(faq->isListOpen());
+    EXPECT_EQ(faq->openList(), nullptr);
+    EXPECT_FALSE(showsText("常见问题1：如何更换服务器？"));
+    EXPECT_TRUE(showsText("账号与登录"));
+}
+
 }  // namespace
 }  // namespace game::test

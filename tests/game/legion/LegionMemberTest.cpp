@@ -119,5 +119,31 @@ TEST_F(LegionMembers, TheCardSendsOneFriendRequestAndNoneToOneself) {
     EXPECT_EQ(server.count(msg::kFriendRequest), 1);
 }
 
+TEST_F(LegionMembers, ACoverKeepsTheChoiceAndAnotherTabAsksAfresh) {
+    LegionMemberPanel* panel =
+        openMembers(false, page({member(1001, "李逍遥", 1), member(1002, "赵灵儿", 2)}, 2));
+    tapRow(panel->table(), 1);
+    int asked = server.count(msg::kLegionMembers);
+    auto* cover = GameLayer::create();
+    GameLayerManager::addLayer(cover, false);
+    advance(0.3);
+    GameLayerManager::removeLayer(cover, false);
+    advance(0.5);
+    EXPECT_EQ(server.count(msg::kLegionMembers), asked) << "the list is as it was";
+    EXPECT_EQ(panel->table()->selectedRow(), 1);
+    press("查看信息");
+    EXPECT_TRUE(showsText("赵灵儿"));
+    ASSERT_EQ(findAll<LegionMemberInfoPanel>().size(), 1u);
+    GameLayerManager::removeToplayer();
+    advance(0.2);
+
+    press("帮派信息");
+    press("帮派成员");
+    advance(0.5);
+    EXPECT_EQ(server.count(msg::kLegionMembers), asked + 1);
+    EXPECT_EQ(server.lastRequest(msg::kLegionMembers), Body().i32(1).i32(6).str(""));
+    EXPECT_EQ(panel->table()->selectedRow(), -1);
+}
+
 }  // namespace
 }  // namespace game::test

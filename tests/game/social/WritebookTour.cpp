@@ -7,7 +7,6 @@
 #include "entry/menu/MenuTags.h"
 #include "game/worldmap/WorldMapTest.h"
 #include "social/writebook/GameWritebookLayer.h"
-#include "social/writebook/WritebookMessages.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -65,43 +64,15 @@ const TourRow kids{{"writebook book boys",
                         t.advance(0.6);
                     },
                     closeAll, enterTown}};
-// The sample list has no society of the player's; here one is his.
+// The sample list has no society of the player's; here he is the leader of its first, and the
+// list itself is left to the sandbox, so that the checks may still answer it their own way.
+constexpr long long kSampleLeader = 20001;
 const TourRow leader{{"writebook leader",
                       [](GameTest& t) {
-                          long long me = GameLayerManager::instance()->m_userData.m_userId;
-                          Body team = Body()
-                                          .i32(1)
-                                          .i64(505)
-                                          .str("逍遥书社")
-                                          .i32(0)
-                                          .i32(2)
-                                          .str("江湖志异")
-                                          .i32(3)
-                                          .i32(3)
-                                          .str("")
-                                          .i32(500)
-                                          .i32(0)
-                                          .i32(0)
-                                          .i32(0)
-                                          .i64(me)
-                                          .i32(3)
-                                          .i64(me)
-                                          .str("萧萧")
-                                          .i32(12)
-                                          .i64(20002)
-                                          .str("云中笔")
-                                          .i32(35)
-                                          .i64(20003)
-                                          .str("方墨")
-                                          .i32(29);
-                          t.server.replyAlways(msg::kWritebookTeams, team);
+                          GameLayerManager::instance()->m_userData.m_userId = kSampleLeader;
                           openWritebook(t);
                       },
-                      [](GameTest& t) {
-                          closeAll(t);
-                          t.server.stopReplyingAlways(msg::kWritebookTeams);
-                      },
-                      enterTown}};
+                      closeAll, enterTown}};
 
 }  // namespace
 }  // namespace game::test
