@@ -31,6 +31,7 @@ GameBattleLayer::~GameBattleLayer() {
 
 void GameBattleLayer::cleanup() {
     tellEnd();
+    takeDown();
     GameLayer::cleanup();
 }
 
@@ -50,14 +51,21 @@ void GameBattleLayer::close() {
 void GameBattleLayer::onEnter() {
     GameLayer::onEnter();
     GameLayerManager::playFightMusic();
-    addChild(engine::Node::create(), 0, kBackgroundTag);
+    if (!hasStage()) addChild(engine::Node::create(), 0, kBackgroundTag);
 }
 
 void GameBattleLayer::onExit() {
     GameLayerManager::playBackgroundMusic();
+    GameLayer::onExit();
+}
+
+void GameBattleLayer::takeDown() {
     removeAllChildren(true);
     m_effectFiles.freeAll();
-    GameLayer::onExit();
+}
+
+bool GameBattleLayer::hasStage() const {
+    return getChildByTag(kBackgroundTag) != nullptr;
 }
 
 engine::RefPtr<InputMessage> GameBattleLayer::rewoundMessage() {

@@ -3,6 +3,10 @@
 // before the result, the loaded effect files, the hidden result panel, and the end-of-battle
 // callback. Each replay class keeps its own callback; a layer tells it once, as it leaves the
 // screen stack, before the screen beneath comes back.
+//
+// A battle covered by another full screen only sleeps: it keeps its stage and comes back as it
+// was. The stage is taken down when the layer leaves the stack for good, or to be set again for
+// a replay or a quick result.
 #pragma once
 
 #include <functional>
@@ -39,7 +43,7 @@ public:
     };
 
     ~GameBattleLayer() override;
-    // Leaving the stack for good: the callback hears the result first.
+    // Leaving the stack for good: the callback hears the result first, then the stage goes.
     void cleanup() override;
 
     FightEffectFiles& effectFiles() { return m_effectFiles; }
@@ -52,8 +56,12 @@ public:
 
 protected:
     explicit GameBattleLayer(EndCallBack& end) : m_end(end) {}
+    // Entering sets the stage (an empty background holder) unless a sleeping battle still has it.
     void onEnter() override;
     void onExit() override;
+    // Every child and every loaded effect file; a replay class also frees its model files.
+    virtual void takeDown();
+    bool hasStage() const;
 
     // The result byte the callback hears (1 won, 2 lost, other a draw); kept here because the
     // callback may run from this base's destructor.

@@ -59,14 +59,10 @@ void GameFight::callFight(int id, bool flag) {
     sendLocked(msg::kFightNow, id, flag ? 1 : 0, 0, 0, 0);
 }
 
-// ---- Entering and leaving ----
+// ---- Taking the stage down ----
 
-void GameFight::onEnter() {
-    GameBattleLayer::onEnter();
-}
-
-void GameFight::onExit() {
-    GameBattleLayer::onExit();
+void GameFight::takeDown() {
+    GameBattleLayer::takeDown();
     if (m_ready) {
         for (auto* side : {&m_sideA, &m_sideB}) {
             for (auto& role : *side) {
@@ -219,6 +215,7 @@ void GameFight::fastShowResult() {
     engine::RefPtr<InputMessage> message = rewoundMessage();
     if (!message) return;
     exit();
+    takeDown();
     m_ready = false;
     m_noAutoPlay = true;
     enter();
@@ -266,6 +263,7 @@ void GameFight::replayEvent(engine::Ref*, unsigned int) {
     engine::RefPtr<InputMessage> message = rewoundMessage();
     if (!message) return;
     exit();
+    takeDown();
     m_ready = false;
     m_noAutoPlay = false;
     m_replayMode = true;

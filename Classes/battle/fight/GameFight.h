@@ -61,8 +61,7 @@ public:
     static engine::Vec2 slotPosition(bool sideA, int slot);
 
 protected:
-    void onEnter() override;
-    void onExit() override;
+    void takeDown() override;
 
 private:
     static void setCallBackFunction(engine::Ref* target, std::function<void(char)> callback);

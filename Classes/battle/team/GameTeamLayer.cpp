@@ -90,12 +90,21 @@ void GameTeamLayer::updateTeamList(float) {
 
 // ---- Entering and leaving ----
 
+// The UI is built afresh each time the lobby comes up; one that was covered shows the opponent
+// again at once and asks for the parties then, not at the next refresh, and finds the party the
+// player had chosen in the new list.
 void GameTeamLayer::onEnter() {
     GameDialogBase::onEnter();
-    if (!m_built) buildUI();
+    if (m_built) return;
+    bool again = m_builtBefore;
+    buildUI();
+    m_builtBefore = true;
+    if (m_npcInfo) drawNpcInfo();
+    if (again) requestTeamList(m_npcId);
 }
 
 void GameTeamLayer::onExit() {
+    m_selectAgain = m_selected ? std::optional<int64_t>(m_selected->getTeamId()) : std::nullopt;
     if (m_content) m_content->removeFromParent(true);
     m_content = nullptr;
     m_partyTable = m_memberTable = nullptr;
@@ -236,12 +245,18 @@ void GameTeamLayer::buildButtons(float w) {
 // ---- Replies ----
 
 void GameTeamLayer::onNpcInfoMsg(InputMessage* message) {
-    TeamNpcInfo info = readTeamNpcInfo(*message);
+    m_npcInfo = readTeamNpcInfo(*message);
+    const TeamNpcInfo& info = *m_npcInfo;
     m_npcId = info.npcId;
     m_capacity = info.sizeHigh;
     m_filter = info.filter;
     m_targetName = info.target;
-    if (!m_infoPanel) return;
+    drawNpcInfo();
+}
+
+void GameTeamLayer::drawNpcInfo() {
+    if (!m_infoPanel || !m_npcInfo) return;
+    const TeamNpcInfo& info = *m_npcInfo;
     auto number = [](int n) { return fmt::format("{}", n); };
     setTaggedTextSpriteText(m_infoPanel, info.target, kTargetField);
     setTaggedTextSpriteText(m_infoPanel, number(info.enemyLevel), kEnemyLevelField);
@@ -260,8 +275,11 @@ void GameTeamLayer::onTeamListMsg(InputMessage* message) {
     if (!m_built) return;
     std::vector<TeamPartyEntry> entries = readTeamList(*message);
     int64_t me = playerId();
-    int64_t selectedId = m_selected ? m_selected->getTeamId() : 0;
-    bool hadSelection = m_selected != nullptr;
+    std::optional<int64_t> chosen =
+        m_selected ? std::optional<int64_t>(m_selected->getTeamId()) : m_selectAgain;
+    m_selectAgain.reset();
+    int64_t selectedId = chosen.value_or(0);
+    bool hadSelection = chosen.has_value();
     m_isLeader = m_isMember = false;
     m_parties.clear();
     m_selected = nullptr;

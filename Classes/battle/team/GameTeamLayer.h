@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ protected:
 
 private:
     void onNpcInfoMsg(InputMessage* message);
+    void drawNpcInfo();
     void onTeamListMsg(InputMessage* message);
     void onFightMsg(InputMessage* message);
     void onCallNpcGoldMsg(InputMessage* message);
@@ -130,6 +132,11 @@ private:
     engine::RefPtr<TeamListTable> m_selected;
     UIPanelBox* m_infoPanel = nullptr;
     bool m_built = false;
+    bool m_builtBefore = false;
+    // The opponent as the server last described it, drawn again whenever the UI is rebuilt.
+    std::optional<TeamNpcInfo> m_npcInfo;
+    // The party chosen before the lobby was covered, to choose again in the next list.
+    std::optional<int64_t> m_selectAgain;
     bool m_force = false;
     int m_npcId = 0;
     int m_filter = 0;

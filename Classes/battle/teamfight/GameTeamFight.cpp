@@ -62,7 +62,10 @@ std::size_t GameTeamFight::operationsLeft(int lane) const {
 // ---- Entering and leaving ----
 
 void GameTeamFight::onEnter() {
+    // A battle waking from under another keeps its pagers, bar and lanes.
+    bool staged = hasStage();
     GameBattleLayer::onEnter();
+    if (staged) return;
     engine::Size win = window();
     m_sideAPager = UIPageBox::create(1, 1, this, &GameTeamFight::onNextPage);
     m_sideBPager = UIPageBox::create(1, 1, this, &GameTeamFight::onNextPage);
@@ -81,8 +84,8 @@ void GameTeamFight::onEnter() {
     for (int i = 0; i < teamfight::kLanes; ++i) addChild(engine::Node::create(), kLaneZ[i], kLaneTagBase + i);
 }
 
-void GameTeamFight::onExit() {
-    GameBattleLayer::onExit();
+void GameTeamFight::takeDown() {
+    GameBattleLayer::takeDown();
     m_sideAPager = m_sideBPager = nullptr;
     if (!m_ready) return;
     std::vector<std::string> freed;
@@ -532,6 +535,7 @@ void GameTeamFight::replayEvent(engine::Ref*, unsigned int) {
     engine::RefPtr<InputMessage> message = rewoundMessage();
     if (!message) return;
     exit();
+    takeDown();
     m_ready = false;
     m_replayMode = true;
     enter();

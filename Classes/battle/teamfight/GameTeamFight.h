@@ -77,7 +77,7 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
+    void takeDown() override;
 
 private:
     static EndCallBack s_endCallBack;

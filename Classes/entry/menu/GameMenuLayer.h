@@ -114,7 +114,9 @@ private:
     void refreshTimedEntries();
     void refreshTimedEntry(bool open, engine::MenuItemImage*& entry, const char* normal, const char* selected,
                            int tag);
+    // The marks and blinks of the notice flags, then the schedule poll when its tick has come.
     void refreshNotices();
+    void markNotices();
 
     GamePalyerInfoLayer* m_playerInfo = nullptr;
     engine::MenuItemImage* m_mailItem = nullptr;

@@ -83,6 +83,10 @@ void GameMenuLayer::buildHud() {
     }
     setTouchEnabled(true);
     schedule(&GameMenuLayer::scheduleProcedureGameData, kRefreshInterval);
+    // The entries and marks the timer keeps come with the build, so that a HUD coming back from
+    // under a full screen is whole at once rather than a tick later.
+    refreshTimedEntries();
+    markNotices();
     if (GameChatMessageCache* chat = GameChatMessageCache::existing()) {
         chat->registerNewChatMsgPush(kChatPushKey, this, &GameMenuLayer::chatPushMessageCallback);
     }

@@ -88,9 +88,17 @@ void GameMenuLayer::refreshTimedEntry(bool open, engine::MenuItemImage*& entry, 
     }
 }
 
+void GameMenuLayer::refreshNotices() {
+    markNotices();
+    GameLayerManager* manager = GameLayerManager::instance();
+    if (manager && !manager->m_scheduleFlag &&
+        (m_tickCounter == kPollTicks[0] || m_tickCounter == kPollTicks[1]))
+        sendUnlocked(msg::kSchedulePush);
+}
+
 // Marks are made once per build and then left to run: a flag cleared meanwhile does not stop
 // them before the next build.
-void GameMenuLayer::refreshNotices() {
+void GameMenuLayer::markNotices() {
     GameLayerManager* manager = GameLayerManager::instance();
     if (!manager) return;
     if (manager->m_newMailFlag && m_mailItem && !m_mailBlink) {
@@ -105,18 +113,14 @@ void GameMenuLayer::refreshNotices() {
         m_hotActivityBlink = true;
         blink(m_hotActivityItem, kBlinkTime);
     }
-    if (manager->m_scheduleFlag) {
-        if (m_scheduleItem && !m_scheduleBlink) {
-            m_scheduleBlink = true;
-            blink(m_scheduleItem, kBlinkTime);
-            engine::Sprite* mark = engine::Sprite::create("ui/GUI_005.png");
-            mark->setAnchorPoint(engine::Vec2(0, 0.5f));
-            engine::Size size = m_scheduleItem->contentSize();
-            mark->setPosition(size.width, size.height / 2);
-            m_scheduleItem->addChild(mark);
-        }
-    } else if (m_tickCounter == kPollTicks[0] || m_tickCounter == kPollTicks[1]) {
-        sendUnlocked(msg::kSchedulePush);
+    if (manager->m_scheduleFlag && m_scheduleItem && !m_scheduleBlink) {
+        m_scheduleBlink = true;
+        blink(m_scheduleItem, kBlinkTime);
+        engine::Sprite* mark = engine::Sprite::create("ui/GUI_005.png");
+        mark->setAnchorPoint(engine::Vec2(0, 0.5f));
+        engine::Size size = m_scheduleItem->contentSize();
+        mark->setPosition(size.width, size.height / 2);
+        m_scheduleItem->addChild(mark);
     }
     if (manager->m_taskFlag && m_taskItem && !m_taskBlink) {
         m_taskBlink = true;

@@ -21,10 +21,14 @@ bool GameSpreeLayer::init() {
     return initWithConfig(kTitle, kWidth, kHeight, true);
 }
 
+// The pack is asked for as the window comes up; a window coming back from under a full screen
+// still shows it, and an answer adds its item pictures to those there, so it does not ask again.
 void GameSpreeLayer::onEnter() {
     GameDialogBase::onEnter();
     setTouchEnabled(true);
     m_handlers.on(msg::kFirstRecharge, &GameSpreeLayer::responeOpenFirstRecharge);
+    if (m_asked) return;
+    m_asked = true;
     requestOpenFirstRecharge();
 }
 

@@ -1,5 +1,5 @@
 // The first-recharge pack's framed window: the pack's items and the lines that describe them,
-// asked of the server each time the window comes up.
+// asked of the server when the window comes up.
 #pragma once
 
 #include <vector>
@@ -41,5 +41,6 @@ private:
     void drawLines();
 
     SpreeOffer m_offer;
+    bool m_asked = false;
     MessageHandlers m_handlers{this};
 };

@@ -1,12 +1,13 @@
 // The battle replays and the team lobby in the tour. No tap of the main screen leads straight to
 // them (the experience map and the chat do, with rows of their own), so the rows ask the server
-// for the sample battle and team report, as those screens and a chat link do, and open the lobby
-// as the experience map does.
+// for the sample battle and team report, as those screens and a chat link do, then skip to the
+// result, and open the lobby as the experience map does.
 #include "base/OutputMessage.h"
 #include "battle/fight/GameFight.h"
 #include "battle/matrix/GameMatrixLayer.h"
 #include "battle/team/GameTeamLayer.h"
 #include "common/GameLayerManager.h"
+#include "engine/widgets/Menu.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -14,9 +15,21 @@
 namespace game::test {
 namespace {
 
+// The player skips to the result, where the replay stands still (a hostile record may bring no
+// battle or no skip button).
+void skipToResult(GameTest& t) {
+    auto* fight = dynamic_cast<GameBattleLayer*>(GameLayerManager::getTopLayer());
+    auto* skip =
+        fight ? dynamic_cast<engine::Menu*>(fight->getChildByTag(GameBattleLayer::kSkipMenuTag)) : nullptr;
+    if (!skip || skip->children().empty()) return;
+    t.tap(skip->children().front().get());
+    t.advance(2.0);
+}
+
 void askForBattle(GameTest& t) {
     GameFight::callFight(1, false);
     t.advance(3.0);
+    skipToResult(t);
 }
 
 void askForTeamReport(GameTest& t) {
@@ -24,6 +37,7 @@ void askForTeamReport(GameTest& t) {
     request->putUTF8String("T20240917007");
     request->Send();
     t.advance(6.0);
+    skipToResult(t);
 }
 
 void openLobby(GameTest& t) {

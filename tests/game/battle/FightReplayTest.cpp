@@ -2,6 +2,7 @@
 // numbers and bars in order, skipping, replaying, closing and the end-of-battle callback.
 #include <gtest/gtest.h>
 
+#include "base/AnimatePacker.h"
 #include "battle/result/GameFightResult.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -449,6 +450,36 @@ TEST_F(FightReplay, TheCornerCloseButtonBringsBackTheDialogBeneath) {
     advance(0.1);
     EXPECT_NE(GameLayerManager::getTopLayer(), fight);
     EXPECT_TRUE(dialog->isRunning());
+}
+
+// A battle pushed over another only puts it to sleep: the one beneath keeps its figures and
+// their loaded models, plays on from where it was, and frees its files when it goes for good.
+TEST_F(FightReplay, ABattleUnderAnotherSleepsWholeAndFreesItsModelsOnlyWhenItGoes) {
+    auto& packer = *Singleton<AnimatePacker>::getInstance();
+    const std::string model = FightRole::modelFile("daoke");
+    GameFight* below = push(oneBlow(10));
+    ASSERT_NE(below, nullptr);
+    advance(kStart + 0.05);
+    engine::Sprite* figure = roleA(below, 1)->getSprite();
+    ASSERT_NE(figure, nullptr);
+    RecordPlan other = duel();
+    other.a.slots[0]->model = "qiangke";
+    other.b.slots[0]->model = "nvxia";
+    GameFight* above = push(other);
+    ASSERT_NE(above, nullptr);
+    EXPECT_FALSE(below->isRunning());
+    EXPECT_EQ(roleA(below, 1)->getSprite(), figure) << "the figure stays while the battle sleeps";
+    EXPECT_TRUE(packer.isLoaded(model));
+
+    above->close();
+    advance(0.1);
+    ASSERT_EQ(GameLayerManager::getTopLayer(), below);
+    EXPECT_EQ(roleA(below, 1)->getSprite(), figure);
+    advance(kAttack + 3.0);
+    EXPECT_TRUE(resultPanel(below) && resultPanel(below)->isVisible()) << "it played on to its result";
+    below->close();
+    advance(0.1);
+    EXPECT_FALSE(packer.isLoaded(model));
 }
 
 class TempScreen : public GameLayer, public GameTempLayer {

@@ -3,6 +3,7 @@
 // figures, duels and marches. Each case checks what was sent and what is shown.
 #include <gtest/gtest.h>
 
+#include "base/GameFadebox.h"
 #include "base/GameLabelTTF.h"
 #include "battle/campwar/CampWarMessages.h"
 #include "battle/campwar/ForceFight.h"
@@ -144,12 +145,18 @@ TEST(CampWarRoads, FiguresComeFromTheSiteTheyLeftAndMarchIntoTheCampTheyFace) {
 
 // ---- The battlefield ----
 
+// The war has begun: the screen is measured once the start's toast has gone, for a toast is no
+// part of the screen and fades on its own time.
 const TourRow battlefieldRow{{"camp war battlefield",
                               [](GameTest& t) {
                                   GameLayerManager::addLayer(ForceFightLayer::create(0), false);
                                   t.advance(2.0);
+                                  for (double waited = 0;
+                                       !t.findAll<GameFadebox>().empty() && waited < GameFadebox::kLifetime;
+                                       waited += 0.25)
+                                      t.advance(0.25);
                               },
-                              // The start's toast outlives the screen by a few seconds.
+                              // A toast of the war may outlive the screen by a few seconds.
                               [](GameTest& t) {
                                   GameLayerManager::removeToplayer(false);
                                   t.advance(3.0);

@@ -3,22 +3,30 @@
 #include "base/GameConfig.h"
 #include "common/GameLayerManager.h"
 #include "entry/cover/GameCover.h"
-#include "entry/cover/LoginMessages.h"
-#include "sandbox/Sandbox.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
 
 namespace game::test {
 namespace {
 
-// The direct edition against the sandbox, whose server list names the sandbox itself.
+// The direct edition against the sandbox, whose server list names the sandbox itself. The
+// samples stay as loaded: a test may be walking through them meanwhile.
 void useSandboxHome(GameTest& t) {
     GameConfig& config = GameConfig::instance();
     config.isSDK = "";
     config.g_ip = "127.0.0.1";
     config.g_port = std::to_string(t.server.port());
-    t.server.clearSamples();
-    t.server.loadSamples(sandbox::samplesFolder());
+}
+
+// The login button: "登 录" at the start, "登录帐号" after a logout.
+void logInToHome(GameTest& t) {
+    for (const char* caption : {"登 录", "登录帐号"}) {
+        if (t.showsText(caption)) {
+            t.tap(caption);
+            t.advance(0.5);
+            return;
+        }
+    }
 }
 
 void backToCover(GameTest& t) {
@@ -26,13 +34,18 @@ void backToCover(GameTest& t) {
     t.advance(0.2);
 }
 
-const TourRow cover{{"login cover",
-                     [](GameTest& t) {
-                         useSandboxHome(t);
-                         if (t.showsText("登 录")) t.tap("登 录");
-                         t.advance(0.5);
-                     },
-                     [](GameTest& t) { t.advance(0.1); }}};
+// The cover as the game starts: the system menu's logout puts the login button back, so that
+// every visit takes the road from the home server on, whatever the last one left. A player already
+// in the game (the main screen over the cover) stays there.
+void toLoggedOutCover(GameTest& t) {
+    if (!t.session().isConnected()) t.connect();
+    useSandboxHome(t);
+    if (GameLayerManager::getTopLayer() != GameCover::sharedInstance()) return;
+    GameCover::logout();
+    t.advance(0.2);
+}
+
+const TourRow cover{{"login cover", logInToHome, toLoggedOutCover, toLoggedOutCover}};
 
 const TourRow serverList{{"server list",
                           [](GameTest& t) {
@@ -46,18 +59,20 @@ const TourRow serverList{{"server list",
                           },
                           backToCover}};
 
+// An account with no role on the chosen server, whose login the sandbox answers with role
+// creation; the row starts where the server list has answered and the cover asks for a tap.
 const TourRow roleCreation{{"role creation",
                             [](GameTest& t) {
-                                useSandboxHome(t);
-                                t.server.replyAlways(msg::kLogin, sandbox::Body().i8(login::kNoRole));
-                                if (t.showsText("登 录")) {
-                                    t.tap("登 录");
-                                    t.advance(0.5);
-                                }
                                 t.tap(engine::Vec2(480, 420));
                                 t.advance(1.0);
                             },
-                            backToCover}};
+                            backToCover,
+                            [](GameTest& t) {
+                                if (!t.session().isConnected()) t.connect();
+                                useSandboxHome(t);
+                                GameCover::accountId = "newcomer";
+                                logInToHome(t);
+                            }}};
 
 }  // namespace
 }  // namespace game::test

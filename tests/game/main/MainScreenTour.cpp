@@ -1,4 +1,5 @@
-// The main screen's row of the tour: a veteran player's HUD with every feature open.
+// The main screen's row of the tour: a veteran player's HUD with every feature open, its strips
+// folded as the HUD is built (and built again whenever it comes back from under a full screen).
 #include "common/GameLayerManager.h"
 #include "entry/main/GameMainLayer.h"
 #include "support/GameTest.h"
@@ -24,9 +25,6 @@ const TourRow mainScreen{TourStop{
         GameMainLayer::clean();
         GameLayerManager::addLayer(GameMainLayer::getInstance(), false);
         t.advance(1.6);
-        // The main menu's strip open, as the player sees it most.
-        t.tap(engine::Vec2(960 - 64, 60));
-        t.advance(0.6);
     },
     [](GameTest& t) {
         if (GameMainLayer* main = GameMainLayer::existing()) GameLayerManager::removeLayer(main, false);
