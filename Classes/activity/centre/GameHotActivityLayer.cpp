@@ -58,6 +58,7 @@ void GameHotActivityLayer::onEnter() {
 }
 
 void GameHotActivityLayer::onExit() {
+    keepTableScroll();
     HotActivityBase::onExit();
     m_handlers.off(msg::kOpenHotActivities);
     m_tableView = nullptr;
@@ -76,11 +77,13 @@ void GameHotActivityLayer::responeOpenHotActivities(InputMessage* message) {
     if (!m_pageArea) return;
     // A shorter list may have lost the selected event; the first one takes its place.
     if (m_iTouchIndex >= static_cast<int>(m_activityList.size())) m_iTouchIndex = 0;
+    keepTableScroll();
     if (m_listDisplay) m_listDisplay->removeFromParent(true);
     m_tableView = nullptr;
     m_listDisplay = engine::Node::create();
     addChild(m_listDisplay, 1);
     if (m_activityList.size() <= kMaxColumnEntries) {
+        m_tableOffset.reset();
         buildColumn();
     } else {
         buildTable();
@@ -137,11 +140,18 @@ void GameHotActivityLayer::buildTable() {
     m_tableView->setPosition(kTableAt);
     m_listDisplay->addChild(m_tableView);
     m_tableView->reloadData();
+    // Back where the player left it, as far as the new list reaches.
+    if (m_tableOffset) m_tableView->setContentOffset(m_tableView->clampOffset(*m_tableOffset));
+    m_tableOffset.reset();
     engine::Vec2 at = m_tableView->position();
     float middle = at.x + kCellSize.width / 2 + 20;
     addOrnaments({middle, at.y + kTableSize.height + 10}, {middle, at.y - 10});
     // The selected row may be out of view, or the page may belong to an earlier list.
     if (!pageShowsSelection()) createSubLayer();
+}
+
+void GameHotActivityLayer::keepTableScroll() {
+    if (m_tableView) m_tableOffset = m_tableView->contentOffset();
 }
 
 unsigned GameHotActivityLayer::numberOfCellsInTableView(engine::TableView*) {

@@ -3,9 +3,11 @@
 // are a column of buttons; more scroll in a table, where a name too long for its row slides to
 // show its end while the row is selected.
 //
-// The list is asked for each time the window enters the scene; the selection survives a new list.
+// The list is asked for each time the window enters the scene; the selection and the table's
+// scroll survive a new list, so a window that was covered comes back as the player left it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "activity/centre/ActivityList.h"
@@ -73,12 +75,15 @@ private:
     void slideName(engine::Node* name);
     // Whether the page shown belongs to the selected event.
     bool pageShowsSelection() const;
+    // Notes where the table is scrolled to, for the table built next.
+    void keepTableScroll();
 
     std::vector<ActivityList> m_activityList;
     engine::Node* m_pageArea = nullptr;        // in the inner background while shown
     engine::Node* m_listDisplay = nullptr;     // the column or the table with its ornaments
     engine::TableView* m_tableView = nullptr;  // in m_listDisplay, with six events or more
     int m_iTouchIndex = 0;
+    std::optional<engine::Vec2> m_tableOffset;  // of the last table, while none is shown
     bool m_firstPagePending = true;
     int m_shownActivityId = 0;
     int m_shownPageKind = -1;

@@ -165,6 +165,17 @@ void GameLivenessLayer::showRings() {
         m_ringPanel->addChild(cell, 1, static_cast<int>(i));
         m_ringCells.push_back(cell);
     }
+    // A reload while the question is still up (the window was covered and came back) leaves the
+    // ring it asks about marked.
+    LivenessBuyLayer* question = m_buyQuestion.get();
+    GameLayerManager* manager = GameLayerManager::instance();
+    if (!question || !manager || !manager->stack().contains(question)) return;
+    for (RingCell* cell : m_ringCells) {
+        if (cell->ring().m_templateId == m_selectedGoodsId) {
+            markRing(cell);
+            break;
+        }
+    }
 }
 
 void GameLivenessLayer::showBonus(bool allCompleted, bool allClaimed) {
@@ -232,14 +243,20 @@ bool GameLivenessLayer::onTouchBegan(engine::Touch* touch) {
         engine::Vec2 local = back->convertTouchToNodeSpace(touch);
         engine::Size size = back->contentSize();
         if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) continue;
-        forgetMark();
         m_selectedGoodsId = cell->ring().m_templateId;
-        engine::Sprite* mark =
-            place::sprite(back, kMarkFrame, {.position = {size.width / 2, size.height / 2}, .z = 2});
-        m_selectMark = mark;
-        LivenessBuyLayer::create(cell->ring().getShowInfo(), this, &GameLivenessLayer::buyRingBtnEvent);
+        markRing(cell);
+        m_buyQuestion =
+            LivenessBuyLayer::create(cell->ring().getShowInfo(), this, &GameLivenessLayer::buyRingBtnEvent);
     }
     return true;
+}
+
+void GameLivenessLayer::markRing(RingCell* cell) {
+    forgetMark();
+    engine::Sprite* back = cell->background();
+    if (!back) return;
+    engine::Size size = back->contentSize();
+    m_selectMark = place::sprite(back, kMarkFrame, {.position = {size.width / 2, size.height / 2}, .z = 2});
 }
 
 void GameLivenessLayer::forgetMark() {

@@ -13,6 +13,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
 
+class LivenessBuyLayer;
 class RingCell;
 class UIButtonObject;
 class UIPanelBox;
@@ -68,6 +69,7 @@ private:
     void showBonus(bool allCompleted, bool allClaimed);
     void rebuildTable();
     void forgetMark();
+    void markRing(RingCell* cell);
     void claimAllPressed(engine::Ref* sender, uint32_t event);
 
     MessageHandlers m_handlers{this};
@@ -87,4 +89,6 @@ private:
     engine::TableView* m_table = nullptr;
     std::vector<RingCell*> m_ringCells;
     engine::WeakRef<engine::Sprite> m_selectMark;
+    // The purchase question about the selected ring; while it is up, rebuilt rings keep the marker.
+    engine::WeakRef<LivenessBuyLayer> m_buyQuestion;
 };

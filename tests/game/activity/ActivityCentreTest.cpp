@@ -72,6 +72,15 @@ protected:
         }
         return shown;
     }
+    // A full screen covers the centre and goes again; the centre asks for `events` on its return.
+    void comeBackWith(const std::vector<Event>& events) {
+        GameLayer* cover = GameLayer::create();
+        GameLayerManager::addLayer(cover, true);
+        advance(0.2);
+        server.reply(msg::kOpenHotActivities, eventList(events));
+        GameLayerManager::removeLayer(cover, true);
+        advance(0.5);
+    }
     engine::Node* cellPart(unsigned row, int tag) const {
         engine::TableViewCell* cell = centre->tableView()->cellAtIndex(row);
         return cell ? cell->getChildByTag(tag) : nullptr;
@@ -213,15 +222,35 @@ TEST_F(ActivityCentre, AnotherListKeepsTheSelectionAndTheShownEvent) {
 TEST_F(ActivityCentre, ComingBackAsksAgainAndShowsThePageOfTheSelection) {
     ASSERT_NE(open(kSix), nullptr);
     tap("七日登录");
-    GameLayer* cover = GameLayer::create();
-    GameLayerManager::addLayer(cover, true);
-    advance(0.2);
-    server.reply(msg::kOpenHotActivities, eventList(kSix));
-    GameLayerManager::removeLayer(cover, true);
-    advance(0.5);
+    comeBackWith(kSix);
     EXPECT_EQ(server.count(msg::kOpenHotActivities), 2);
     EXPECT_EQ(centre->selectedIndex(), 2);
     EXPECT_EQ(shownPageId(), 203) << "the page is built again for the highlighted row";
+}
+
+TEST_F(ActivityCentre, ComingBackKeepsTheTableWhereItWasScrolled) {
+    std::vector<Event> seven = kSix;
+    seven.push_back({207, "积分兑换", 3});
+    ASSERT_NE(open(seven), nullptr);
+    engine::TableView* table = centre->tableView();
+    engine::Vec2 top = table->contentOffset();
+    // The far end from the top: the last row shows.
+    table->setContentOffset(top == table->minContainerOffset() ? table->maxContainerOffset()
+                                                               : table->minContainerOffset());
+    engine::Vec2 scrolled = table->contentOffset();
+    ASSERT_NE(scrolled, top) << "the sample list must scroll";
+    comeBackWith(seven);
+    ASSERT_NE(centre->tableView(), nullptr);
+    EXPECT_EQ(centre->tableView()->contentOffset(), scrolled);
+    EXPECT_TRUE(labelShowing("积分兑换")) << "the last row is built again";
+
+    // A shorter list is shown from as near that place as it reaches: its own last row.
+    server.push(msg::kOpenHotActivities, eventList(kSix));
+    advance(0.5);
+    table = centre->tableView();
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->contentOffset(), top);
+    EXPECT_EQ(table->contentOffset(), table->clampOffset(scrolled));
 }
 
 TEST_F(ActivityCentre, NoEventsDrawNoPage) {

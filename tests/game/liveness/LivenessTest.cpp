@@ -111,6 +111,14 @@ protected:
         auto dialogs = findAll<GameLivenessDialog>();
         return dialogs.empty() ? nullptr : dialogs.at(0);
     }
+    // A full screen covers the window and goes again.
+    void comeBack() {
+        GameLayer* cover = GameLayer::create();
+        GameLayerManager::addLayer(cover, true);
+        advance(0.5);
+        GameLayerManager::removeLayer(cover, true);
+        advance(0.5);
+    }
     void touchRing(int i) { tapNode(*this, window->ringCells().at(i)->background()); }
     void press(std::string_view caption) {
         tap(caption);
@@ -252,17 +260,22 @@ TEST_F(Liveness, AReloadForgetsTheMarkerWithTheCellsItSatOn) {
 }
 
 TEST_F(Liveness, ReturningFromAFullScreenShowsOneCopyWithItsCloseButton) {
-    GameLayer* cover = GameLayer::create();
-    GameLayerManager::addLayer(cover, true);
-    advance(0.5);
-    GameLayerManager::removeLayer(cover, true);
-    advance(0.5);
+    comeBack();
     int headings = 0;
     for (engine::Label* label : findAll<engine::Label>()) headings += label->string() == "今日活跃度" ? 1 : 0;
     EXPECT_EQ(headings, 1);
     EXPECT_NE(window->closeButton(), nullptr);
     EXPECT_EQ(window->ringCells().size(), 2u);
     EXPECT_TRUE(labelShowing("可领取"));
+}
+
+TEST_F(Liveness, TheRingAskedAboutIsStillMarkedWhenTheWindowComesBack) {
+    touchRing(1);
+    comeBack();
+    ASSERT_EQ(findAll<LivenessBuyLayer>().size(), 1u);
+    ASSERT_NE(window->selectMark(), nullptr);
+    EXPECT_EQ(window->selectMark()->parent(), window->ringCells().at(1)->background());
+    EXPECT_EQ(window->ringCells().at(0)->background()->childrenCount(), 1) << "only its picture";
 }
 
 }  // namespace
