@@ -65,7 +65,13 @@ void GameMusicTheoryLayer::onEnter() {
                   &GameMusicTheoryLayer::onMsg);
     m_handlers.on(msg::kZitherInfo, &GameMusicTheoryLayer::responeTaiGuYiQinInfo);
     buildPanels();
-    requestMusicianInfo();
+    // Back from under another screen the window asks for the mode it was showing: the zither
+    // the player had open stays open.
+    if (m_mode == kZitherMode) {
+        requestTaiGuYiQinInfo();
+    } else {
+        requestMusicianInfo();
+    }
 }
 
 void GameMusicTheoryLayer::onExit() {

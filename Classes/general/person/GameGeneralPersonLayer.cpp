@@ -124,8 +124,13 @@ void GameGeneralPersonLayer::onEnter() {
     engine::Layer::onEnter();
     m_shownHandlers.on({msg::kGeneralPutOn, msg::kGeneralTakeOff, msg::kGeneralEquips},
                        &GameGeneralPersonLayer::onEquipMsg);
+    // A slot marked before the page left (its put-on dialog may still be up) is marked again,
+    // as long as the same general comes back selected.
+    int marked = m_markedSlot;
+    GeneralDto* general = m_currentGeneral;
     buildLayout();
     buildSeatColumn();
+    if (marked >= 0 && general && general == m_currentGeneral) markSlot(marked);
     if (guideUp() && m_slots[0]) {
         GameGuideCache::setRectPoint(kWeaponSlotAnchor, worldCentre(m_slots[0]), false);
         GameGuideLayer::setNextGuideInStepWithIndex(1, 4, 0);
@@ -376,6 +381,7 @@ void GameGeneralPersonLayer::onJIJIANGinfoMsg(InputMessage* message) {
 void GameGeneralPersonLayer::rePaintGeneralInfo(GeneralDto& general) {
     if (!m_portrait) return;
     if (m_selectFrame) m_selectFrame->setVisible(false);
+    m_markedSlot = -1;
     setText(this, kHpTag, fmt::format("{}/{}", general.m_hp, general.m_hpMax));
     setText(this, kHeartTag, fmt::format("{}重{}层", general.m_heartGrade, general.m_heartLayer));
     setText(this, kAptitudeTag, fmt::format("{}({})", getQualityName(general.m_quality), general.m_aptitude));
@@ -441,6 +447,20 @@ int GameGeneralPersonLayer::slotIndexOf(engine::MenuItem* item) const {
 
 // ---- Slots ----
 
+void GameGeneralPersonLayer::markSlot(int index) {
+    if (!m_currentGeneral || index < 0 || index >= static_cast<int>(m_slots.size()) || !m_slots[index])
+        return;
+    int type = kEquipSlots[static_cast<std::size_t>(index)].itemType;
+    auto& worn = m_currentGeneral->m_equips;
+    auto found =
+        std::find_if(worn.begin(), worn.end(), [type](const EquipDto& e) { return e.m_itemType == type; });
+    m_slotEquip = found == worn.end() ? nullptr : &*found;
+    if (!m_selectFrame) m_selectFrame = place::sprite(this, "r_c.png", {.z = 2});
+    m_selectFrame->setVisible(true);
+    m_selectFrame->setPosition(m_slots[index]->position());
+    m_markedSlot = index;
+}
+
 void GameGeneralPersonLayer::onItemClick(engine::MenuItem* sender) {
     if (!m_currentGeneral || sender == m_portrait) return;
     int index = slotIndexOf(sender);
@@ -450,15 +470,7 @@ void GameGeneralPersonLayer::onItemClick(engine::MenuItem* sender) {
         push(GameDestroySkillLayer::create());
         return;
     }
-    auto& worn = m_currentGeneral->m_equips;
-    auto found =
-        std::find_if(worn.begin(), worn.end(), [type](const EquipDto& e) { return e.m_itemType == type; });
-    m_slotEquip = found == worn.end() ? nullptr : &*found;
-    if (!m_selectFrame) {
-        m_selectFrame = place::sprite(this, "r_c.png", {.z = 2});
-    }
-    m_selectFrame->setVisible(true);
-    m_selectFrame->setPosition(sender->position());
+    markSlot(index);
     if (!m_slotEquip) {
         sendLocked(msg::kGeneralEquips, type);
         return;

@@ -107,6 +107,8 @@ private:
     void paintStars(int starValue);
     engine::MenuItemImage* slotItemOfType(int itemType) const;
     int slotIndexOf(engine::MenuItem* item) const;
+    // Slot `index` becomes the one acted on: its worn item is remembered and the frame marks it.
+    void markSlot(int index);
     GeneralDto* findGeneral(long long id) const;
     // Shows a layer pushed above the window (the put-on dialog, the marrow and rebirth screens).
     void push(GameLayer* layer);
@@ -126,6 +128,7 @@ private:
     engine::MenuItemImage* m_portrait = nullptr;
     std::array<engine::MenuItemImage*, kEquipSlots.size()> m_slots{};
     engine::Sprite* m_selectFrame = nullptr;
+    int m_markedSlot = -1;  // the slot the frame marks, kept while the page is out of the scene
     engine::WeakRef<GameDetailsInfoLayer> m_tip;
     engine::WeakRef<UIPopMenuLayer> m_popMenu;
     engine::MenuItemImage* m_menuSlot = nullptr;  // the slot the pop menu was opened on

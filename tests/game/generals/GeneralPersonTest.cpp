@@ -188,6 +188,31 @@ TEST_F(GeneralPerson, AnEmptySlotListsWhatFitsAndPutsThePickOnTheGeneralItWasFor
     EXPECT_TRUE(hasIcon(slot(10)));
 }
 
+TEST_F(GeneralPerson, TheSlotBeingFilledIsStillMarkedWhenAScreenAboveGoes) {
+    auto markedAt = [this](std::size_t i) {
+        for (const auto& child : page->children()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            if (sprite && sprite->isVisible() && sprite->position() == slotAt(i)) return true;
+        }
+        return false;
+    };
+    tapNode(*this, slot(10));
+    ASSERT_EQ(findAll<GameGeneralUseEquipLayer>().size(), 1u);
+    ASSERT_TRUE(markedAt(7));
+    auto* cover = GameLayer::create();
+    GameLayerManager::addLayer(cover, false);
+    advance(0.3);
+    GameLayerManager::removeLayer(cover, false);
+    advance(0.3);
+    EXPECT_TRUE(markedAt(7));
+    GameLayerManager::removeLayer(findAll<GameGeneralUseEquipLayer>().at(0), false);
+    advance(0.3);
+    tapNode(*this, seats()[1]);
+    advance(0.3);
+    tapNode(*this, seats()[0]);
+    EXPECT_FALSE(markedAt(7)) << "another general came between: nothing is marked";
+}
+
 TEST_F(GeneralPerson, ChangingAWornPieceReplacesItAndItsPower) {
     tapNode(*this, slot(1));
     press("更换");

@@ -33,6 +33,13 @@ void openMusic(GameTest& t) {
     openFromActivityStrip(t, "乐理");
 }
 
+// The music window when it is on top, so that the player can tap what it shows; null under the
+// message box of a refused reply, which the player answers first.
+GameMusicTheoryLayer* musicOnTop(GameTest& t) {
+    EXPECT_FALSE(t.findAll<GameMusicTheoryLayer>().empty()) << "the music window did not open";
+    return dynamic_cast<GameMusicTheoryLayer*>(GameLayerManager::getTopLayer());
+}
+
 const TourRow musicRow{{"music", openMusic, nullptr, enterMainScreen}};
 const TourRow zitherRow{{"music-zither",
                          [](GameTest& t) {
@@ -45,8 +52,8 @@ const TourRow instrumentRow{
     {"music-instrument",
      [](GameTest& t) {
          openMusic(t);
-         auto* music = dynamic_cast<GameMusicTheoryLayer*>(GameLayerManager::getTopLayer());
-         ASSERT_NE(music, nullptr);
+         GameMusicTheoryLayer* music = musicOnTop(t);
+         if (!music) return;
          InstrumentDto none;
          const auto& instruments = music->musician().instruments;
          GameLayerManager::addLayer(
@@ -59,25 +66,26 @@ const TourRow instrumentRow{
      },
      enterMainScreen}};
 
-const TourRow zitherPartRow{
-    {"music-zither-part",
-     [](GameTest& t) {
-         openMusic(t);
-         GameMusicTheoryLayer::requestTaiGuYiQinInfo();
-         t.advance(0.5);
-         auto* music = dynamic_cast<GameMusicTheoryLayer*>(GameLayerManager::getTopLayer());
-         ASSERT_NE(music, nullptr);
-         PianoDto none;
-         const auto& parts = music->zither().parts;
-         GameLayerManager::addLayer(GameTaiGuUpdateDialog::create("", parts.empty() ? none : parts[0]),
-                                    false);
-         t.advance(0.5);
-     },
-     [](GameTest& t) {
-         GameLayerManager::removeToplayer(false);
-         GameLayerManager::removeToplayer(false);
-     },
-     enterMainScreen}};
+const TourRow zitherPartRow{{"music-zither-part",
+                             [](GameTest& t) {
+                                 openMusic(t);
+                                 if (!musicOnTop(t)) return;
+                                 GameMusicTheoryLayer::requestTaiGuYiQinInfo();
+                                 t.advance(0.5);
+                                 GameMusicTheoryLayer* music = musicOnTop(t);
+                                 if (!music) return;
+                                 PianoDto none;
+                                 const auto& parts = music->zither().parts;
+                                 GameLayerManager::addLayer(
+                                     GameTaiGuUpdateDialog::create("", parts.empty() ? none : parts[0]),
+                                     false);
+                                 t.advance(0.5);
+                             },
+                             [](GameTest& t) {
+                                 GameLayerManager::removeToplayer(false);
+                                 GameLayerManager::removeToplayer(false);
+                             },
+                             enterMainScreen}};
 
 // A musician reply with the given stage, stars and experience; the rest as the samples have it.
 Body musicianBody(int stage, int stars, int exp, int expNeeded) {
@@ -321,6 +329,17 @@ TEST_F(Music, TheFrameSurvivesAScreenThatCoveredIt) {
     expectFrameSurvivesACover(*this, music);
     EXPECT_EQ(server.count(msg::kMusicianInfo), 2);
     EXPECT_TRUE(showsText("琴师柳如烟"));
+}
+
+TEST_F(Music, TheZitherStaysOpenUnderAScreenThatCoveredIt) {
+    music->onZitherButton(nullptr, 0);
+    advance(0.3);
+    int musicians = server.count(msg::kMusicianInfo);
+    expectFrameSurvivesACover(*this, music);
+    EXPECT_EQ(server.count(msg::kZitherInfo), 2) << "the zither is asked for again";
+    EXPECT_EQ(server.count(msg::kMusicianInfo), musicians);
+    EXPECT_EQ(music->mode(), GameMusicTheoryLayer::kZitherMode);
+    EXPECT_TRUE(showsText("普通攻击：200"));
 }
 
 TEST_F(Music, TheSelectBoxCallbackHasNothingToDo) {

@@ -40,35 +40,9 @@ std::multiset<std::string> touchOwners() {
     return types;
 }
 
-// Rows that still fail one of the tests below for a fault of their own screen, each with what goes
-// wrong; the test skips them so that it keeps guarding every other row. Mend the screen, then
-// strike its line.
-struct KnownFault {
-    const char* test;
-    const char* row;
-    const char* symptom;
-};
-constexpr KnownFault kKnownFaults[] = {
-    {"refusal", "music-instrument", "the row's way in needs the refused reply"},
-    {"refusal", "music-zither-part", "the row's way in needs the refused reply"},
-    {"silence", "talent-upgrade", "a message handler stays after closing"},
-    {"silence", "pavilion-recruit-hall", "touch handlers stay after closing"},
-    {"battle", "music-zither", "the zither panel is built again over the instrument page"},
-    {"battle", "music-zither-part", "the zither panel is built again over the instrument page"},
-    {"battle", "generals-put-on", "a picture is missing when uncovered"},
-};
-
 // Rows on the way in, before the main screen: the reconnection check ends at the main screen, which
 // these rows have not reached.
 constexpr std::string_view kBeforeTheMainScreen[] = {"server list", "role creation"};
-
-// The symptom when `row` is a known fault for `test`, else null.
-const char* knownFault(std::string_view test, const std::string& row) {
-    for (const KnownFault& fault : kKnownFaults) {
-        if (test == fault.test && row == fault.row) return fault.symptom;
-    }
-    return nullptr;
-}
 
 // A row's name as a test and file name: letters and digits, the rest as '_'.
 std::string fileName(const std::string& row) {
@@ -144,6 +118,12 @@ protected:
             if (!server.samples().repliesTo(id).empty()) read.push_back(id);
         }
         return read;
+    }
+    // A toast holds a touch handler until it fades, however soon its screen closes.
+    void letToastsFade() {
+        for (double waited = 0; !findAll<GameFadebox>().empty() && waited < 2 * GameFadebox::kLifetime;
+             waited += 0.25)
+            advance(0.25, 0.25f);
     }
     static std::size_t stackDepth() {
         GameLayerManager* manager = GameLayerManager::instance();
@@ -258,7 +238,6 @@ TEST_P(Tour, SurvivesCutShortAndHostileReplies) {
 // The server refuses each request the screen reads a reply to: its text shows in the message box,
 // the wait ends with it, and once the box is put away the screen closes as ever.
 TEST_P(Tour, ShowsTheServersRefusalOfEachReplyAndStillCloses) {
-    if (const char* symptom = knownFault("refusal", GetParam().name)) GTEST_SKIP() << symptom;
     constexpr const char* kRefusal = "服务器繁忙，请稍后再试";
     for (int id : repliesOfOneVisit()) {
         SCOPED_TRACE(id);
@@ -280,16 +259,12 @@ TEST_P(Tour, ShowsTheServersRefusalOfEachReplyAndStillCloses) {
 // Each reply the screen waits for never comes: the wait gives up after its time with the toast,
 // and the screen still closes and leaves no handler behind.
 TEST_P(Tour, OutlivesEachReplyThatNeverComes) {
-    if (const char* symptom = knownFault("silence", GetParam().name)) GTEST_SKIP() << symptom;
     for (int id : repliesOfOneVisit()) {
         SCOPED_TRACE(id);
         server.neverReply(id);
         arrive();
         advance(0.5);
-        // A toast of the last round holds a touch handler until it fades.
-        for (double waited = 0; !findAll<GameFadebox>().empty() && waited < 2 * GameFadebox::kLifetime;
-             waited += 0.25)
-            advance(0.25, 0.25f);
+        letToastsFade();
         std::size_t depth = stackDepth();
         noteBody();
         std::multiset<std::string> touchHandlers = touchOwners();
@@ -306,6 +281,7 @@ TEST_P(Tour, OutlivesEachReplyThatNeverComes) {
             advance(GameFadebox::kLifetime + 0.5, 0.25f);
         }
         closeDownTo(depth);
+        letToastsFade();
         EXPECT_EQ(stackDepth(), depth) << "the screen closed what lay beneath it";
         EXPECT_EQ(touchOwners(), touchHandlers) << "touch handlers left behind";
         EXPECT_EQ(session().handlerCount(), messageHandlers) << "message handlers left behind";
@@ -329,7 +305,6 @@ void PrintTo(const Picture& picture, std::ostream* out) {
 // A battle replay is pushed over the screen and closed again: the screen comes back as it was,
 // nothing added twice, and still closes.
 TEST_P(Tour, ComesBackWholeFromUnderABattle) {
-    if (const char* symptom = knownFault("battle", GetParam().name)) GTEST_SKIP() << symptom;
     arrive();
     advance(0.5);
     std::size_t depth = stackDepth();
