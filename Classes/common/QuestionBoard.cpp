@@ -37,15 +37,15 @@ bool QuestionBoard::init(Confirm confirm) {
     m_timeBox->setAnchorPoint({0, 0});
     m_timeBox->setPosition(150, 410);
     addChild(m_timeBox, 1);
-    m_questionBox = UIPanelBox::create(580, 110, "ui/UI_06.png");
-    m_questionBox->setPosition(60, 250);
-    addChild(m_questionBox, 1);
+    m_questionPanel = UIPanelBox::create(580, 110, "ui/UI_06.png");
+    m_questionPanel->setPosition(60, 250);
+    addChild(m_questionPanel, 1);
     for (engine::Vec2 at : kAnswerPanels) {
         UIPanelBox* panel = UIPanelBox::create(200, 70, "ui/UI_06.png");
         panel->setPosition(at);
         addChild(panel, 1);
     }
-    m_questionLabel = boxedLabel(m_questionBox, {70, 4}, {464, 80}, kText, kYellow);
+    m_questionLabel = boxedLabel(m_questionPanel, {70, 4}, {464, 80}, kText, kYellow);
     for (std::size_t i = 0; i < kAnswerSlots; ++i) {
         m_answerLabels[i] =
             boxedLabel(this, kAnswerLabels[i], {180, 50}, kText, kYellow, static_cast<int>(i));
@@ -113,7 +113,7 @@ void QuestionBoard::showQuestion(std::string_view text, const std::vector<Questi
     for (UIRadio* radio : m_answerRadios) {
         if (radio->isOn()) radio->setOn(false);
     }
-    m_chosenAnswer = 0;
+    m_chosenAnswerId = 0;
     setConfirmUsable(false);
 }
 
@@ -122,7 +122,7 @@ void QuestionBoard::clear() {
     m_questionLabel->setString("");
     for (engine::Label* label : m_answerLabels) label->setString("");
     m_answerIds.clear();
-    m_chosenAnswer = 0;
+    m_chosenAnswerId = 0;
     setConfirmUsable(false);
 }
 
@@ -138,10 +138,10 @@ void QuestionBoard::radioChangeCallback(engine::Ref* sender, uint32_t) {
         setConfirmUsable(false);
         return;
     }
-    m_chosenAnswer = m_answerIds[index];
+    m_chosenAnswerId = m_answerIds[index];
     setConfirmUsable(true);
 }
 
 void QuestionBoard::entrueBtnEvent(engine::Ref*, uint32_t) {
-    if (m_confirm) m_confirm(m_chosenAnswer);
+    if (m_confirm) m_confirm(m_chosenAnswerId);
 }

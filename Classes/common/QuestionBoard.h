@@ -49,7 +49,7 @@ public:
     UIRadio* radio(std::size_t i) const { return i < m_answerRadios.size() ? m_answerRadios[i] : nullptr; }
     UIButtonObject* confirmButton() const { return m_confirmButton; }
     UITimeLabel* timeLabel() const { return m_timeLabel; }
-    int chosenAnswerId() const { return m_chosenAnswer; }
+    int chosenAnswerId() const { return m_chosenAnswerId; }
     engine::Label* questionLabel() const { return m_questionLabel; }
     engine::Label* note() const;
 
@@ -64,9 +64,9 @@ private:
     std::vector<UIRadio*> m_answerRadios;
     UITimeLabel* m_timeLabel = nullptr;
     engine::Scale9Sprite* m_timeBox = nullptr;
-    UIPanelBox* m_questionBox = nullptr;
+    UIPanelBox* m_questionPanel = nullptr;
     engine::Label* m_questionLabel = nullptr;
     std::array<engine::Label*, kAnswerSlots> m_answerLabels{};
     std::vector<int> m_answerIds;
-    int m_chosenAnswer = 0;
+    int m_chosenAnswerId = 0;
 };
