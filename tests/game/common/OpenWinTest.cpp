@@ -34,7 +34,7 @@ bool is(engine::Node* node) {
 struct ScreenCase {
     int number;
     std::function<bool(engine::Node*)> shows;  // for a feature: -1 with `feature`
-    int feature = 0;                            // the gated feature asked for, or 0
+    int feature = 0;                           // the gated feature asked for, or 0
 };
 
 class OpenWin : public GameTest {
@@ -55,12 +55,24 @@ protected:
 
 TEST_F(OpenWin, EachNumberOpensItsScreen) {
     const ScreenCase cases[] = {
-        {2, is<GameUPgradesLayer>},  {3, is<GameGeneralLayer>},   {5, is<GameGeniusLayer>},
-        {10, is<GameGeniusLayer>},   {6, is<GameLegionLayer>},    {7, is<GameUserInfoLayer>},
-        {11, is<GameRechargeLayer>}, {12, is<GameRechargeLayer>}, {13, is<GamePawnShopLayer>},
-        {16, is<GameFeteLayer>},     {17, is<GameUPgradesLayer>}, {19, is<GameGeneralLayer>},
-        {20, is<GameGeneralLayer>},  {8, nullptr, 1},             {9, nullptr, 5},
-        {14, nullptr, 4},            {15, nullptr, 13},           {18, nullptr, 6},
+        {2, is<GameUPgradesLayer>},
+        {3, is<GameGeneralLayer>},
+        {5, is<GameGeniusLayer>},
+        {10, is<GameGeniusLayer>},
+        {6, is<GameLegionLayer>},
+        {7, is<GameUserInfoLayer>},
+        {11, is<GameRechargeLayer>},
+        {12, is<GameRechargeLayer>},
+        {13, is<GamePawnShopLayer>},
+        {16, is<GameFeteLayer>},
+        {17, is<GameUPgradesLayer>},
+        {19, is<GameGeneralLayer>},
+        {20, is<GameGeneralLayer>},
+        {8, nullptr, 1},
+        {9, nullptr, 5},
+        {14, nullptr, 4},
+        {15, nullptr, 13},
+        {18, nullptr, 6},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.number);

@@ -15,9 +15,9 @@ namespace game::test {
 namespace {
 
 struct LayerCase {
-    const char* folder;                  // below the project's root
-    std::set<std::string> mayInclude;    // first folders of the quoted includes it may use
-    const char* except = nullptr;        // a subfolder that may include anything
+    const char* folder;                // below the project's root
+    std::set<std::string> mayInclude;  // first folders of the quoted includes it may use
+    const char* except = nullptr;      // a subfolder that may include anything
 };
 
 TEST(Includes, PointOneWay) {
