@@ -13,6 +13,7 @@
 
 #include "base/GameConfig.h"
 #include "base/GameLabelTTF.h"
+#include "common/GameLayerManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
@@ -103,6 +104,14 @@ void GameTest::connect(std::string_view host) {
     scene()->connect(host, server.port(), &events);
     for (int i = 0; i < 60 && !session().isConnected(); ++i) frame();
     ASSERT_TRUE(session().isConnected()) << "no connection to the sandbox";
+}
+
+void GameTest::coverAndUncover(bool hideBelow, double covered, double after) {
+    GameLayer* cover = GameLayer::create();
+    GameLayerManager::addLayer(cover, hideBelow);
+    advance(covered);
+    GameLayerManager::removeLayer(cover, hideBelow);
+    advance(after);
 }
 
 void GameTest::advance(double seconds, float step) {

@@ -52,6 +52,10 @@ public:
     // is for long waits where only timers count (the scheduler never fires a timer twice in a frame).
     void advance(double seconds, float step = kFrame);
     void frame(float dt = kFrame);
+    // What a screen lives through under another: a bare screen is pushed over the top one
+    // (`hideBelow` as the stack's push takes it) for `covered` seconds, then popped, then `after`
+    // seconds run.
+    void coverAndUncover(bool hideBelow = false, double covered = 0.3, double after = 0.5);
     // The CPU time of the slowest frame since the last reset, in seconds: the game's own work in
     // the frame, without the wait for the server.
     double slowestFrame() const { return m_slowestFrame; }

@@ -443,11 +443,7 @@ TEST_F(ActivityEvents, EachWindowComesBackWithOneFrameAndOneContent) {
         ASSERT_NE(window, nullptr) << c.name;
         std::size_t buttons = findAll<UIButtonObject>().size();
         std::size_t labels = findAll<engine::Label>().size();
-        GameLayer* cover = GameLayer::create();
-        GameLayerManager::addLayer(cover, true);
-        advance(0.3);
-        GameLayerManager::removeLayer(cover, true);
-        advance(0.5);
+        coverAndUncover(true);
         EXPECT_NE(window->closeButton(), nullptr) << c.name;
         EXPECT_EQ(findAll<UIButtonObject>().size(), buttons) << c.name;
         EXPECT_EQ(findAll<engine::Label>().size(), labels) << c.name;

@@ -206,11 +206,7 @@ TEST_F(ActivityPages, TheTowerFrameShowsItsTitleAndClosesOnceDrawnAgain) {
     EXPECT_FALSE(frame->isFull());
     EXPECT_TRUE(showsText("千机阁"));
     std::size_t drawn = frame->childrenCount();
-    GameLayer* cover = GameLayer::create();
-    GameLayerManager::addLayer(cover, true);
-    advance(0.2);
-    GameLayerManager::removeLayer(cover, true);
-    advance(0.2);
+    coverAndUncover(true, 0.2, 0.2);
     EXPECT_EQ(frame->childrenCount(), drawn) << "the frame is drawn once again, not twice";
     ASSERT_NE(frame->closeButton(), nullptr);
     engine::Size size = frame->closeButton()->contentSize();

@@ -122,11 +122,7 @@ TEST_F(Bag, TappingAnItemShowsItsTipAndTheButtonsItAllows) {
 
 TEST_F(Bag, AScreenOverTheBagLeavesTheChosenItemItsTipAndButtons) {
     tapCell(2);
-    auto* cover = GameLayer::create();
-    GameLayerManager::addLayer(cover, false);
-    advance(0.3);
-    GameLayerManager::removeLayer(cover, false);
-    advance(0.3);
+    coverAndUncover(false, 0.3, 0.3);
     ASSERT_NE(bag->selectedItem(), nullptr);
     EXPECT_EQ(bag->selectedItem()->m_uid, kRing);
     EXPECT_EQ(findAll<GameDetailsInfoLayer>().size(), 1u);

@@ -58,10 +58,9 @@ protected:
     void TearDown() override {
         for (const char* file : {"fx/hero.xml", "fx/npc/walk.xml", "fx/other.xml", "fx/bad.xml"})
             packer().freeAnimations(file);
+        // Only what these tests loaded goes: emptying the engine's caches would leave the packer
+        // believing in the files later screens loaded before, and their figures would be gone.
         EngineTest::TearDown();
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::AnimationCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
     }
     static AnimatePacker& packer() { return *Singleton<AnimatePacker>::getInstance(); }
     static engine::SpriteFrame* sheetFrame(const char* name) {

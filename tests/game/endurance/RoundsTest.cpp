@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/TextCache.h"
 #include "entry/main/GameMainLayer.h"
+#include "game/arena/FeatureRoad.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
 
@@ -68,6 +69,9 @@ protected:
             GameLayerManager::removeLayer(top, false);
         }
         advance(0.5);
+        // A row that starts from a window of its own (the divine skills from the generals window)
+        // closes back to it; the next round starts from the main screen.
+        backToMainScreen(*this);
     }
 };
 

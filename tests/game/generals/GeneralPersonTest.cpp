@@ -199,11 +199,7 @@ TEST_F(GeneralPerson, TheSlotBeingFilledIsStillMarkedWhenAScreenAboveGoes) {
     tapNode(*this, slot(10));
     ASSERT_EQ(findAll<GameGeneralUseEquipLayer>().size(), 1u);
     ASSERT_TRUE(markedAt(7));
-    auto* cover = GameLayer::create();
-    GameLayerManager::addLayer(cover, false);
-    advance(0.3);
-    GameLayerManager::removeLayer(cover, false);
-    advance(0.3);
+    coverAndUncover(false, 0.3, 0.3);
     EXPECT_TRUE(markedAt(7));
     GameLayerManager::removeLayer(findAll<GameGeneralUseEquipLayer>().at(0), false);
     advance(0.3);

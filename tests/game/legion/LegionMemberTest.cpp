@@ -124,11 +124,7 @@ TEST_F(LegionMembers, ACoverKeepsTheChoiceAndAnotherTabAsksAfresh) {
         openMembers(false, page({member(1001, "李逍遥", 1), member(1002, "赵灵儿", 2)}, 2));
     tapRow(panel->table(), 1);
     int asked = server.count(msg::kLegionMembers);
-    auto* cover = GameLayer::create();
-    GameLayerManager::addLayer(cover, false);
-    advance(0.3);
-    GameLayerManager::removeLayer(cover, false);
-    advance(0.5);
+    coverAndUncover();
     EXPECT_EQ(server.count(msg::kLegionMembers), asked) << "the list is as it was";
     EXPECT_EQ(panel->table()->selectedRow(), 1);
     press("查看信息");

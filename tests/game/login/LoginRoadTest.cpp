@@ -29,11 +29,14 @@ TEST_F(LoginTest, DirectEditionLogsInFromTheButtonToThePlayerRecord) {
     EXPECT_EQ(server.lastRequest(msg::kPlayerRecord), Body());
     EXPECT_EQ(server.count(msg::kAfterRecord), 1);
     // The feature list puts up the main screen, whose menus ask for the online reward, and the
-    // activity centre, which asks for the running events.
-    EXPECT_EQ(requestIds(),
-              (std::vector<int>{msg::kServerList, msg::kLogin, msg::kVipData, msg::kPlayerRecord,
-                                msg::kAfterRecord, msg::kOpenFunList, 100501, 681001}))
-        << "the direct edition sends no preamble";
+    // activity centre, which asks for the running events (and then, a tick or two on, for the
+    // first event's page, which is not the login's business).
+    std::vector<int> road{msg::kServerList,  msg::kLogin,       msg::kVipData, msg::kPlayerRecord,
+                          msg::kAfterRecord, msg::kOpenFunList, 100501,        681001};
+    std::vector<int> withPage = road;
+    withPage.push_back(681002);
+    std::vector<int> ids = requestIds();
+    EXPECT_TRUE(ids == road || ids == withPage) << "the direct edition sends no preamble";
     EXPECT_EQ(server.connections(), 2) << "home server, then game server";
 
     const LoginUserData& u = GameLayerManager::instance()->m_userData;

@@ -83,11 +83,7 @@ TEST_F(Town, AFeatureOpenedWhileAwayBringsItsTownspersonOnTheNextVisit) {
     GameTownLayer* shown = openTown();
     for (auto [npc, feature] : kFeatureNpcs) setFeatureOpen(feature, true);
     EXPECT_FALSE(stands(0));
-    GameLayer* cover = GameLayer::create();
-    GameLayerManager::addLayer(cover, false);
-    advance(0.2);
-    GameLayerManager::removeLayer(cover, false);
-    advance(0.5);
+    coverAndUncover(false, 0.2);
     ASSERT_EQ(town, shown);
     for (auto [npc, feature] : kFeatureNpcs) EXPECT_TRUE(stands(npc)) << "townsperson " << npc;
     EXPECT_FALSE(stands(1)) << "the noticeboard is never put up";
