@@ -39,6 +39,8 @@ public:
     // Undoes `loadAnimations`; running animations keep their frames.
     void freeAnimations(std::string_view path);
     bool isLoaded(std::string_view path) const { return m_loaded.count(path) > 0; }
+    // The description files loaded and not freed.
+    const std::set<std::string, std::less<>>& loadedFiles() const { return m_loaded; }
 
     // The description of a loaded animation, or null.
     const Animate* getAnimation(std::string_view name) const;

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "base/AnimatePacker.h"
 #include "base/GameConfig.h"
 #include "base/GameLabelTTF.h"
 #include "common/GameLayerManager.h"
@@ -68,6 +69,12 @@ void GameTest::SetUp() {
         files.setSearchRoots(roots);
         engine::StandInArt::instance().load();
     }
+    // Nor any animation file loaded: an earlier case may have emptied the engine's caches under
+    // files the packer still counts, and a screen would find their frames gone.
+    AnimatePacker& packer = *Singleton<AnimatePacker>::getInstance();
+    for (const std::string& file :
+         std::vector<std::string>(packer.loadedFiles().begin(), packer.loadedFiles().end()))
+        packer.freeAnimations(file);
     engine::Clock::instance().setManual(true);
     engine::Director& director = engine::Director::instance();
     director.reset();
