@@ -76,6 +76,7 @@ public:
 private:
     void registerHandlers();
     static void playMusic(const char* file);
+    void replaceAskingLayer(GameLayer* screen);
 
     static GameLayerManager* m_instance;
     ScreenStack m_stack;

@@ -75,15 +75,16 @@ void GameLayerManager::onServicerPushMsg(InputMessage* message) {
 // ---- Currencies ----
 
 void GameLayerManager::openRechargeLayer(bool ok) {
-    if (!ok) return;
-    if (GameLayer* asking = m_checkLayer.get()) removeLayer(asking, false);
-    m_checkLayer = nullptr;
-    addLayer(GameRechargeLayer::create(), false);
+    if (ok) replaceAskingLayer(GameRechargeLayer::create());
 }
 
 void GameLayerManager::openPawnShopLayer(bool ok) {
-    if (!ok) return;
+    if (ok) replaceAskingLayer(GamePawnShopLayer::create());
+}
+
+// The screen that asked for the currency goes (if it is still up) and the place to get more comes.
+void GameLayerManager::replaceAskingLayer(GameLayer* screen) {
     if (GameLayer* asking = m_checkLayer.get()) removeLayer(asking, false);
     m_checkLayer = nullptr;
-    addLayer(GamePawnShopLayer::create(), false);
+    addLayer(screen, false);
 }

@@ -144,7 +144,7 @@ TEST_F(Area, DetailsAreFetchedOnceUntilAnActionDropsThem) {
     // Shown again, the screen draws its page without asking and forgets the details.
     std::size_t pages = sent(msg::kAreaPage);
     GameLayerManager::removeToplayer(false);
-    coverAndUncover();
+    coverAndUncover(false, 0.2);
     EXPECT_EQ(sent(msg::kAreaPage), pages);
     EXPECT_EQ(sent(msg::kAreaEnter), 1u);
     EXPECT_TRUE(screen->cityInfoCache().empty());

@@ -52,13 +52,6 @@ protected:
         advance(0.5);
         return screen;
     }
-    void coverAndUncover() {
-        GameLayer* cover = GameLayer::create();
-        GameLayerManager::addLayer(cover, false);
-        advance(0.2);
-        GameLayerManager::removeLayer(cover, false);
-        advance(0.5);
-    }
     // How many times `id` went out so far.
     std::size_t sent(int id) const {
         std::vector<sandbox::Request> all = server.requests();

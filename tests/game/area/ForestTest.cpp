@@ -96,7 +96,7 @@ TEST_F(Forest, AnEmptyMineIsTakenAfterTheGateAndFetchedAgainWhenShownNext) {
     EXPECT_TRUE(showsText("攻击完成"));
     EXPECT_EQ(panel(), nullptr);
     EXPECT_EQ(sent(msg::kForestPage), pages) << "the page waits until the fight is over";
-    coverAndUncover();
+    coverAndUncover(false, 0.2);
     EXPECT_EQ(sent(msg::kForestPage), pages + 1);
     tapMine(9);
     EXPECT_EQ(sent(msg::kForestInfo), 2u) << "the taken mine's details were dropped";

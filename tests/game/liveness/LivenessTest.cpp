@@ -111,14 +111,6 @@ protected:
         auto dialogs = findAll<GameLivenessDialog>();
         return dialogs.empty() ? nullptr : dialogs.at(0);
     }
-    // A full screen covers the window and goes again.
-    void comeBack() {
-        GameLayer* cover = GameLayer::create();
-        GameLayerManager::addLayer(cover, true);
-        advance(0.5);
-        GameLayerManager::removeLayer(cover, true);
-        advance(0.5);
-    }
     void touchRing(int i) { tapNode(*this, window->ringCells().at(i)->background()); }
     void press(std::string_view caption) {
         tap(caption);
@@ -260,7 +252,7 @@ TEST_F(Liveness, AReloadForgetsTheMarkerWithTheCellsItSatOn) {
 }
 
 TEST_F(Liveness, ReturningFromAFullScreenShowsOneCopyWithItsCloseButton) {
-    comeBack();
+    coverAndUncover(true, 0.5, 0.5);  // a full screen covers the window and goes again
     int headings = 0;
     for (engine::Label* label : findAll<engine::Label>()) headings += label->string() == "今日活跃度" ? 1 : 0;
     EXPECT_EQ(headings, 1);
@@ -271,7 +263,7 @@ TEST_F(Liveness, ReturningFromAFullScreenShowsOneCopyWithItsCloseButton) {
 
 TEST_F(Liveness, TheRingAskedAboutIsStillMarkedWhenTheWindowComesBack) {
     touchRing(1);
-    comeBack();
+    coverAndUncover(true, 0.5, 0.5);  // a full screen covers the window and goes again
     ASSERT_EQ(findAll<LivenessBuyLayer>().size(), 1u);
     ASSERT_NE(window->selectMark(), nullptr);
     EXPECT_EQ(window->selectMark()->parent(), window->ringCells().at(1)->background());

@@ -153,7 +153,7 @@ TEST_F(WorldForce, AWindowOverTheChoiceLeavesItTheOnlyOneAndOnTopWhenItCloses) {
     openMap();
     GameLayer* choice = GameLayerManager::getTopLayer();
     ASSERT_NE(dynamic_cast<GameWorldChoiceNactionPanel*>(choice), nullptr);
-    coverAndUncover();
+    coverAndUncover(false, 0.2, 1.0);
     EXPECT_EQ(findAll<GameWorldChoiceNactionPanel>().size(), 1u);
     EXPECT_EQ(GameLayerManager::getTopLayer(), choice);
 }

@@ -38,7 +38,7 @@ TEST_F(WorldMapTest, AsksForTheAreasOnceAndDrawsThemAfterEveryShowing) {
     expectDrawn();
     EXPECT_EQ(map->scale(), GameWorldLayer::kMapScale);
 
-    coverAndUncover();
+    coverAndUncover(false, 0.2, 1.0);
     EXPECT_EQ(server.count(msg::kWorldAreas), 1) << "a map shown again draws from what it kept";
     expectDrawn();
     int markers = 0;

@@ -107,14 +107,6 @@ protected:
         if (dynamic_cast<WorldMapHost*>(host.get()) == nullptr) host = findAll<WorldMapHost>().front();
         return map;
     }
-    // Covers the map with another full-screen layer and takes it away again.
-    void coverAndUncover() {
-        GameLayer* cover = GameLayer::create();
-        GameLayerManager::addLayer(cover, false);
-        advance(0.2);
-        GameLayerManager::removeLayer(cover, false);
-        advance(1.0);
-    }
     GameWorldAreaMenuItem* building(int id) const { return map->areaItem(id); }
     // A tap on the middle of a building, wherever the map has been dragged to.
     void tapBuilding(int id) { tapNode(*this, building(id)); }
