@@ -397,7 +397,8 @@ void GameExperienceLayer::callFightOver(char result) {
     m_fightStartedHere = false;
     if (result == kLost) {
         m_refreshAfterFight = false;
-        if (worldguide::step() <= 18) showGuideOf("25");
+        // The words of encouragement come once a login, not after every lost fight.
+        if (worldguide::step() <= 18 && !GameGuideLayer::isENCOURAGE()) showGuideOf("25");
         return;
     }
     if (result != kWon) return;

@@ -7,6 +7,7 @@
 #include "common/GameDialog.h"
 #include "common/Request.h"
 #include "common/StackMessages.h"
+#include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/main/GameMainLayer.h"
 #include "game/area/AreaTest.h"
 #include "support/Road.h"
@@ -193,6 +194,25 @@ TEST_F(Experience, TheFirstMapSkipsTheChecksAndAForcedAttackPaysGold) {
     attack();
     EXPECT_TRUE(findAll<GameDialog>().empty());
     EXPECT_EQ(server.lastRequest(msg::kFightNow), Body().i32(1401).i32(1).i32(0).i32(0).i32(0));
+}
+
+TEST_F(Experience, ALostFightEncouragesOnlyOnceALogin) {
+    player().m_guideStep = "16";
+    GameExperienceLayer* map = open(1, mapReply(1, 25, {{104, "护寺僧", 1, false, 0, true}}));
+    for (int fight = 0; fight < 2; ++fight) {
+        server.reply(msg::kExperienceDetails, details(104));
+        // The battle itself is refused here; its result is handed to the map as a lost one.
+        server.reply(msg::kFightNow, sandbox::Frame{msg::kFightNow, Body().str("对手正在疗伤"), 1});
+        tapNode(*this, map->npcItem(0));
+        attack();
+        GameLayerManager::removeToplayer(false);
+        advance(0.2);
+        map->callFightOver(2);
+        EXPECT_EQ(GameNewbieGuideManager::hasTopLayer(), fight == 0) << "fight " << fight;
+        if (GameLayer* guide = GameNewbieGuideManager::getTopLayer())
+            GameNewbieGuideManager::removeLayer(guide);
+        advance(0.2);
+    }
 }
 
 TEST_F(Experience, TheBarFillsOutwardAndStopsAtAHundred) {
