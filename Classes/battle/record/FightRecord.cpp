@@ -26,7 +26,9 @@ constexpr int kSideBFallbackFormation = 2;  // formation 11
 constexpr int kOperationBytes = 4;
 constexpr int kStateBytes = 5;
 
-// Counts are unsigned bytes on the wire.
+// State counts run to 255 and so are unsigned; side, slot, type and code bytes mean the same read
+// either way. Formation and star bytes are signed: 0x80 and above is a formation below 9, which
+// side B shows as its fallback, and a star count that draws nothing.
 int readUnsignedByte(InputMessage& in) {
     return static_cast<uint8_t>(in.getByte());
 }
@@ -41,13 +43,13 @@ void readSlot(FightSlot& slot, InputMessage& in) {
     slot.m_hpMax = in.getInt32();
     slot.m_hp = in.getInt32();
     slot.m_quality = in.getInt32();
-    slot.m_star = readUnsignedByte(in);
-    slot.m_attType = readUnsignedByte(in);
+    slot.m_star = in.getByte();
+    slot.m_attType = in.getByte();
     slot.m_job = in.getInt32();
 }
 
 void readLineUp(FightSide& side, InputMessage& in, bool sideB) {
-    side.m_formation = readUnsignedByte(in) - kFirstFormationId;
+    side.m_formation = in.getByte() - kFirstFormationId;
     if (sideB && side.m_formation < 0) side.m_formation = kSideBFallbackFormation;
     for (FightSlot& slot : side.m_slots) readSlot(slot, in);
 }

@@ -1,5 +1,5 @@
-// The battle record reader: every field family, the formation fallback, unsigned counts, the
-// bounds on hostile counts and cut-short records, and re-reading after a rewind.
+// The battle record reader: every field family, the formation fallback, signed bytes and unsigned
+// state counts, the bounds on hostile counts and cut-short records, and re-reading after a rewind.
 #include <gtest/gtest.h>
 
 #include "battle/record/FightRecord.h"
@@ -112,7 +112,7 @@ TEST(FightRecord, TitlesTheResultFromSideA) {
 TEST(FightRecord, SideBFormationBelowNineFallsBackToTheThird) {
     struct Case {
         int a, b, wantA, wantB;
-    } cases[] = {{9, 16, 0, 7}, {8, 8, -1, 2}, {0, 0, -9, 2}, {17, 200, 8, 191}};
+    } cases[] = {{9, 16, 0, 7}, {8, 8, -1, 2}, {0, 0, -9, 2}, {17, 200, 8, 2}, {200, 17, -65, 8}};
     for (const Case& c : cases) {
         RecordPlan r = duel();
         r.a.formation = c.a, r.b.formation = c.b;
@@ -145,6 +145,7 @@ TEST(FightRecord, ReadsAtMostTwoRewardsAndTheFlagsFromWhatFollows) {
 
 TEST(FightRecord, StateCountsAreUnsignedAndSlotsOutOfRangeStayOutOfRange) {
     RecordPlan r = duel();
+    r.a.slots[0]->star = 200;  // a signed byte like every field but the state count
     OpPlan op{.type = 1, .actorSlot = 1, .targetSlot = 1, .kind = 0};
     for (int i = 0; i < 200; ++i) op.states.push_back({2, 1, 1, 1});
     op.states[0] = {2, 0, 1, 5};
@@ -160,6 +161,7 @@ TEST(FightRecord, StateCountsAreUnsignedAndSlotsOutOfRangeStayOutOfRange) {
     EXPECT_EQ(states[1].m_slot, 9);
     EXPECT_EQ(states[2].m_slot, 254);
     for (int slot : {-1, 9, 254}) EXPECT_FALSE(fight::isSlot(slot));
+    EXPECT_EQ(record.m_sideA.m_slots[0].m_star, -56) << "draws no stars rather than two hundred";
     EXPECT_FALSE(message->overrun());
 }
 
