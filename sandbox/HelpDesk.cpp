@@ -78,6 +78,8 @@ struct HelpDesk::State {
     int nextOrder = 30;
 
     std::string handle(const HelpCall& call);
+    std::string faq(const HelpCall& call);
+    std::string workOrder(const HelpCall& call);
     std::string orderList(const HelpCall& call);
     std::string orderDetail(const HelpCall& call);
 };
@@ -116,6 +118,13 @@ std::string HelpDesk::State::orderDetail(const HelpCall& call) {
 std::string HelpDesk::State::handle(const HelpCall& call) {
     if (auto found = answers.find(call.action); found != answers.end()) return found->second;
     if (!call.signedRight) return R"({"status":0})";
+    // Each action belongs to its controller: the FAQ's are unknown to the work orders and back.
+    if (call.controller == "InterfaceFaq") return faq(call);
+    if (call.controller == "InterfaceWorkOrder") return workOrder(call);
+    return R"({"status":0})";
+}
+
+std::string HelpDesk::State::faq(const HelpCall& call) {
     const std::string& a = call.action;
     if (a == "Type")
         return R"({"status":1,"data":[)"
@@ -140,9 +149,15 @@ std::string HelpDesk::State::handle(const HelpCall& call) {
         return fmt::format(
             R"({{"status":1,"data":{{"Id":"{}","answer":"请在登录界面点击“选择服务器”，选定后重新进入游戏即可。如仍有问题，请提交工单。"}}}})",
             call.value("id"));
+    if (a == "Evaluate") return R"({"status":1})";
+    return R"({"status":0})";
+}
+
+std::string HelpDesk::State::workOrder(const HelpCall& call) {
+    const std::string& a = call.action;
     if (a == "Evaluate") {
         for (Order& o : orders)
-            if (std::to_string(o.id) == call.value("id") && !call.value("ev").empty()) o.rated = 1;
+            if (std::to_string(o.id) == call.value("id")) o.rated = 1;
         return R"({"status":1})";
     }
     if (a == "QuestionSave") {

@@ -1,7 +1,7 @@
 #include "activity/goods/GoodsEventCell.h"
 
 #include "activity/centre/ActivityMessages.h"
-#include "activity/goods/ActivityGoodsPage.h"
+#include "activity/goods/ActivityPage.h"
 #include "base/GameTTFLabelTextSprite.h"
 #include "common/GameDialogBase.h"
 #include "common/GamePageView.h"
@@ -17,7 +17,7 @@ constexpr engine::Color3B kDarkBrown{30, 10, 10};
 }  // namespace
 
 void GoodsEventCell::onEnter() {
-    ActivityPage::onEnter();
+    CentrePage::onEnter();
     m_handlers.on(msg::kActivityInfo, &GoodsEventCell::responeActivityInfo);
     requestActivityInfo();
 }
@@ -26,7 +26,7 @@ void GoodsEventCell::onExit() {
     m_handlers.off(msg::kActivityInfo);
     removeAllChildren(true);
     m_pageView = nullptr;
-    ActivityPage::onExit();
+    CentrePage::onExit();
 }
 
 void GoodsEventCell::requestActivityInfo() {
@@ -91,7 +91,7 @@ void GoodsEventCell::drawPages() {
     panel->addChild(m_pageView, 1);
     engine::Size pageSize{static_cast<float>(width), static_cast<float>(height)};
     for (const PageData& page : m_pages) {
-        if (ActivityGoodsPage* layer = ActivityGoodsPage::create(page, pageSize, pageType()))
+        if (ActivityPage* layer = ActivityPage::create(page, pageSize, pageType()))
             m_pageView->addPage(layer);
     }
     // The newest offer is the last page: the view opens there.

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "activity/goods/GoodsMessages.h"
-#include "activity/pages/ActivityPage.h"
+#include "activity/pages/CentrePage.h"
 #include "base/MessageHandlers.h"
 
 class GamePageView;
 
-class GoodsEventCell : public ActivityPage {
+class GoodsEventCell : public CentrePage {
 public:
     static constexpr int kTipZ = 999;
 

@@ -56,7 +56,7 @@ void RechargeSupermanLayer::onTiers(InputMessage* message) {
     m_tiers = std::move(reply.tiers);
     float y = 330;
     for (std::size_t i = 0; i < m_tiers.size(); ++i, y -= 120) {
-        const RechargeTier& tier = m_tiers[i];
+        const DataInfo& tier = m_tiers[i];
         int n = static_cast<int>(i);
         if (engine::Sprite* picture = place::sprite(fmt::format("item/{}.png", tier.item.m_icon))) {
             picture->setAnchorPoint({0, 0});

@@ -10,6 +10,8 @@
 
 class RechargeSupermanLayer : public MilestoneDialog {
 public:
+    // One recharge tier as the server sends it.
+    using DataInfo = RechargeTier;
     static constexpr int kPictureTagBase = 10;
     static constexpr int kAmountTagBase = 20;
     static constexpr int kTextTagBase = 30;
@@ -33,7 +35,7 @@ private:
     void onClaim(InputMessage* message);
     void closeTip();
 
-    std::vector<RechargeTier> m_tiers;
+    std::vector<DataInfo> m_tiers;
     engine::WeakRef<GameDetailsInfoLayer> m_infoLayer;
     engine::WeakRef<engine::Sprite> m_tipMark;
 };

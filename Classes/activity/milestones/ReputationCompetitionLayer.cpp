@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
 #include "common/GameLayerManager.h"
@@ -34,9 +36,10 @@ void ReputationCompetitionLayer::onTiers(InputMessage* message) {
     ReputationTiers reply;
     readReputationTiers(reply, message);
     if (!content()) return;
+    m_tiers = std::move(reply.tiers);
     float y = 310;
-    for (std::size_t i = 0; i < reply.tiers.size(); ++i, y -= 120) {
-        const ReputationTier& tier = reply.tiers[i];
+    for (std::size_t i = 0; i < m_tiers.size(); ++i, y -= 120) {
+        const DataInfo& tier = m_tiers[i];
         int n = static_cast<int>(i);
         placeTierButton(tier.tierId, {200, y - 14});
         engine::Label* needed = place::label(nullptr, fmt::format("声望达到{}", tier.reputationNeeded), kText,

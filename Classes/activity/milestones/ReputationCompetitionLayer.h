@@ -8,6 +8,8 @@
 
 class ReputationCompetitionLayer : public MilestoneDialog {
 public:
+    // One reputation tier as the server sends it.
+    using DataInfo = ReputationTier;
     static constexpr int kNeededTagBase = 10;
     static constexpr int kRewardTagBase = 20;
 
@@ -20,4 +22,6 @@ protected:
 private:
     void onTiers(InputMessage* message);
     void onClaim(InputMessage* message);
+
+    std::vector<DataInfo> m_tiers;
 };

@@ -8,14 +8,14 @@
 #include "engine/widgets/ScrollView.h"
 
 void ContentPage::onEnter() {
-    ActivityPage::onEnter();
+    CentrePage::onEnter();
     m_handlers.on(msg::kActivityInfo, &ContentPage::responeActivityInfo);
     requestActivityInfo();
 }
 
 void ContentPage::onExit() {
     m_handlers.off(msg::kActivityInfo);
-    ActivityPage::onExit();
+    CentrePage::onExit();
 }
 
 void ContentPage::requestActivityInfo() {

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "activity/pages/ActivityContent.h"
-#include "activity/pages/ActivityPage.h"
+#include "activity/pages/CentrePage.h"
 #include "base/MessageHandlers.h"
 
-class ContentPage : public ActivityPage {
+class ContentPage : public CentrePage {
 public:
     static constexpr engine::Color3B kYellow{255, 255, 0};
     static constexpr engine::Color3B kOrange{255, 127, 0};

@@ -1,6 +1,7 @@
 #include "entry/account/KelvoUserRegister.h"
 
 #include "base/GameScene.h"
+#include "base/util/TextFunctions.h"
 #include "common/GameLayerManager.h"
 #include "entry/account/AccountForm.h"
 #include "entry/account/KelvoRequests.h"
@@ -42,8 +43,9 @@ void KelvoUserRegister::requestRegisterStartGameCallBack(const std::string& answ
         GameScene::popMessage(text);
         return;
     }
-    // Any longer answer is the new account.
-    if (answer.size() < 2) return;
+    // An answer of two characters or more is the new account; a single one, even a wide
+    // character of several bytes, is a code this edition does not know.
+    if (getUTF8StringLeng(answer.c_str()) < 2) return;
     GameScene::popMessage("注册成功!");
     engine::RefPtr<KelvoUserRegister> self(this);
     GameLayerManager::removeLayer(this, false);

@@ -13,6 +13,7 @@
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/GameMenuSystem.h"
 #include "entry/menu/MenuTags.h"
+#include "entry/platform/PlatformHelper.h"
 #include "entry/recharge/GameRechargeLayer.h"
 #include "entry/reward/GameMenuRewards.h"
 #include "entry/schedule/GameQuickenManager.h"
@@ -110,6 +111,9 @@ void GameMenuLayer::menuLeftMenuItemCallback(engine::Ref* sender) {
             break;
         case hud::kRecharge:
             push(GameRechargeLayer::create());
+            break;
+        case hud::kShare:
+            PlatformHelper::SharedInstance()->EnterPlatform();
             break;
         default:
             break;

@@ -261,9 +261,13 @@ void GameUserInfoLayer::drawDonationState() {
         return;
     }
     long long wait = m_info.donateWait.millisLeft();
-    place::label(this, "剩余时间", kSmall, {.position = {495, 60}, .tag = kNoteTag}, kGrey);
+    // Both start at their x: centred, the caption would sit half under the donate button and the
+    // countdown over the caption.
+    place::label(this, "剩余时间", kSmall, {.position = {495, 60}, .anchor = {0, 0.5f}, .tag = kNoteTag},
+                 kGrey);
     UITimeLabel* left = countdown(wait / 1000, "可捐赠", kRed);
     left->setTimeOverCallback(this, &GameUserInfoLayer::callbackCdOverCallBack);
+    left->setAnchorPoint({0, 0.5f});
     left->setPosition(575, 60);
     addChild(left, 0, kNoteTag);
 }

@@ -25,7 +25,7 @@ namespace {
 constexpr float kColumnWidth = 96;
 constexpr int kShownPlaces = 7;
 constexpr float kTextSize = 23.8f, kSmallSize = 19.8f, kNameSize = 31.8f, kMenuSize = 47;
-constexpr float kStarSize = 32;
+constexpr float kStarSize = 32, kStarGap = 2;
 constexpr float kTipWidth = 310, kTipFont = 23;
 constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr engine::Color3B kRed{255, 0, 0};
@@ -88,11 +88,15 @@ void SGEquipLayer::onEnter() {
     m_handlers.on(msg::kDivineOffer, &SGEquipLayer::responeSGItemListWithType);
     m_handlers.on({msg::kGeneralPutOn, msg::kGeneralTakeOff}, &SGEquipLayer::onEquipMsg);
     engine::Vec2 p = portraitCentre();
-    place::label(this, "", kNameSize, {.position = addPoints(p, {0, -60}), .tag = kNameTag});
-    place::label(this, "", kTextSize, {.position = addPoints(p, {0, 52}), .z = 10, .tag = kLevelTag});
+    // The level stands on the portrait and the name hangs under it, the stars under the name: the
+    // three never cover the face or one another, whatever the font draws.
+    place::label(this, "", kNameSize,
+                 {.position = addPoints(p, {0, -60}), .anchor = {0.5f, 1}, .tag = kNameTag});
+    place::label(this, "", kTextSize,
+                 {.position = addPoints(p, {0, 52}), .anchor = {0.5f, 0}, .z = 10, .tag = kLevelTag});
     engine::Node* stars = engine::Node::create();
-    stars->setAnchorPoint({0.5f, 0.5f});
-    stars->setPosition(addPoints(p, {15, -74}));
+    stars->setAnchorPoint({0.5f, 1});
+    stars->setPosition(addPoints(p, {0, -60}));
     addChild(stars, 3, kStarsTag);
 
     m_portraitButton = UIButtonObject::create("head/nonePeople.png", "head/nonePeople.png", this,
@@ -279,13 +283,18 @@ void SGEquipLayer::rePaintGeneralInfo(const SGGeneralDto& general) {
     engine::Size portrait = m_portraitButton->contentSize();
     place::sprite(m_portraitButton, fmt::format("head/{}.png", general.m_headImage),
                   {.position = {portrait.width / 2, portrait.height / 2}, .z = 1, .tag = kPortraitTag});
-    if (auto* name = dynamic_cast<engine::Label*>(getChildByTag(kNameTag))) name->setString(general.m_name);
+    float starsTop = portraitCentre().y - 60;
+    if (auto* name = dynamic_cast<engine::Label*>(getChildByTag(kNameTag))) {
+        name->setString(general.m_name);
+        starsTop = name->positionY() - name->contentSize().height - kStarGap;
+    }
     if (auto* level = dynamic_cast<engine::Label*>(getChildByTag(kLevelTag)))
         level->setString(fmt::format("LV {}", general.level()));
     if (engine::Node* stars = getChildByTag(kStarsTag)) {
         stars->removeAllChildren();
         int n = std::clamp(general.starValue() / 10, 0, 10);
         stars->setContentSize({static_cast<float>(n) * kStarSize, kStarSize});
+        stars->setPosition(stars->positionX(), starsTop);
         for (int i = 0; i < n; ++i)
             place::sprite(stars, "1_20.png",
                           {.position = {static_cast<float>(i) * kStarSize, 0}, .anchor = {0, 0}});

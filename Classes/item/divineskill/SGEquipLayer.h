@@ -50,6 +50,7 @@ public:
     // ---- For tests ----
     const SGGeneralDto& generalInfo() const { return m_generalInfo; }
     UIButtonObject* slotButton(int slot) const;
+    UIButtonObject* portraitButton() const { return m_portraitButton; }
     int selectedGeneral() const { return m_selectedGeneral; }
     const EquipMagicDto* equippedItem() const { return m_equippedItem; }
 

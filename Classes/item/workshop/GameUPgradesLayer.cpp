@@ -326,7 +326,9 @@ void GameUPgradesLayer::buy(GoodsDto& goods) {
         GameScene::popMessage("背包已满无法购买！", kToast);
         return;
     }
-    bool paid = goods.m_shopKind == kKindEquipment ? GameLayerManager::checkCoin(this, goods.m_price)
+    // Short of copper, the pawn shop opens over the workshop, which stays; short of yuanbao, the
+    // recharge screen takes its place.
+    bool paid = goods.m_shopKind == kKindEquipment ? GameLayerManager::checkCoin(nullptr, goods.m_price)
                                                    : GameLayerManager::checkGold(this, goods.m_price);
     if (paid) requestWorkshopBuy(goods.m_shopKind, goods.m_templateId);
 }

@@ -2,7 +2,8 @@
 #pragma once
 
 // Set when the legion's figures changed elsewhere (a badge upgrade, a donation); the information
-// tab reloads on entering while it is set, and the member tab clears it as it reloads.
+// tab reloads on entering while it is set; the member tab's reload and the information tab's own
+// clear it.
 inline bool LegionMember_hasLoadNew = false;
 
 // Set when the legion war screen opens (merit may change there); the exploit store reloads its

@@ -73,6 +73,9 @@ void ExperienceRecruitPanel::addRow(float y, std::string_view caption, std::stri
 
 void ExperienceRecruitPanel::onEnter() {
     WorldInfoPanel::onEnter();
-    if (m_hire) worldguide::setRect(kHireGuideRect, m_hire->convertToWorldSpace({0, 0}));
+    // The guide centres its hole on the point: the button's middle.
+    if (m_hire)
+        worldguide::setRect(kHireGuideRect, m_hire->convertToWorldSpace({m_hire->contentSize().width / 2,
+                                                                         m_hire->contentSize().height / 2}));
     if (!worldguide::showing() && worldguide::step() == 15) worldguide::showStepGuide();
 }

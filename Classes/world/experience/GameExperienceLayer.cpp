@@ -397,13 +397,16 @@ void GameExperienceLayer::callFightOver(char result) {
     m_fightStartedHere = false;
     if (result == kLost) {
         m_refreshAfterFight = false;
-        if (worldguide::step() <= 18) showGuideOf("25");
+        // The words of encouragement come once a login, not after every lost fight.
+        if (worldguide::step() <= 18 && !GameGuideLayer::isENCOURAGE()) showGuideOf("25");
         return;
     }
     if (result != kWon) return;
     if (!m_details.passed) m_savedMapPosition = {0, 0};
     int step = worldguide::step();
-    int trigger = std::exchange(m_guideTrigger, 0);
+    // The trigger stays until the next fight: the chief's recruit offer that follows this win
+    // looks at it too.
+    int trigger = m_guideTrigger;
     if (trigger <= 0 || worldguide::showing() || (step == 15 && trigger == 1)) return;
     if (trigger == 2 && step <= 20) {
         const LoginUserData& user = GameLayerManager::instance()->m_userData;

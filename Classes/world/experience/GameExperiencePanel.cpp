@@ -105,7 +105,10 @@ void GameExperiencePanel::share() {
 void GameExperiencePanel::onEnter() {
     WorldInfoPanel::onEnter();
     if (worldguide::showing() && m_attack) {
-        worldguide::setRect(kAttackGuideRect, m_attack->convertToWorldSpace({0, 0}));
+        // The guide centres its hole on the point: the button's middle.
+        worldguide::setRect(kAttackGuideRect,
+                            m_attack->convertToWorldSpace(
+                                {m_attack->contentSize().width / 2, m_attack->contentSize().height / 2}));
         GameGuideLayer::toShowNextGuide(0);
     }
 }

@@ -146,9 +146,14 @@ void GameForestLayer::onMineInfo(InputMessage* message) {
 }
 
 void GameForestLayer::showGameForestInfo(const AreaForestDto& mine) {
+    long long seconds = mine.secondsLeft();
+    // A holding that ran out before the panel opened (details kept from an earlier tap) is over
+    // as surely as one that runs out with the panel open: the mine is offered to take.
+    bool ranOut = mine.remainMs > 0 && seconds == 0;
     GameLayerManager::addLayer(
-        GameForestInfo::create(mine.ownerName, mine.income, mine.secondsLeft(), mine.isMine, mine.canOccupy,
-                               mine.canAnonymous, this, &GameForestLayer::controlFuncCallback),
+        GameForestInfo::create(mine.ownerName, mine.income, seconds, mine.isMine && !ranOut,
+                               mine.canOccupy || ranOut, mine.canAnonymous, this,
+                               &GameForestLayer::controlFuncCallback),
         false);
 }
 

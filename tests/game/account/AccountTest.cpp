@@ -176,16 +176,18 @@ TEST_F(Account, RegisteringEntersWithTheNewAccount) {
     tap("注册帐号");
     settleWeb();
     EXPECT_TRUE(toasted("您输入的帐号已存在，请重新输入"));
-    answer(kelvo::kRegisterPath, "x");
-    tap("注册帐号");
-    settleWeb();
-    EXPECT_EQ(GameLayerManager::getTopLayer(), dialog) << "a one-character answer does nothing";
+    for (const char* code : {"x", "好"}) {
+        answer(kelvo::kRegisterPath, code);
+        tap("注册帐号");
+        settleWeb();
+        EXPECT_EQ(GameLayerManager::getTopLayer(), dialog) << "a one-character answer does nothing: " << code;
+    }
     answer(kelvo::kRegisterPath, "new@b.cn");
     tap("注册帐号");
     settleWeb();
     EXPECT_TRUE(toasted("注册成功!"));
     EXPECT_EQ(GameCover::getAccount(), "new@b.cn");
-    ASSERT_EQ(postsTo(kelvo::kRegisterPath).size(), 3u);
+    ASSERT_EQ(postsTo(kelvo::kRegisterPath).size(), 4u);
     std::map<std::string, std::string> sent = postsTo(kelvo::kRegisterPath).back();
     EXPECT_EQ(sent.size(), 5u);
     EXPECT_EQ(sent["pwd"], kPassword);

@@ -60,7 +60,7 @@ protected:
         return centre ? dynamic_cast<Page*>(centre->page()) : nullptr;
     }
     int shownPageId() const {
-        auto* page = centre ? dynamic_cast<ActivityPage*>(centre->page()) : nullptr;
+        auto* page = centre ? dynamic_cast<CentrePage*>(centre->page()) : nullptr;
         return page ? page->activityId() : 0;
     }
     // Highlights of the column that are showing, by entry.

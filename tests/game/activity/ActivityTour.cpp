@@ -16,31 +16,6 @@
 namespace game::test {
 namespace {
 
-// Taps the text where it shows. Replays with cut-short replies may leave it out: then nothing.
-void tapIfShown(GameTest& t, const std::string& text) {
-    if (t.labelShowing(text)) t.tap(text);
-    t.advance(0.5);
-}
-
-// Scrolls the event list to the event's row and taps its name (the samples list every event;
-// a cut-short list may not).
-void selectEvent(GameTest& t, const std::string& name) {
-    auto* centre = dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer());
-    if (!centre) return;
-    const auto& events = centre->activities();
-    auto found =
-        std::find_if(events.begin(), events.end(), [&](const ActivityList& e) { return e.name == name; });
-    if (found == events.end()) return;
-    if (engine::TableView* table = centre->tableView()) {
-        float row = static_cast<float>(found - events.begin()) * GameHotActivityLayer::kCellSize.height;
-        engine::Vec2 offset = table->minContainerOffset() + engine::Vec2(0, row);
-        offset.y = std::min(offset.y, table->maxContainerOffset().y);
-        table->setContentOffset(offset);
-        t.advance(0.2);
-    }
-    tapIfShown(t, name);
-}
-
 TourStop::Step openEvent(std::string name, std::string caption) {
     return [name, caption](GameTest& t) {
         pressActivityButton(t);

@@ -115,6 +115,15 @@ TEST_F(Forest, TheOwnMineTurnsToTakingWhenItsHoldingRunsOut) {
     ASSERT_NE(button("占有"), nullptr);
     EXPECT_TRUE(button("占有")->isEnabled());
     EXPECT_FALSE(panel()->isMine());
+
+    // Kept details whose holding ran out while the panel was closed open on taking at once.
+    GameLayerManager::removeToplayer(false);
+    advance(0.2);
+    tapMine(2);
+    EXPECT_EQ(sent(msg::kForestInfo), 1u);
+    ASSERT_NE(button("占有"), nullptr);
+    EXPECT_TRUE(button("占有")->isEnabled());
+    EXPECT_EQ(button("放弃"), nullptr);
 }
 
 TEST_F(Forest, GivingUpRefetchesThePageOnTheAnswerAndAnonymityShowsNothing) {

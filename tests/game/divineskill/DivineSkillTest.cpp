@@ -3,6 +3,8 @@
 // (sandbox/replies/divineskill.txt).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/GameLabelTTF.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
@@ -348,6 +350,14 @@ TEST_F(DivineEquip, TheColumnSelectsTheFirstGeneralAndShowsLocksAndStars) {
     EXPECT_TRUE(showsText("LV 42"));
     EXPECT_TRUE(showsText("+1200"));
     EXPECT_EQ(tab()->getChildByTag(SGEquipLayer::kStarsTag)->contentSize().width, 96);
+    // The level above the portrait, the name and then the stars below it: nothing covers another.
+    std::vector<engine::Rect> column{tab()->getChildByTag(SGEquipLayer::kLevelTag)->boundingBox(),
+                                     tab()->portraitButton()->boundingBox(),
+                                     tab()->getChildByTag(SGEquipLayer::kNameTag)->boundingBox(),
+                                     tab()->getChildByTag(SGEquipLayer::kStarsTag)->boundingBox()};
+    for (std::size_t i = 1; i < column.size(); ++i) {
+        EXPECT_GT(column[i - 1].minY(), column[i].maxY()) << i;
+    }
     showGenerals(3, 8000);
     EXPECT_TRUE(showsText("8000声\n望开启"));
     showGenerals(7, 8000);

@@ -2,7 +2,11 @@
 // comparison, its fallback picture and its two answers.
 #include <gtest/gtest.h>
 
+#include "entry/guide/GameGuideCache.h"
+#include "entry/guide/GameGuideLayer.h"
+#include "entry/guide/GameNewbieGuideManager.h"
 #include "game/area/AreaTest.h"
+#include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 #include "world/experience/ExperienceRecruitPanel.h"
@@ -109,6 +113,28 @@ TEST_F(ExperiencePanels, TheRecruitButtonsCarryTheirTags) {
     tap("放弃");
     EXPECT_EQ(tags,
               (std::vector<int>{ExperienceRecruitPanel::kHireTag, ExperienceRecruitPanel::kDeclineTag}));
+}
+
+// The guide's hole is centred on the point it is given, so each panel gives its button's middle.
+TEST_F(ExperiencePanels, TheGuidePointsAtTheMiddleOfAttackAndRecruit) {
+    auto middle = [](engine::Node* button) {
+        return button->convertToWorldSpace(
+            {button->contentSize().width / 2, button->contentSize().height / 2});
+    };
+    enterMainScreen(*this);
+    GameGuideCache::sharedGuideCache();
+    ExperienceRecruitPanel* recruit = push(ExperienceRecruitPanel::create(offer(0), nullptr));
+    EXPECT_EQ(GameGuideCache::getRectPoint(ExperienceRecruitPanel::kHireGuideRect),
+              middle(recruit->frame()->getChildByTag(ExperienceRecruitPanel::kHireTag)));
+    GameLayerManager::removeToplayer(false);
+    advance(0.2);
+
+    player().m_guideStep = "3";
+    GameNewbieGuideManager::addLayer(GameGuideLayer::create("3"));
+    ASSERT_TRUE(GameNewbieGuideManager::hasTopLayer());
+    GameExperiencePanel* panel = push(GameExperiencePanel::create(army(kNpcCommon), nullptr));
+    EXPECT_EQ(GameGuideCache::getRectPoint(GameExperiencePanel::kAttackGuideRect),
+              middle(panel->attackButton()));
 }
 
 const TourRow recruitRow{{"experience recruit", [](GameTest& t) {

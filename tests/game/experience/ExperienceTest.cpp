@@ -7,11 +7,14 @@
 #include "common/GameDialog.h"
 #include "common/Request.h"
 #include "common/StackMessages.h"
+#include "entry/guide/GameGuideLayer.h"
+#include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/main/GameMainLayer.h"
 #include "game/area/AreaTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
+#include "world/experience/ExperienceRecruitPanel.h"
 #include "world/experience/GameExperiencControl.h"
 #include "world/experience/GameExperiencGroupNPC.h"
 #include "world/experience/GameExperiencNPC.h"
@@ -41,11 +44,12 @@ Body mapReply(int map, int progress, const std::vector<Army>& armies, const std:
     return body;
 }
 
-Body details(long long id, int type = 1, int limit = 0, int remaining = 0, int energy = 10) {
+Body details(long long id, int type = 1, int limit = 0, int remaining = 0, int energy = 10,
+             const char* name = "护寺僧") {
     return Body()
         .boolean(false)
         .i64(id)
-        .str("护寺僧")
+        .str(name)
         .i32(18)
         .i32(limit)
         .i32(remaining)
@@ -60,6 +64,23 @@ Body details(long long id, int type = 1, int limit = 0, int remaining = 0, int e
         .i32(20)
         .i32(energy)
         .boolean(false);
+}
+
+// Reply 100303 offering one chief, with nothing owned to compare.
+Body recruitOffer(const char* name) {
+    Body body;
+    body.boolean(false).boolean(false).i32(1);
+    body.i64(7).str(name).str("heisha").i32(30).i32(900).str("武僧").i32(3).i32(80).i32(30).i32(1200).i32(
+        1500);
+    body.str("黑煞掌").str("伤害提高20%");
+    for (int i = 0; i < 15; ++i) body.i32(100);
+    body.boolean(false).boolean(false).i32(0).boolean(false).i32(0).i32(0).i32(0).i64(0);
+    for (int i = 0; i < 6; ++i) body.i32(501);
+    body.boolean(false);
+    for (int i = 0; i < 4; ++i) body.i32(0);
+    body.str("").str("");
+    for (int i = 0; i < 4; ++i) body.i32(0);
+    return body;
 }
 
 class Experience : public PagedMapTest {
@@ -193,6 +214,51 @@ TEST_F(Experience, TheFirstMapSkipsTheChecksAndAForcedAttackPaysGold) {
     attack();
     EXPECT_TRUE(findAll<GameDialog>().empty());
     EXPECT_EQ(server.lastRequest(msg::kFightNow), Body().i32(1401).i32(1).i32(0).i32(0).i32(0));
+}
+
+TEST_F(Experience, ALostFightEncouragesOnlyOnceALogin) {
+    player().m_guideStep = "16";
+    GameExperienceLayer* map = open(1, mapReply(1, 25, {{104, "护寺僧", 1, false, 0, true}}));
+    for (int fight = 0; fight < 2; ++fight) {
+        server.reply(msg::kExperienceDetails, details(104));
+        // The battle itself is refused here; its result is handed to the map as a lost one.
+        server.reply(msg::kFightNow, sandbox::Frame{msg::kFightNow, Body().str("对手正在疗伤"), 1});
+        tapNode(*this, map->npcItem(0));
+        attack();
+        GameLayerManager::removeToplayer(false);
+        advance(0.2);
+        map->callFightOver(2);
+        EXPECT_EQ(GameNewbieGuideManager::hasTopLayer(), fight == 0) << "fight " << fight;
+        if (GameLayer* guide = GameNewbieGuideManager::getTopLayer())
+            GameNewbieGuideManager::removeLayer(guide);
+        advance(0.2);
+    }
+}
+
+// At step 15 the first boss's defeat belongs to the guide: while a guide waits, the chief beaten
+// is not offered as a general.
+TEST_F(Experience, AChiefBeatenWhileTheGuideWaitsIsNotOfferedYet) {
+    const char* boss = GameExperienceLayer::kBossNames[0];
+    player().m_guideStep = "15";
+    player().m_forceId = 1;
+    GameExperienceLayer* map = open(1, mapReply(1, 25, {{105, boss, kNpcChief, false, 0, true}}));
+    server.reply(msg::kExperienceDetails, details(105, kNpcChief, 0, 0, 10, boss));
+    server.reply(msg::kFightNow, sandbox::Frame{msg::kFightNow, Body().str("对手正在疗伤"), 1});
+    tapNode(*this, map->npcItem(0));
+    attack();
+    GameLayerManager::removeToplayer(false);
+    advance(0.2);
+    GameNewbieGuideManager::addLayer(GameGuideLayer::create("15"));
+    ASSERT_TRUE(GameNewbieGuideManager::hasTopLayer());
+    map->callFightOver(1);
+    EXPECT_EQ(map->guideTrigger(), 2);
+
+    server.reply(msg::kExperienceRecruit, recruitOffer(boss));
+    map->exit();
+    map->enter();
+    advance(0.5);
+    EXPECT_EQ(server.lastRequest(msg::kExperienceRecruit), Body().i32(105));
+    EXPECT_TRUE(findAll<ExperienceRecruitPanel>().empty());
 }
 
 TEST_F(Experience, TheBarFillsOutwardAndStopsAtAHundred) {

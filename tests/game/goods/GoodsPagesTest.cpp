@@ -7,7 +7,7 @@
 #include "activity/centre/GameHotActivityLayer.h"
 #include "activity/goods/ActivityAnotherCell.h"
 #include "activity/goods/ActivityAnotherNewCell.h"
-#include "activity/goods/ActivityGoodsPage.h"
+#include "activity/goods/ActivityPage.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameLayerManager.h"
 #include "common/GamePageView.h"
@@ -36,20 +36,20 @@ protected:
         advance(0.5);
         return cell;
     }
-    ActivityGoodsPage* current(GoodsEventCell* cell) const {
-        return dynamic_cast<ActivityGoodsPage*>(cell->pageView()->getCurGamePageLayer());
+    ActivityPage* current(GoodsEventCell* cell) const {
+        return dynamic_cast<ActivityPage*>(cell->pageView()->getCurGamePageLayer());
     }
-    void tapSlot(ActivityGoodsPage* page, int k) {
-        engine::Node* slot = page->getChildByTag(ActivityGoodsPage::kFirstSlotTag + k);
+    void tapSlot(ActivityPage* page, int k) {
+        engine::Node* slot = page->getChildByTag(ActivityPage::kFirstSlotTag + k);
         ASSERT_NE(slot, nullptr);
         engine::Size size = slot->contentSize();
         tap(slot->convertToWorldSpace({size.width / 2, size.height / 2}));
         advance(0.3);
     }
-    int picturesShown(ActivityGoodsPage* page) const {
+    int picturesShown(ActivityPage* page) const {
         int shown = 0;
         for (int k = 0; k < 6; ++k) {
-            engine::Node* slot = page->getChildByTag(ActivityGoodsPage::kFirstSlotTag + k);
+            engine::Node* slot = page->getChildByTag(ActivityPage::kFirstSlotTag + k);
             shown += slot && !slot->children().empty() ? 1 : 0;
         }
         return shown;
@@ -64,7 +64,7 @@ TEST_F(GoodsPages, AShopEventOpensOnItsLastPageWithBothHeaders) {
     for (const char* text : {"活动时间", "剩余次数", "3"}) EXPECT_TRUE(showsText(text)) << text;
     ASSERT_EQ(cell->pageView()->getPageCount(), 3);
     EXPECT_EQ(cell->pageView()->getCurrentPage(), 2);
-    ActivityGoodsPage* page = current(cell);
+    ActivityPage* page = current(cell);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(picturesShown(page), 6) << "six goods fill the six slots";
     EXPECT_TRUE(showsText("X999999"));
@@ -88,10 +88,10 @@ TEST_F(GoodsPages, APageWithMoreGoodsThanSlotsShowsNone) {
     server.reply(msg::kActivityInfo,
                  Body().str("活动时间").str("今天").str("剩余次数").str("1").str("").i32(1).append(seven));
     auto* cell = open<ActivityAnotherCell>(kShopEvent);
-    ActivityGoodsPage* page = current(cell);
+    ActivityPage* page = current(cell);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(picturesShown(page), 0);
-    EXPECT_NE(page->getChildByTag(ActivityGoodsPage::kFirstSlotTag + 5), nullptr) << "the slots stay";
+    EXPECT_NE(page->getChildByTag(ActivityPage::kFirstSlotTag + 5), nullptr) << "the slots stay";
 }
 
 TEST_F(GoodsPages, AClaimEventDrawsOnlyItsFirstHeaderPair) {
@@ -116,9 +116,9 @@ TEST_F(GoodsPages, APagesButtonSendsItsRequestToastsByKindAndReloads) {
                                    ? static_cast<GoodsEventCell*>(open<ActivityAnotherNewCell>(c.activityId))
                                    : open<ActivityAnotherCell>(c.activityId);
         int loads = server.count(msg::kActivityInfo);
-        ActivityGoodsPage* page = current(cell);
+        ActivityPage* page = current(cell);
         ASSERT_NE(page, nullptr);
-        engine::Node* button = page->getChildByTag(ActivityGoodsPage::kButtonTag);
+        engine::Node* button = page->getChildByTag(ActivityPage::kButtonTag);
         ASSERT_NE(button, nullptr);
         engine::Size size = button->contentSize();
         tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
@@ -133,7 +133,7 @@ TEST_F(GoodsPages, APagesButtonSendsItsRequestToastsByKindAndReloads) {
 
 TEST_F(GoodsPages, ATapOnAGoodsPictureOpensItsTipOnTheCellAndAnotherReplacesIt) {
     auto* cell = open<ActivityAnotherCell>(kShopEvent);
-    ActivityGoodsPage* page = current(cell);
+    ActivityPage* page = current(cell);
     ASSERT_NE(page, nullptr);
     tapSlot(page, 0);
     ASSERT_NE(page->infoLayer(), nullptr);

@@ -157,6 +157,17 @@ TEST_F(MainScreenTest, ActivityEntriesAskTheServerOrOpenAtOnce) {
     EXPECT_EQ(top(), mainScreen());
 }
 
+// The sample server grants what it is asked for, so that every entry the player taps opens its
+// own screen and not another one.
+TEST_F(MainScreenTest, TheSampleServerOpensEachFeatureThatIsAskedFor) {
+    for (int fun : {1, 3, 4, 5, 6, 7, 11, 12, 13, 15, 18, 19}) {
+        std::vector<sandbox::Frame> replies =
+            server.samples().repliesTo(msg::kOpenFunWithId, Body().i32(fun).bytes());
+        ASSERT_EQ(replies.size(), 1u) << "feature " << fun;
+        EXPECT_EQ(sandbox::BodyReader(replies[0].body).i32(), fun);
+    }
+}
+
 TEST_F(MainScreenTest, EdgeSwipesMoveTheSideMenusAndOtherTouchesCloseTheStrips) {
     enterGame();
     GameTouchMenu* left = hud()->leftMenu();

@@ -61,6 +61,8 @@ TEST_F(MainScreenTest, FightEntriesComeAndGoWithTheirFlagsAndBringTheMenuBack) {
     server.push(msg::kLegionFightPush, Body().boolean(true));
     advance(1.6);
     EXPECT_EQ(tags(right), (std::vector<int>{hud::kHotActivity, hud::kLegionFight}));
+    // The refresh that added the entry may have come late in those 1.6 s; its move takes 0.5 s.
+    advance(0.5);
     EXPECT_FLOAT_EQ(right->positionX(), 910) << "a new entry brings the menu back";
     float firstY = entry(right, hud::kHotActivity)->positionY();
 

@@ -2,17 +2,31 @@
 // the reload, for each kind of queue; a short purse; the VIP clear of every queue; error frames.
 #include <fmt/printf.h>
 
+#include "entry/main/GameMainLayer.h"
+#include "entry/menu/GameMenuLayer.h"
+#include "entry/menu/MenuTags.h"
 #include "entry/schedule/GameQuickenManager.h"
 #include "game/schedule/ScheduleTest.h"
+#include "support/Road.h"
 #include "support/Tour.h"
 
 namespace game::test {
 namespace {
 
-// The HUD's schedule entry is not on the main screen yet, so the row opens the window as that
-// entry does.
-const TourRow scheduleRow{
-    {"schedule", [](GameTest&) { GameLayerManager::addLayer(GameQuickenManager::create(), false); }, {}}};
+// The player's way: the main screen's left menu, so that the shortcuts show the features the
+// login opened.
+const TourRow scheduleRow{{"schedule",
+                           [](GameTest& t) {
+                               GameMenuLayer* hud = GameMainLayer::existing()->menuLayer();
+                               for (engine::MenuItem* item : hud->leftMenu()->items()) {
+                                   if (item->tag() != hud::kSchedule) continue;
+                                   engine::Size size = item->contentSize();
+                                   t.tap(item->convertToWorldSpace({size.width / 2, size.height / 2}));
+                                   break;
+                               }
+                               t.advance(0.5);
+                           },
+                           nullptr, enterMainScreen}};
 
 constexpr const char* kOneQuestion = "您是否确定花费<font color='#%X'>%d元宝</font>清除该冷却时间？";
 

@@ -29,12 +29,21 @@ TEST_F(HudReward, TheMainScreenShowsTheRewardAndKeepsItsTimeAcrossAFullScreen) {
     GameMenuOnlineReward* reward = rewardEntry();
     ASSERT_NE(reward, nullptr);
     ASSERT_NE(reward->timeLabel(), nullptr);
-    long long left = std::stoll(reward->timeLabel()->string().substr(3, 2)) * 60 +
-                     std::stoll(reward->timeLabel()->string().substr(6, 2));
+    auto shown = [](GameMenuOnlineReward* entry) {
+        const std::string text = entry->timeLabel()->string();
+        return std::stoll(text.substr(3, 2)) * 60 + std::stoll(text.substr(6, 2));
+    };
+    long long left = shown(reward);
     EXPECT_LE(left, 120);
     EXPECT_GT(left, 115);
 
-    // A full screen tears the HUD down; 40 s later it is built again with 40 s less to go.
+    // A full screen tears the HUD down; 40 s later it is built again with 40 s less to go. Both
+    // readings follow a build by less than the countdown's first second, so they differ by the
+    // 40.4 s between the builds, in whole seconds.
+    coverAndUncover(false, 0.2, 0.2);
+    reward = rewardEntry();
+    ASSERT_NE(reward, nullptr);
+    left = shown(reward);
     GameLayer* cover = GameLayer::create();
     GameLayerManager::addLayer(cover, false);
     advance(0.2);
@@ -44,9 +53,9 @@ TEST_F(HudReward, TheMainScreenShowsTheRewardAndKeepsItsTimeAcrossAFullScreen) {
     advance(0.2);
     reward = rewardEntry();
     ASSERT_NE(reward, nullptr);
-    long long after = std::stoll(reward->timeLabel()->string().substr(3, 2)) * 60 +
-                      std::stoll(reward->timeLabel()->string().substr(6, 2));
-    EXPECT_NEAR(static_cast<double>(after), static_cast<double>(left - 40), 1.0);
+    long long after = shown(reward);
+    EXPECT_GE(left - after, 40);
+    EXPECT_LE(left - after, 41);
 
     tapNode(reward);
     advance(0.3);

@@ -12,10 +12,12 @@
 #include "common/GameDialogConfirm.h"
 #include "common/GameLayerManager.h"
 #include "engine/input/TextInput.h"
+#include "engine/text/Label.h"
 #include "entry/userinfo/GameUserInfoLayer.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
+#include "ui/UITimeLabel.h"
 
 namespace game::test {
 namespace {
@@ -213,6 +215,23 @@ TEST_F(UserInfo, TheDonationCountdownEndsInAnOfferAndTheOtherClocksKeepTheirTime
     EXPECT_TRUE(showsText("02:59:57") || showsText("02:59:56")) << ::testing::PrintToString(textsShown());
     press("捐献修为");
     EXPECT_EQ(server.count(msg::kDonate), 1);
+}
+
+TEST_F(UserInfo, TheDonationWaitReadsBesideTheButtonNotUnderIt) {
+    open({.canDonate = false, .donateWaitMs = 1800000});
+    engine::Node* caption = nullptr;
+    engine::Node* clock = nullptr;
+    for (const auto& child : window->children()) {
+        if (child->tag() != GameUserInfoLayer::kNoteTag) continue;
+        if (auto* label = dynamic_cast<engine::Label*>(child.get()); label && label->string() == "剩余时间")
+            caption = label;
+        if (dynamic_cast<UITimeLabel*>(child.get())) clock = child.get();
+    }
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(clock, nullptr);
+    // At most the button's rounded edge may lie over the caption's first stroke.
+    EXPECT_GE(caption->boundingBox().minX(), window->donateButton()->boundingBox().maxX() - 10);
+    EXPECT_GE(clock->boundingBox().minX(), caption->boundingBox().maxX() - 1);
 }
 
 TEST_F(UserInfo, AWaitUnderASecondIsNoWaitAtAll) {

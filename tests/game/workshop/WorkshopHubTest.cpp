@@ -5,6 +5,7 @@
 #include "support/Tour.h"
 #include "tests/game/workshop/WorkshopTest.h"
 #include "ui/UIRadio.h"
+#include "world/pawnshop/GamePawnShopLayer.h"
 
 namespace game::test {
 namespace {
@@ -106,7 +107,12 @@ TEST_F(WorkshopHub, BuyingChecksThePurseAndRedrawsTheCard) {
     user().m_coin = 10;
     pressCard(0);
     EXPECT_EQ(server.count(830002), 1);
-    EXPECT_NE(top<GameDialog>(), nullptr);  // the copper offer
+    ASSERT_NE(top<GameDialog>(), nullptr);  // the copper offer
+    // Taking it opens the pawn shop over the workshop, which stays open beneath.
+    press("确定");
+    advance(0.5);
+    EXPECT_NE(top<GamePawnShopLayer>(), nullptr);
+    EXPECT_EQ(findAll<GameUPgradesLayer>().size(), 1u);
 }
 
 TEST_F(WorkshopHub, RareGoodsArePaidInYuanbao) {

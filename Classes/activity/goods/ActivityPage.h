@@ -7,12 +7,12 @@
 #include "base/MessageHandlers.h"
 #include "common/GameDetailsInfoLayer.h"
 
-class ActivityGoodsPage : public GamePageLayer {
+class ActivityPage : public GamePageLayer {
 public:
     static constexpr int kFirstSlotTag = 1;
     static constexpr int kButtonTag = 20;
 
-    static ActivityGoodsPage* create(const PageData& page, engine::Size size, PageType type);
+    static ActivityPage* create(const PageData& page, engine::Size size, PageType type);
 
     void onShow() override;
     void onHide() override;

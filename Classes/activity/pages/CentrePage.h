@@ -4,7 +4,7 @@
 
 #include "engine/scene/Layer.h"
 
-class ActivityPage : public engine::Layer {
+class CentrePage : public engine::Layer {
 public:
     using engine::Layer::init;
     bool init(int activityId, engine::Size size) {

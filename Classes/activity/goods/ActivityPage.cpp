@@ -1,4 +1,4 @@
-#include "activity/goods/ActivityGoodsPage.h"
+#include "activity/goods/ActivityPage.h"
 
 #include <fmt/format.h>
 
@@ -23,8 +23,8 @@ GoodsEventCell* ownerOf(PageType type) {
 }
 }  // namespace
 
-ActivityGoodsPage* ActivityGoodsPage::create(const PageData& page, engine::Size size, PageType type) {
-    auto* layer = engine::create<ActivityGoodsPage>();
+ActivityPage* ActivityPage::create(const PageData& page, engine::Size size, PageType type) {
+    auto* layer = engine::create<ActivityPage>();
     if (!layer) return nullptr;
     layer->m_pageData = page;
     layer->m_pageType = type;
@@ -32,7 +32,7 @@ ActivityGoodsPage* ActivityGoodsPage::create(const PageData& page, engine::Size 
     return layer;
 }
 
-void ActivityGoodsPage::onShow() {
+void ActivityPage::onShow() {
     removeAllChildren(true);
     engine::Size size = contentSize();
     float h = size.height;
@@ -66,7 +66,7 @@ void ActivityGoodsPage::onShow() {
     }
     UIButtonObject* button =
         UIButtonObject::create("activity/base/bt_up.png", "activity/base/bt_down.png", this,
-                               &ActivityGoodsPage::buttonPressed, m_pageData.buttonText);
+                               &ActivityPage::buttonPressed, m_pageData.buttonText);
     if (!button) return;
     engine::Size buttonSize = button->contentSize();
     button->setAnchorPoint({0, 0.5f});
@@ -80,31 +80,31 @@ void ActivityGoodsPage::onShow() {
     tip->setHorizontalAlignment(engine::TextAlign::Center);
 }
 
-void ActivityGoodsPage::onHide() {
+void ActivityPage::onHide() {
     closeTip();
     removeAllChildren(true);
 }
 
-void ActivityGoodsPage::draw(engine::Renderer& renderer, const engine::Affine& transform) {
+void ActivityPage::draw(engine::Renderer& renderer, const engine::Affine& transform) {
     engine::drawLine(renderer, transform, {60, 0}, {contentSize().width - 60, 0}, {255, 255, 255, 255});
 }
 
-void ActivityGoodsPage::buttonPressed(engine::Ref*, uint32_t) {
+void ActivityPage::buttonPressed(engine::Ref*, uint32_t) {
     int msgId = m_pageData.msgId;
     // The content's own id would take the cell's reply away from it.
     if (msgId <= 0 || msgId == msg::kActivityInfo) return;
-    m_handlers.on(msgId, &ActivityGoodsPage::onMsg);
+    m_handlers.on(msgId, &ActivityPage::onMsg);
     sendLocked(msgId, m_pageData.pageId);
 }
 
-void ActivityGoodsPage::onMsg(InputMessage* message) {
-    engine::RefPtr<ActivityGoodsPage> keep(this);
+void ActivityPage::onMsg(InputMessage* message) {
+    engine::RefPtr<ActivityPage> keep(this);
     GameScene::popMessage(m_pageType == kAnotherNewPage ? "领取成功" : "操作成功", kText);
     if (GoodsEventCell* owner = ownerOf(m_pageType)) owner->requestActivityInfo();
     m_handlers.off(message->getMsgId());
 }
 
-void ActivityGoodsPage::GameTouchEnded(engine::Touch* touch) {
+void ActivityPage::GameTouchEnded(engine::Touch* touch) {
     const auto& goods = m_pageData.goods;
     for (std::size_t k = 0; k < goods.size() && k < kGoodsSlots; ++k) {
         engine::Node* slot = getChildByTag(kFirstSlotTag + static_cast<int>(k));
@@ -116,9 +116,8 @@ void ActivityGoodsPage::GameTouchEnded(engine::Touch* touch) {
         GoodsEventCell* owner = ownerOf(m_pageType);
         if (!owner) return;
         GoodsDto item = goods[k];
-        GameDetailsInfoLayer* tip =
-            GameDetailsInfoLayer::create(this, &ActivityGoodsPage::onCloseInfoLayer, engine::Vec2{300, 10},
-                                         item.getShowInfo(), 310.f, 23.f);
+        GameDetailsInfoLayer* tip = GameDetailsInfoLayer::create(
+            this, &ActivityPage::onCloseInfoLayer, engine::Vec2{300, 10}, item.getShowInfo(), 310.f, 23.f);
         if (!tip) return;
         owner->addChild(tip, GoodsEventCell::kTipZ);
         m_infoLayer = tip;
@@ -126,11 +125,11 @@ void ActivityGoodsPage::GameTouchEnded(engine::Touch* touch) {
     }
 }
 
-void ActivityGoodsPage::onCloseInfoLayer(engine::Ref*, uint32_t) {
+void ActivityPage::onCloseInfoLayer(engine::Ref*, uint32_t) {
     closeTip();
 }
 
-void ActivityGoodsPage::closeTip() {
+void ActivityPage::closeTip() {
     if (GameDetailsInfoLayer* tip = m_infoLayer.get()) tip->removeFromParent(true);
     m_infoLayer = nullptr;
 }
