@@ -52,9 +52,5 @@ void UILabelSwitch::setLabelColor(engine::Color3B color) {
 }
 
 void UILabelSwitch::setLabelFontSize(float size) {
-    if (!m_label) return;
-    m_label->setFontSize(size);
-    // The switch's width includes its label, and the label sits by the new width.
-    fillSetContentSize();
-    setLabelAlgin(m_alignment);
+    if (m_label) m_label->setFontSize(size);
 }
