@@ -3,14 +3,21 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/printf.h>
+
 #include "base/TextTrim.h"
 #include "engine/core/Log.h"
+#include "engine/core/MessageBox.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/SaxParser.h"
 
 namespace {
+
+// Where the short-chain notice says the fault lies.
+constexpr const char* kSourcePath = "jni/../../Classes/base/AnimatePacker";
+constexpr int kSourceLine = 338;
 
 // Seconds a frame; text that is not a usable number gives 0.
 float seconds(std::string_view text) {
@@ -186,8 +193,11 @@ engine::Sequence* AnimatePacker::getSequence(std::string_view name) {
 }
 
 engine::Sequence* AnimatePacker::createSequence(const std::vector<engine::FiniteTimeAction*>& actions) {
+    // A chain of fewer than two is a programming fault worth stopping a tester for; the actions
+    // given still run.
     if (actions.size() < 2)
-        engine::log("Assert error: a sequence wants at least two actions, got {}", actions.size());
+        engine::messageBox(fmt::sprintf("%s function:%s line:%d", kSourcePath, "createSequence", kSourceLine),
+                           "Assert error");
     if (actions.empty()) return nullptr;
     return engine::Sequence::create(actions);
 }

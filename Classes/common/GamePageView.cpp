@@ -118,6 +118,7 @@ void GamePageView::showPage(int index) {
     for (int page : {m_curPage, m_prePage, m_dragPage}) {
         if (page != index) hideLayer(page);
     }
+    // The dots follow the jump too: left behind, they would name the old page as the one shown.
     setDot(m_curPage, false);
     m_curPage = m_prePage = m_dragPage = index;
     setDot(m_curPage, true);

@@ -17,6 +17,7 @@
 
 namespace {
 constexpr float kLineSize = 19.8f;
+constexpr float kHeaderSize = 23.8f;
 constexpr float kColumn = 130;
 constexpr int kRowBoxTagBase = 100;
 constexpr int kRowItemTagBase = 200;
@@ -134,7 +135,18 @@ void GameMailListLayer::drawFrame() {
     engine::Size size = contentSize();
     float y = size.height - 30;
     m_selectAll = UICheckBox::createDefault("0", this, &GameMailListLayer::controlCheckBoxSelect, 0, "全选");
-    m_selectAll->setPosition(40, y);
+    // The caption reads at the column titles' size, and the box stands in the rows' box column
+    // with the caption to its right, rather than the whole control centred there.
+    if (engine::Label* caption = m_selectAll->getLabel()) {
+        caption->setFontSize(kHeaderSize);
+        m_selectAll->setLabel("全选", kSwitchLabelRight);
+        float box =
+            m_selectAll->contentSize().width - m_selectAll->getLabelPadding() - caption->contentSize().width;
+        m_selectAll->setAnchorPoint({0, 0.5f});
+        m_selectAll->setPosition(40 - box / 2, y);
+    } else {
+        m_selectAll->setPosition(40, y);
+    }
     addChild(m_selectAll, 1);
     float itemWidth = size.width - 180;
     float left = 100;

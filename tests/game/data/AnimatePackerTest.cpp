@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/AnimatePacker.h"
+#include "engine/core/Log.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -166,9 +167,18 @@ TEST_F(Animations, PlayedOnceThenWhatFollows) {
 
     std::vector<int> order;
     auto step = [&](int n) { return engine::CallFunc::create([&order, n] { order.push_back(n); }); };
+    std::vector<std::string> notices;
+    engine::setLogObserver([&](std::string_view line) {
+        if (line.starts_with("Assert error")) notices.emplace_back(line);
+    });
     scene->runAction(packer().createSequence(step(1), step(2), step(3)));
-    scene->runAction(packer().createSequence({step(4)}));  // too short, still run
+    EXPECT_TRUE(notices.empty());
+    scene->runAction(packer().createSequence({step(4)}));  // too short: a notice, still run
     EXPECT_FALSE(packer().createSequence({}));
+    engine::setLogObserver(nullptr);
+    const std::string notice =
+        "Assert error: jni/../../Classes/base/AnimatePacker function:createSequence line:338";
+    EXPECT_EQ(notices, (std::vector<std::string>{notice, notice}));
     frame();
     frame();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));

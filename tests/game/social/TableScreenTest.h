@@ -15,14 +15,15 @@
 
 namespace game::test {
 
-// Pushes a new window and shows its tab `tab` (0: the first, shown as it opens).
+// Pushes a new window and shows its tab `tab` (0: the first, shown as it opens), the tab's switch
+// lit as a tap on it would leave it.
 template <class Window>
 Window* openTabbed(GameTest& t, int tab) {
     Window* window = Window::create();
     GameLayerManager::addLayer(window, false);
     t.advance(0.6);
     if (tab != 0) {
-        window->showPanel(tab);
+        window->initShowPanelByIndex(static_cast<unsigned int>(tab));
         t.advance(0.6);
     }
     return window;
