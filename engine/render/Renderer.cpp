@@ -9,6 +9,12 @@ void Renderer::begin(Size size) {
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
+    // The lists keep their room from frame to frame; only the count of batches starts again.
+    for (Contents& contents : m_contents) {
+        contents.indices.clear();
+        contents.boxes.clear();
+    }
+    m_gathered = true;
     m_clips.clear();
     m_clipStack.clear();
     m_quads = 0;
@@ -18,45 +24,105 @@ void Renderer::end() {
     if (m_backend) m_backend->draw(*this);
 }
 
-Batch& Renderer::batchFor(const DrawState& state) {
-    int clip = m_clipStack.empty() ? -1 : m_clipStack.back();
-    if (m_batches.empty() || !(m_batches.back().state == state) || m_batches.back().clip != clip) {
-        m_batches.push_back(Batch{state, clip, static_cast<uint32_t>(m_indices.size()), 0});
+namespace {
+
+// How many batches back a quad looks for one of its state: the pictures of a screenful of list
+// lines or fighters, each drawing several in turn, and few enough that adding a quad stays cheap
+// (the search ends sooner at the first batch under it, a window's background at the latest).
+constexpr int kLookBack = 64;
+
+Rect boundsOf(const Vertex* points, std::size_t count, float margin) {
+    float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+    for (std::size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].x);
+        x1 = std::max(x1, points[i].x);
+        y0 = std::min(y0, points[i].y);
+        y1 = std::max(y1, points[i].y);
     }
-    return m_batches.back();
+    return Rect(x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin);
+}
+
+// Whether two boxes share any area: boxes that only meet along an edge, as the lines of a list
+// do, have no pixel in common.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+}  // namespace
+
+std::size_t Renderer::batchFor(const DrawState& state, const Rect& box) {
+    int clip = m_clipStack.empty() ? -1 : m_clipStack.back();
+    // Back through the batches while what they drew lies clear of the box: the first of this
+    // state found takes it. One that overlaps must stay beneath, so the search ends there. A
+    // batch's bounds answer most cases at once; the boxes within them decide the rest, for the
+    // bounds of pictures far apart span the space between them.
+    std::size_t back = m_batches.size();
+    for (int looked = 0; back > 0 && looked < kLookBack; ++looked) {
+        Batch& batch = m_batches[back - 1];
+        Contents& contents = m_contents[back - 1];
+        if (batch.state == state && batch.clip == clip) {
+            batch.bounds = unite(batch.bounds, box);
+            contents.boxes.push_back(box);
+            return back - 1;
+        }
+        if (overlap(batch.bounds, box) &&
+            std::any_of(contents.boxes.begin(), contents.boxes.end(),
+                        [&box](const Rect& drawn) { return overlap(drawn, box); }))
+            break;
+        --back;
+    }
+    m_batches.push_back(Batch{state, clip, 0, 0, box});
+    if (m_contents.size() < m_batches.size()) m_contents.emplace_back();
+    m_contents[m_batches.size() - 1].boxes.push_back(box);
+    return m_batches.size() - 1;
+}
+
+void Renderer::gather() const {
+    if (m_gathered) return;
+    m_indices.clear();
+    for (std::size_t i = 0; i < m_batches.size(); ++i) {
+        m_batches[i].firstIndex = static_cast<uint32_t>(m_indices.size());
+        m_indices.insert(m_indices.end(), m_contents[i].indices.begin(), m_contents[i].indices.end());
+    }
+    m_gathered = true;
 }
 
 void Renderer::addQuad(const DrawState& state, const Vertex (&corners)[4]) {
     // A quad wholly outside the clip (a line scrolled out of its view) shows nothing; leaving it
     // out spares the vertices and, often, a batch of its own.
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vertex& v : corners) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-    }
-    Rect box(x0, y0, x1 - x0, y1 - y0);
+    Rect box = boundsOf(corners, 4, 0);
     if (const Rect* clip = currentClip(); clip && !box.intersects(*clip)) return;
-    Batch& batch = batchFor(state);
+    std::size_t batch = batchFor(state, box);
     auto base = static_cast<uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), corners, corners + 4);
-    for (uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) m_indices.push_back(base + i);
-    batch.indexCount += 6;
+    std::vector<uint32_t>& indices = m_contents[batch].indices;
+    for (uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(base + i);
+    m_batches[batch].indexCount += 6;
+    m_gathered = false;
     ++m_quads;
 }
 
 void Renderer::addLines(const DrawState& state, const Vertex* points, std::size_t count) {
+    if (count < 2) return;
     DrawState lines = state;
     lines.primitive = Primitive::Lines;
-    Batch& batch = batchFor(lines);
+    // A wide line reaches half its width beyond its points, and a little more once rasterised.
+    std::size_t batch = batchFor(lines, boundsOf(points, count, lines.lineWidth / 2 + 1));
     auto base = static_cast<uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), points, points + count);
+    std::vector<uint32_t>& indices = m_contents[batch].indices;
     for (uint32_t i = 0; i + 1 < count; i += 2) {
-        m_indices.push_back(base + i);
-        m_indices.push_back(base + i + 1);
-        batch.indexCount += 2;
+        indices.push_back(base + i);
+        indices.push_back(base + i + 1);
+        m_batches[batch].indexCount += 2;
     }
+    m_gathered = false;
 }
 
 void Renderer::pushClip(const Rect& worldRect) {

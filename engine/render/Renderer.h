@@ -1,6 +1,11 @@
-// The frame's draw list: the tree adds quads and lines, consecutive ones with the same texture,
-// shader, blend and clip become one batch, and a backend (GLES) draws the batches. With no
-// backend (tests that need no pixels) the list is built and then dropped.
+// The frame's draw list: the tree adds quads and lines, and those with the same texture, shader,
+// blend and clip become one batch, and a backend (GLES) draws the batches. With no backend (tests
+// that need no pixels) the list is built and then dropped.
+//
+// A batch is not only the run of consecutive quads: a quad joins an earlier batch of its state
+// when nothing drawn since that batch overlaps it, for then drawing it earlier changes no pixel.
+// So the shadows of a row of fighters, or the names of a list's lines, are one batch each even
+// though each fighter or line draws several pictures in turn.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +45,7 @@ struct Batch {
     int clip = -1;  // index into clips(), -1 for none
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    Rect bounds;  // world rectangle around everything in the batch
 };
 
 // Where a frame goes: the window (framebuffer 0, at the backend's viewport) or an off-screen
@@ -68,9 +74,16 @@ public:
     void popClip();
     const Rect* currentClip() const;
 
-    const std::vector<Batch>& batches() const { return m_batches; }
+    // In drawing order; each batch's indices are a run of indices().
+    const std::vector<Batch>& batches() const {
+        gather();
+        return m_batches;
+    }
     const std::vector<Vertex>& vertices() const { return m_vertices; }
-    const std::vector<uint32_t>& indices() const { return m_indices; }
+    const std::vector<uint32_t>& indices() const {
+        gather();
+        return m_indices;
+    }
     const std::vector<Rect>& clips() const { return m_clips; }
     Size size() const { return m_size; }
     int drawCalls() const { return static_cast<int>(m_batches.size()); }
@@ -82,12 +95,24 @@ public:
     const FrameTarget& target() const { return m_target; }
 
 private:
-    Batch& batchFor(const DrawState& state);
+    // The batch that takes something of `state` covering `box`, new or earlier; its index.
+    std::size_t batchFor(const DrawState& state, const Rect& box);
+    // Lays the batches' indices end to end in drawing order, once per change.
+    void gather() const;
 
     Size m_size;
     std::vector<Vertex> m_vertices;
-    std::vector<uint32_t> m_indices;
-    std::vector<Batch> m_batches;
+    // While the frame is built each batch keeps its indices apart, as a quad may join any of the
+    // last few, and the boxes of what it drew, to tell whether a later quad lies clear of them;
+    // `gather` lays the indices out for the backend.
+    struct Contents {
+        std::vector<uint32_t> indices;
+        std::vector<Rect> boxes;
+    };
+    std::vector<Contents> m_contents;
+    mutable std::vector<uint32_t> m_indices;
+    mutable std::vector<Batch> m_batches;
+    mutable bool m_gathered = true;
     std::vector<Rect> m_clips;
     std::vector<int> m_clipStack;
     int m_quads = 0;

@@ -40,6 +40,8 @@ public:
 class GameTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
+    // The scene's tick: the session writes and reads one frame each way on it.
+    static constexpr float kSessionTick = 0.1f;
 
     void SetUp() override;
     void TearDown() override;
@@ -48,9 +50,11 @@ public:
     // What a player does and sees; tour rows play through these too.
     // Connects the session to the sandbox and runs frames until the connection is up.
     void connect(std::string_view host = "127.0.0.1");
-    // Runs frames of 1/60 s covering `seconds`, settling the server after each; a longer `step`
-    // is for long waits where only timers count (the scheduler never fires a timer twice in a frame).
-    void advance(double seconds, float step = kFrame);
+    // Runs frames of the test's frame step covering `seconds`, settling the server after each; a
+    // longer `step` is for long waits where only timers count (the scheduler never fires a timer
+    // twice in a frame).
+    void advance(double seconds) { advance(seconds, m_frameStep); }
+    void advance(double seconds, float step);
     void frame(float dt = kFrame);
     // What a screen lives through under another: a bare screen is pushed over the top one
     // (`hideBelow` as the stack's push takes it) for `covered` seconds, then popped, then `after`
@@ -89,6 +93,9 @@ public:
     }
     // For tests that feed malformed replies on purpose: reads past the end do not fail them.
     void allowOverruns() { m_allowOverruns = true; }
+    // A test that asks only what the game does, not how it animates, may run a frame a session
+    // tick: every exchange with the server goes as at 60 frames a second, in a sixth of the frames.
+    void runFramesOfATick() { m_frameStep = kSessionTick; }
 
     sandbox::Server server;
     SocketEvents events;
@@ -97,6 +104,7 @@ private:
     static void collect(engine::Node* node, const std::function<void(engine::Node*)>& visit);
     void settle();
     bool m_allowOverruns = false;
+    float m_frameStep = kFrame;
     double m_slowestFrame = 0;
     std::string m_dataFolder;
     GameConfig m_savedConfig;

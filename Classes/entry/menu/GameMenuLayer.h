@@ -45,6 +45,9 @@ public:
     void menuTopMenuItemCallback(engine::Ref* sender);
     void menuLeftMenuItemCallback(engine::Ref* sender);
     void menuRightMenuItemCallback(engine::Ref* sender);
+    // The activity centre without the right menu's button: clears the notice and opens it. No
+    // entry of the HUD calls it today; it is the centre's way in for a caller that has no button.
+    void menuRightMenuHotActivityCallback(engine::Ref* sender);
     void menuMainMenuButtonCallback(engine::Ref* sender);
     void menuMainMenuItemCallback(engine::Ref* sender);
     void menuJiangHuItemCallback(engine::Ref* sender);

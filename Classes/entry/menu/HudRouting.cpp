@@ -120,6 +120,11 @@ void GameMenuLayer::menuLeftMenuItemCallback(engine::Ref* sender) {
     }
 }
 
+void GameMenuLayer::menuRightMenuHotActivityCallback(engine::Ref* /*sender*/) {
+    if (GameLayerManager* manager = GameLayerManager::instance()) manager->m_hotActivityFlag = false;
+    push(GameHotActivityLayer::create());
+}
+
 void GameMenuLayer::menuRightMenuItemCallback(engine::Ref* sender) {
     switch (entryTag(sender)) {
         case hud::kHotActivity:

@@ -327,6 +327,36 @@ TEST_F(GlDraw, SpritesOfOneTextureTakeOneDrawCall) {
     EXPECT_TRUE(near(pixelAt(shot, 81, 39), {0, 0, 0, 255}));
 }
 
+// Each figure draws its shadow and then its name, as a row of fighters does. Figures apart share
+// two batches whatever the order they were drawn in; where one figure's name lies over the next
+// one's shadow, that shadow must stay above the name and so keeps a batch of its own.
+TEST_F(GlDraw, PicturesJoinAnEarlierBatchOnlyWhenNothingSinceOverlapsThem) {
+    RefPtr<Texture2D> shadow = Texture2D::create(solidPicture(8, 8, {255, 0, 0, 255}));
+    RefPtr<Texture2D> name = Texture2D::create(solidPicture(8, 8, {0, 255, 0, 255}));
+    for (int i = 0; i < 6; ++i) {
+        spriteAt(scene, shadow.get(), {float(i) * 12, 0});
+        spriteAt(scene, name.get(), {float(i) * 12, 8});
+    }
+    Image apart = draw();
+    EXPECT_EQ(context->backend().lastDrawCalls(), 2);
+    EXPECT_TRUE(near(pixelAt(apart, 64, 4), {255, 0, 0, 255})) << "the last shadow";
+    EXPECT_TRUE(near(pixelAt(apart, 64, 12), {0, 255, 0, 255})) << "the last name";
+    EXPECT_TRUE(near(pixelAt(apart, 10, 4), {0, 0, 0, 255})) << "between two figures";
+
+    scene->removeAllChildren();
+    // Now every name lies half over the next figure's shadow.
+    for (int i = 0; i < 3; ++i) {
+        spriteAt(scene, shadow.get(), {float(i) * 8, 0});
+        spriteAt(scene, name.get(), {float(i) * 8 + 4, 4});
+    }
+    Image over = draw();
+    EXPECT_EQ(context->backend().lastDrawCalls(), 6);
+    EXPECT_TRUE(near(pixelAt(over, 6, 6), {0, 255, 0, 255})) << "the first name over its shadow";
+    EXPECT_TRUE(near(pixelAt(over, 10, 6), {255, 0, 0, 255})) << "the second shadow over the first name";
+    EXPECT_TRUE(near(pixelAt(over, 18, 6), {255, 0, 0, 255})) << "the third shadow over the second name";
+    EXPECT_TRUE(near(pixelAt(over, 22, 6), {0, 255, 0, 255})) << "the last name over its shadow";
+}
+
 TEST_F(GlDraw, TexturesUploadAgainInANewContextAndScreenshotsRoundTrip) {
     auto* texture = Texture2D::create(solidPicture(8, 8, {0, 255, 0, 255}));
     spriteAt(scene, texture, {0, 0});

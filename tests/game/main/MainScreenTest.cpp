@@ -1,5 +1,6 @@
 // The main screen and its HUD, played from the login: what the first feature list puts up,
 // which entries each guide step shows, the strips, the edge swipes, and the rebuild on return.
+#include "activity/centre/GameHotActivityLayer.h"
 #include "base/SessionIds.h"
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameNewbieGuideManager.h"
@@ -219,6 +220,16 @@ TEST_F(MainScreenTest, RightMenuEntriesCheckMembershipAndTheHotActivityStopsBlin
     EXPECT_FALSE(manager().m_hotActivityFlag);
     EXPECT_EQ(hot->numberOfRunningActions(), 0);
     EXPECT_EQ(hot->opacity(), 255);
+}
+
+TEST_F(MainScreenTest, TheActivityCentreCallbackClearsTheNoticeAndOpensTheCentre) {
+    enterGame();
+    ASSERT_EQ(dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer()), nullptr);
+    manager().m_hotActivityFlag = true;
+    hud()->menuRightMenuHotActivityCallback(nullptr);
+    advance(0.5);
+    EXPECT_FALSE(manager().m_hotActivityFlag);
+    EXPECT_NE(dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer()), nullptr);
 }
 
 TEST_F(MainScreenTest, TheExamEntryAsksToEnter) {

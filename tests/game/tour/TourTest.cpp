@@ -221,6 +221,9 @@ std::vector<sandbox::Frame> hostileVariants(const sandbox::Frame& reply) {
 
 TEST_P(Tour, SurvivesCutShortAndHostileReplies) {
     allowOverruns();
+    // Some thousand visits a row: what counts is what each reply does to the screen, not the
+    // frames between.
+    runFramesOfATick();
     for (int id : requestsOfOneVisit()) {
         for (const sandbox::Frame& sample : server.samples().repliesTo(id)) {
             for (const sandbox::Frame& variant : hostileVariants(sample)) {
