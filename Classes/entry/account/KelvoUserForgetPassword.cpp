@@ -11,7 +11,10 @@ KelvoUserForgetPassword* KelvoUserForgetPassword::create() {
 
 bool KelvoUserForgetPassword::init() {
     if (!initWithConfig(kTitle, kWidth, kHeight, true)) return false;
-    account::addBox(this, account::kEmailTag, account::kEmailLabel, {kWidth / 2 + 70, kHeight - 85}, false);
+    // The dialog is narrow: a slimmer box keeps the label off the frame's corner ornament, and a
+    // lower row keeps the box off the frame's top edge under the title ribbon.
+    account::addBox(this, account::kEmailTag, account::kEmailLabel, {kWidth / 2 + 75, kHeight - 105}, false,
+                    {200, 50});
     UIButtonObject* button =
         UIButtonObject::createDefault(this, &KelvoUserForgetPassword::pressedButton, "找回密码");
     button->setPosition(kWidth / 2, 45);

@@ -139,7 +139,9 @@ void GameTradespeopleLayer::drawColumn(engine::Node* cell, int column,
             if (auto* tapped = dynamic_cast<engine::Node*>(sender)) openColumn(tapped->tag());
         },
         "开启");
-    button->setPosition(size.width / 2, kCaptionAboveBottom + 6);
+    // A full-size button would reach from the portrait down over the cell's rim.
+    button->setScale(0.8f);
+    button->setPosition(size.width / 2, kCaptionAboveBottom + 8);
     // The last column opens only after the three before it.
     if (column == kColumns) button->setEnabled(open[0] && open[1] && open[2], "");
     cell->addChild(button, 2, column);

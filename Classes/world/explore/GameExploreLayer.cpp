@@ -119,6 +119,11 @@ bool GameExploreLayer::init() {
             if (!m_box->isOn()) m_goldToCheck = 0;
         },
         1, "花费元宝必定开启下一层");
+    // The box's own caption is large; this one must fit in the strip under the buttons.
+    m_box->setLabelFontSize(kTextSize);
+    m_box->setLabelColor(kYellow);
+    // Setting the padding again fits the box's width to its smaller caption, so that it centres.
+    m_box->setLabelPadding(m_box->getLabelPadding());
     // Below the panel: the lowest row of finds reaches down to the buttons.
     m_box->setPosition(w / 2 - m_box->contentSize().width / 2, -24);
     m_finds->addChild(m_box, 2);

@@ -316,12 +316,13 @@ TEST_F(Battlefield, BattleChannelLinesPopUpOthersDoNot) {
 
 // ---- The panels ----
 
-// The entry panel sits in a window of its own for the tests.
+// The entry panel sits in a window of its own for the tests, inside the window's rim so that its
+// bottom row of buttons stands clear of the frame.
 GameDialogBase* openPanelHost() {
     GameDialogBase* host = GameDialogBase::create("势力战", 700, 520, true);
-    ForceFightPanel* panel = ForceFightPanel::create({700, 460});
+    ForceFightPanel* panel = ForceFightPanel::create({660, 430});
     panel->setAnchorPoint({0, 0});
-    panel->setPosition(0, 0);
+    panel->setPosition(20, 25);
     host->addChild(panel, 5);
     GameLayerManager::addLayer(host, false);
     return host;
