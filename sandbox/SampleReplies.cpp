@@ -219,6 +219,13 @@ std::vector<int> SampleReplies::ids() const {
     return ids;
 }
 
+bool SampleReplies::answersByRequest(int requestId) const {
+    auto found = m_when.find(requestId);
+    if (found == m_when.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [](const Bytes& when) { return !when.empty(); });
+}
+
 const std::vector<Frame>& SampleReplies::repliesTo(int requestId) const {
     static const std::vector<Frame> kNone;
     auto found = m_replies.find(requestId);

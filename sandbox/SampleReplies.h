@@ -47,6 +47,9 @@ public:
     // The replies to one request: the lines whose "when" its body starts with, else the lines
     // without a "when".
     std::vector<Frame> repliesTo(int requestId, const Bytes& requestBody) const;
+    // Whether some line of a request id answers only requests with a given body: the reply then
+    // depends on what was asked.
+    bool answersByRequest(int requestId) const;
     std::size_t size() const { return m_replies.size(); }
     // The request ids that have sample replies, in order.
     std::vector<int> ids() const;

@@ -103,6 +103,11 @@ TEST(SampleLines, AWhenClauseAnswersOnlyTheRequestsItNames) {
     EXPECT_EQ(first(sandbox::Body().i32(14).str("y")), 1);
     EXPECT_EQ(samples.repliesTo(820000).size(), 3u);
     EXPECT_EQ(samples.loadText("820000 when : i32 1\n820000 when i32 : i32 1\n"), 1);
+    // Only a request id with such a line answers by what was asked.
+    EXPECT_EQ(samples.loadText("80001 : i32 1\n"), 0);
+    EXPECT_TRUE(samples.answersByRequest(820000));
+    EXPECT_FALSE(samples.answersByRequest(80001));
+    EXPECT_FALSE(samples.answersByRequest(1));
 }
 
 }  // namespace

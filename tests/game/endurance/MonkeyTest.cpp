@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -146,7 +147,15 @@ protected:
     void pushSample() {
         if (m_sampleIds.empty()) m_sampleIds = server.samples().ids();
         int id = m_sampleIds[m_random() % m_sampleIds.size()];
-        const std::vector<sandbox::Frame>& replies = server.samples().repliesTo(id);
+        std::vector<sandbox::Frame> replies = server.samples().repliesTo(id);
+        // Where the server answers by what was asked (one purchase message, a reply of its own
+        // for each kind of goods), a reply comes only again for the request last sent: a reply
+        // to a purchase the player never made is no message a server sends.
+        if (server.samples().answersByRequest(id)) {
+            std::optional<sandbox::Body> asked = server.lastRequest(id);
+            if (!asked) return;
+            replies = server.samples().repliesTo(id, asked->bytes());
+        }
         if (replies.empty()) return;
         m_lastPush = id;
         server.push(replies[m_random() % replies.size()]);
