@@ -239,6 +239,16 @@ void Server::checkSync() {
 
 // ---- The server's thread ----
 
+bool Server::idle() const {
+    // On the game's clock the server touches its sockets only while a sync waits, that is between
+    // two frames: what the client wrote in a frame is read, answered and written at that frame's
+    // end, however long the frame took in real time. Were it answered at once, a reply could be
+    // read in the very tick that wrote its request or in the next one, as the threads happened to
+    // run, and a busy machine would shift every later timer of the game by a tick. Reading late
+    // also dates a delayed answer from the frame that asked, not from the one before.
+    return m_time == Time::Manual && m_syncDone >= m_syncAsked;
+}
+
 Server::Connection* Server::current() {
     if (m_current < 0) return nullptr;
     Connection& c = m_connections[static_cast<std::size_t>(m_current)];
@@ -261,9 +271,11 @@ void Server::run() {
             if (m_stopping) return;
             fds.clear();
             fds.push_back({m_wake[0], POLLIN, 0});
-            fds.push_back({m_listen, POLLIN, 0});
+            // Idle, only a sync or a stop wakes the thread.
+            bool idle = this->idle();
+            if (!idle) fds.push_back({m_listen, POLLIN, 0});
             for (auto& c : m_connections) {
-                if (c.fd < 0) continue;
+                if (c.fd < 0 || idle) continue;
                 short events = m_holding ? 0 : POLLIN;
                 if (!c.out.empty()) events |= POLLOUT;
                 // A held connection that the client closed would report its hang-up forever.
@@ -283,6 +295,7 @@ void Server::run() {
         }
         std::lock_guard lock(m_mutex);
         if (m_stopping) return;
+        if (idle()) continue;
         acceptAll();
         for (std::size_t i = 0; i < m_connections.size(); ++i) {
             if (!m_holding && m_connections[i].fd >= 0) readFrom(m_connections[i]);

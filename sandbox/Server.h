@@ -4,7 +4,9 @@
 // connection, each at once or after a delay.
 //
 // Time: a server for tests runs on the time that `sync` hands it (the game's hand-stepped clock),
-// so delays are counted in game seconds; the server behind `./run` uses the wall clock.
+// so delays are counted in game seconds, and it reads and writes only within a sync, so what the
+// client writes in a frame is answered at that frame's end and never within it; the server behind
+// `./run` uses the wall clock and answers at once.
 #pragma once
 
 #include <chrono>
@@ -124,6 +126,7 @@ private:
     void flushDue();
     void writeTo(Connection& c);
     void closeConnection(Connection& c);
+    bool idle() const;
     Connection* current();
     Connection* byPeerPort(uint16_t port);
     void checkSync();

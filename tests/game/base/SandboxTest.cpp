@@ -1,9 +1,13 @@
-// The sandbox's sample replies: the line format and the answers they give over the wire.
+// The sandbox: its sample replies (the line format, the answers they give over the wire) and the
+// moment it answers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "engine/scene/Director.h"
 #include "sandbox/SampleReplies.h"
 #include "support/GameTest.h"
 #include "tests/game/base/SessionProbe.h"
@@ -79,6 +83,32 @@ TEST_F(Sandbox, SampleFilesOfAFolderAnswerAfterScriptsAreUsedUp) {
     EXPECT_EQ(screen->ids, (std::vector<int>{820001, 820001, 820002, 820003}));
     EXPECT_EQ(texts, (std::vector<std::string>{"8", "4", "二", "1"}));
     std::filesystem::remove_all(folder);
+}
+
+// A frame may last long in real time (a busy machine, a slow draw) while the server's thread is
+// free to run: still the answer waits for the frame's end and is handled on the session's next
+// tick, never in the tick that wrote the request, so every run counts the same ticks.
+TEST_F(Sandbox, AnswersWaitForTheEndOfTheFrameHoweverLongItLasts) {
+    connect();
+    ProbeScreen* screen = ProbeScreen::addTo(scene(), {820005});
+    server.replyAlways(820005, Body().i32(5));
+    OutputMessage::CreateOutputMessage(820005)->Send();
+    int64_t before = session().bytesSent();
+    // Frames without the rig's settling, until the session's tick has written the request.
+    for (int i = 0; i < 12 && session().bytesSent() == before; ++i)
+        engine::Director::instance().mainLoop(kFrame);
+    ASSERT_GT(session().bytesSent(), before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(server.count(820005), 0) << "read before the frame ended";
+    EXPECT_EQ(session().pendingInput(), 0) << "answered before the frame ended";
+    EXPECT_TRUE(screen->ids.empty()) << "handled in the tick that asked";
+
+    frame();  // the frame's end: read, answered and on its way
+    EXPECT_EQ(server.count(820005), 1);
+    EXPECT_GT(session().pendingInput(), 0);
+    EXPECT_TRUE(screen->ids.empty());
+    advance(kSessionTick);
+    EXPECT_EQ(screen->ids, std::vector<int>{820005});
 }
 
 }  // namespace
