@@ -97,6 +97,8 @@ std::shared_ptr<const RenderedText> TextCache::get(std::string_view text, std::s
             ++m_rasterizations;
             return std::optional<Image>(rasterizeText(*layout, fontName, size, align, scale));
         });
+        RefPtr<Texture2D> picture = rendered->texture;
+        rendered->slot = TextAtlas::instance().place(w, h, [picture] { return picture->pixels(); });
     }
     m_entries.push_front(Entry{std::move(key), rendered, bytes});
     m_index.emplace(m_entries.front().key, m_entries.begin());
