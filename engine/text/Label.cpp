@@ -92,7 +92,7 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
     const Vec2 corners[4] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
     // Rows of the picture run from the top, so v grows downwards.
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    const TextAtlas::Slot* slot = m_rendered ? m_rendered->slot.get() : nullptr;
+    const TextAtlas::Slot* slot = m_rendered ? m_rendered->slot() : nullptr;
     if (slot) {
         constexpr float kPage = TextAtlas::kPageSize;
         Rect r = slot->rect();

@@ -133,12 +133,19 @@ std::shared_ptr<TextAtlas::Slot> TextAtlas::place(int width, int height, Picture
     };
     Page* page = nullptr;
     std::pair<int, int> spot{-1, -1};
-    for (Page& candidate : state.pages) {
-        spot = taken(candidate);
-        if (spot.first >= 0) {
-            page = &candidate;
-            break;
+    auto findRoom = [&] {
+        for (Page& candidate : state.pages) {
+            spot = taken(candidate);
+            if (spot.first >= 0) {
+                page = &candidate;
+                return;
+            }
         }
+    };
+    findRoom();
+    if (!page && m_reclaim && !state.pages.empty()) {
+        m_reclaim();
+        findRoom();
     }
     if (!page) {
         Page fresh;

@@ -37,12 +37,16 @@ public:
     std::size_t uploadedPixels() const;
     // Drops every page; places already handed out keep their page alive until dropped.
     void clear();
+    // Called when no page has room, before a new page is opened: whoever holds places it can
+    // spare (the texts no label shows) gives them back.
+    void setReclaimer(std::function<void()> reclaim) { m_reclaim = std::move(reclaim); }
 
     struct State;
 
 private:
     TextAtlas();
     std::shared_ptr<State> m_state;
+    std::function<void()> m_reclaim;
 };
 
 class TextAtlas::Slot {

@@ -45,6 +45,22 @@ TextCache& TextCache::instance() {
     return cache;
 }
 
+TextCache::TextCache() {
+    TextAtlas::instance().setReclaimer([this] {
+        for (Entry& entry : m_entries) {
+            if (entry.text.use_count() == 1) entry.text->placed = nullptr;
+        }
+    });
+}
+
+const TextAtlas::Slot* RenderedText::slot() const {
+    if (!placed && texture) {
+        placed = TextAtlas::instance().place(texture->pixelsWide(), texture->pixelsHigh(),
+                                             [picture = texture] { return picture->pixels(); });
+    }
+    return placed.get();
+}
+
 Image rasterizeText(const TextLayout& layout, std::string_view font, float size, TextAlign align,
                     float scale) {
     Image image;
@@ -97,8 +113,6 @@ std::shared_ptr<const RenderedText> TextCache::get(std::string_view text, std::s
             ++m_rasterizations;
             return std::optional<Image>(rasterizeText(*layout, fontName, size, align, scale));
         });
-        RefPtr<Texture2D> picture = rendered->texture;
-        rendered->slot = TextAtlas::instance().place(w, h, [picture] { return picture->pixels(); });
     }
     m_entries.push_front(Entry{std::move(key), rendered, bytes});
     m_index.emplace(m_entries.front().key, m_entries.begin());

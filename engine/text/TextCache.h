@@ -21,14 +21,18 @@ namespace engine {
 struct RenderedText {
     std::shared_ptr<const TextLayout> layout;
     RefPtr<Texture2D> texture;  // null when there is nothing to see (no text, or only blanks)
-    // Where the picture is drawn from: its place in the shared pages (null for a picture bigger
-    // than a page, which draws from its own texture).
-    std::shared_ptr<TextAtlas::Slot> slot;
+    // Where the picture is drawn from: its place in the shared pages, taken on its first draw
+    // (null for a picture bigger than a page, which draws from its own texture). A text that only
+    // the cache still holds gives its place back when the pages are full, and takes one again,
+    // with no new rasterising, if it is shown again.
+    const TextAtlas::Slot* slot() const;
+    mutable std::shared_ptr<TextAtlas::Slot> placed;
 };
 
 class TextCache {
 public:
     static TextCache& instance();
+    TextCache();
 
     // Null when there is no font.
     std::shared_ptr<const RenderedText> get(std::string_view text, std::string_view font, float size,
