@@ -4,6 +4,7 @@
 
 #include <fmt/printf.h>
 
+#include "base/BoundedCount.h"
 #include "base/util/QualityColor.h"
 #include "common/Markup.h"
 #include "common/records/ItemBaseDto.h"
@@ -32,15 +33,16 @@ std::string nameLine(int quality, const std::string& name) {
 // Stars, then "打造等级：" with the stars and the level within the star.
 std::string forgeBlock(int forgeLevel) {
     std::string text;
-    int stars = forgeLevel / 10;
+    int level = boundedCount(forgeLevel, kHighestForgeLevel);
+    int stars = level / 10;
     if (stars > 0) {
         text += "</font><font color='#FC3D79'>";
-        for (int i = 0; i < stars; ++i) text += "★";
+        text += repeated("★", stars, kHighestForgeLevel / 10);
         text += "\n</font><font color='#00FF00'>";
     }
     text += "\n打造等级：";
     if (stars > 0) text += fmt::sprintf("%d星", stars);
-    text += fmt::sprintf("%d级", forgeLevel % 10);
+    text += fmt::sprintf("%d级", level % 10);
     return text;
 }
 
