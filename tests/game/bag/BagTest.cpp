@@ -217,6 +217,37 @@ TEST_F(Bag, AnEmptyCountSendsNothing) {
     EXPECT_EQ(server.count(msg::kBagSell), 0);
 }
 
+// Only a whole count is sold: a count the server could not take is refused aloud and sends
+// nothing; letters never enter the box. The one sale comes last, as it changes the stack.
+TEST_F(Bag, ATypedCountIsSoldOnlyWhenItIsACount) {
+    struct Case {
+        const char* typed;
+        const char* shown;  // what the box holds
+        std::optional<int> sold;
+    };
+    const Case cases[] = {{"0", "0", std::nullopt},
+                          {"2147483648", "2147483648", std::nullopt},
+                          {"99999999999", "99999999999", std::nullopt},
+                          {"12abc", "12", 5}};
+    press("道具");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        int before = server.count(msg::kBagSell);
+        tapCell(0);  // 金创药 ×5
+        press("卖出");
+        typeIntoDialog(c.typed);
+        EXPECT_EQ(findAll<GameDialogConfirm>().at(0)->editBox()->getText(), c.shown);
+        press("确定");
+        if (c.sold) {
+            EXPECT_EQ(server.lastRequest(msg::kBagSell), Body().i64(kSalve).i32(*c.sold));
+        } else {
+            EXPECT_EQ(server.count(msg::kBagSell), before);
+        }
+        EXPECT_EQ(showsText("输入的字符非法！"), !c.sold);
+        advance(5);
+    }
+}
+
 TEST_F(Bag, EquipmentIsSoldOnePieceAtATimeAndLeavesTheBag) {
     tapCell(0);
     press("卖出");
