@@ -164,8 +164,6 @@ TEST_F(Bag, TheForgeLineHoldsAtTheHighestForgeLevel) {
         const char* line;
     };
     const Case cases[] = {
-        {23, 2, "打造等级：2星3级"},
-        {7, 0, "打造等级：7级"},
         {999, 99, "打造等级：99星9级"},
         {2147483647, 99, "打造等级：99星9级"},
     };

@@ -246,6 +246,17 @@ TEST(ItemComparison, ArrowsForBetterWorseAndAttributesOnlyTheWornItemHas) {
     EXPECT_NE(worn.compare(&mine).find("战力：600</font><font color='#FFFF00'> ↑ 100"), std::string::npos);
 }
 
+TEST(ItemComparison, AHugeForgeLevelShowsAtTheHighest) {
+    EquipDto mine = armour(500, 300, 45, {});
+    mine.m_forgeLevel = 2147483647;
+    EquipDto worn = armour(400, 200, 0, {});
+    std::string text = mine.compare(&worn);
+    EXPECT_NE(text.find("★\n</font><font color='#00FF00'>\n打造等级：99星9级\n"), std::string::npos);
+    std::size_t stars = 0;
+    for (std::size_t at = text.find("★"); at != std::string::npos; at = text.find("★", at + 1)) ++stars;
+    EXPECT_EQ(stars, 99u);
+}
+
 TEST(ItemComparison, LeavesTheTooltipAloneAndNeedsAWornItemForArrows) {
     EquipDto mine = armour(500, 300, 45, {{1, "闪避", 0.1f}});
     EquipDto worn = armour(400, 200, 0, {});
