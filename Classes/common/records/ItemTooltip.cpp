@@ -196,8 +196,10 @@ std::string ItemBaseDto::compare(ItemBaseDto* worn) {
     std::string text = nameLine(m_quality, m_name);
     if (m_power != 0) {
         text += fmt::sprintf("\n</font><font color='#%X'>战力：%d", kPowerColour, m_power);
-        if (worn->m_power < m_power) text += markupArrow(true) + fmt::format("{}", m_power - worn->m_power);
-        if (worn->m_power > m_power) text += markupArrow(false) + fmt::format("{}", worn->m_power - m_power);
+        // Differences in 64 bits: two powers far apart overflow an int.
+        long long difference = static_cast<long long>(m_power) - worn->m_power;
+        if (difference > 0) text += markupArrow(true) + fmt::format("{}", difference);
+        if (difference < 0) text += markupArrow(false) + fmt::format("{}", -difference);
     }
     text += "\n</font><font color='#00FF00'>";
     if (m_forgeLevel > 0) text += forgeBlock(m_forgeLevel) + "\n";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/records/EquipMagicDto.h"
 #include "common/records/ItemDtos.h"
 
@@ -60,6 +62,25 @@ TEST(ItemTooltips, EquipmentShowsStarsAttributesHolesAndOnlyOwnedItemsShowAPrice
     EXPECT_EQ(owned.getShowInfo(), kSwordTip + kSwordPrice + kSwordOrigin);
     EquipDto worn = sword<EquipDto>();
     EXPECT_EQ(worn.getShowInfo(), kSwordTip + kSwordOrigin);
+}
+
+// Every plain number of an item record comes from the server; none of them may make its tip, or a
+// comparison on either side, grow with its size or overflow. Each is set to the ends of its range.
+TEST(ItemTooltips, NoNumberOfTheRecordMakesTheTipLong) {
+    int StoreItemDto::*fields[] = {&StoreItemDto::m_forgeLevel,     &StoreItemDto::m_quality,
+                                   &StoreItemDto::m_price,          &StoreItemDto::m_levelLimit,
+                                   &StoreItemDto::m_attributeValue, &StoreItemDto::m_hpBonus,
+                                   &StoreItemDto::m_itemType,       &StoreItemDto::m_power};
+    const std::size_t ordinary = sword<StoreItemDto>().getShowInfo().size();
+    for (int StoreItemDto::*field : fields) {
+        for (int hostile : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+            StoreItemDto item = sword<StoreItemDto>(), worn = sword<StoreItemDto>();
+            item.*field = hostile;
+            EXPECT_LT(item.getShowInfo().size(), ordinary + 400) << hostile;
+            EXPECT_LT(item.compare(&worn).size(), ordinary + 400) << hostile;
+            EXPECT_LT(worn.compare(&item).size(), ordinary + 400) << hostile;
+        }
+    }
 }
 
 TEST(ItemTooltips, TheTextIsBuiltOnceAndKept) {
