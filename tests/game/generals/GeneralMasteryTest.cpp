@@ -245,12 +245,7 @@ TEST_F(GeneralMastery, TheStimulateCoolDownIsYellowWhileAllowedAndRedOtherwise) 
         advance(0.3);
         showTrainingGeneral();
         EXPECT_EQ(button("激发潜能")->isEnabled(), allowed);
-        auto cools = findAll<UITimeController>();
-        ASSERT_EQ(cools.size(), 1u) << allowed;
-        engine::Color3B want = allowed ? engine::Color3B{255, 255, 0} : engine::Color3B{255, 0, 0};
-        EXPECT_EQ(cools[0]->getTimeItem()->color(), want) << allowed;
-        advance(2);
-        EXPECT_EQ(cools[0]->getTimeItem()->color(), want) << allowed;
+        expectCoolDownColour(*this, allowed);
     }
 }
 

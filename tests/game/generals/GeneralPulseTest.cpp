@@ -153,12 +153,7 @@ TEST_F(GeneralPulse, TheCoolDownIsYellowWhileUpgradingIsAllowedAndRedOtherwise) 
         server.push(msg::kPulseData,
                     pulseBody(5000, 300000, allowed, 20, {techBody(2, "阳跷脉", 1, 5, 30, 1)}));
         advance(0.3);
-        auto cools = findAll<UITimeController>();
-        ASSERT_EQ(cools.size(), 1u) << allowed;
-        engine::Color3B want = allowed ? engine::Color3B{255, 255, 0} : engine::Color3B{255, 0, 0};
-        EXPECT_EQ(cools[0]->getTimeItem()->color(), want) << allowed;
-        advance(2);
-        EXPECT_EQ(cools[0]->getTimeItem()->color(), want) << allowed;
+        expectCoolDownColour(*this, allowed);
     }
 }
 
