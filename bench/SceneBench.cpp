@@ -36,6 +36,11 @@ Node* busyNode(int i) {
     return node;
 }
 
+// From a quarter of the 10,000 nodes of a crowded stage to twice as many, fitted to a line.
+void nodeCounts(benchmark::internal::Benchmark* b) {
+    b->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
 void AddAndRemoveNodesWithActions(benchmark::State& state) {
     Scene* scene = freshScene();
     Director& director = Director::instance();
@@ -53,13 +58,7 @@ void AddAndRemoveNodesWithActions(benchmark::State& state) {
     state.SetComplexityN(count);
     director.reset();
 }
-BENCHMARK(AddAndRemoveNodesWithActions)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(AddAndRemoveNodesWithActions)->Apply(nodeCounts);
 
 void ScreenWithNodesLeavesAndEnters(benchmark::State& state) {
     Scene* scene = freshScene();
@@ -75,12 +74,6 @@ void ScreenWithNodesLeavesAndEnters(benchmark::State& state) {
     scene->removeAllChildren();
     Director::instance().reset();
 }
-BENCHMARK(ScreenWithNodesLeavesAndEnters)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(ScreenWithNodesLeavesAndEnters)->Apply(nodeCounts);
 
 }  // namespace
