@@ -151,9 +151,10 @@ void GameSession::watch(PendingRequests* book) {
 }
 
 void GameSession::unwatch(PendingRequests* book) {
-    bool heldTurn = book->inTurn() && book->inFlight();
+    // Called from the book's destructor, so only what the base holds is asked of it: a turn it
+    // may have held goes to the next book waiting for it.
     std::erase(m_books, book);
-    if (heldTurn) passTurns(book->msgId());
+    if (book->inTurn()) passTurns(book->msgId());
 }
 
 bool GameSession::turnFree(int msgId) const {
