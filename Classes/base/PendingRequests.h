@@ -34,6 +34,12 @@ public:
     virtual uint64_t oldestWaiting() const = 0;
     virtual void sendWaiting() = 0;
 
+protected:
+    // A book that goes while its request of a message in turn is in flight leaves the turn held
+    // until that request's answer (a frame of the message after `sentAfter`) or its give-up: the
+    // server answers in order, so a request that left at once would meet the gone screen's answer.
+    static void keepTurnUntilAnswered(int msgId, uint64_t sentAfter, float secondsLeft);
+
 private:
     int m_msgId;
     bool m_inTurn;

@@ -40,6 +40,10 @@ class RequestBook : public PendingRequests {
 public:
     explicit RequestBook(int msgId, Answers answers = Answers::InTurn)
         : PendingRequests(msgId, answers == Answers::InTurn) {}
+    ~RequestBook() override {
+        if (inTurn() && !m_sent.empty())
+            keepTurnUntilAnswered(msgId(), m_sent.front().sentAfter, m_sent.front().secondsLeft);
+    }
 
     // Sends the request for `key` with `send`: at once, or in turn once the message's request in
     // flight is done.
