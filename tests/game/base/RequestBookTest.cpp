@@ -121,5 +121,23 @@ TEST_F(RequestBooks, ANewConnectionDropsWhatTheOldOneCarried) {
     EXPECT_FALSE(probe->pages.awaiting());
 }
 
+TEST_F(RequestBooks, ScreensOfOneMessageTakeTurnsEvenOnceTheFirstHasClosed) {
+    answerPage(1, 25);
+    answerPage(2);
+    probe->pages.askLocked(1, 1);
+    advance(21);
+    probe->removeFromParent();  // the player closes the screen whose answer is late
+    probe = nullptr;
+    frame();
+    PagedProbe* next = PagedProbe::create();
+    scene()->addChild(next);
+    next->pages.askLocked(2, 2);
+    advance(1);
+    EXPECT_EQ(server.count(kPage), 1) << "the closed screen's answer is still to come";
+    advance(5);
+    EXPECT_EQ(next->filed, (std::vector<std::pair<int, int>>{{-1, 1}, {2, 2}}))
+        << "the closed screen's answer meets no request of the new one";
+}
+
 }  // namespace
 }  // namespace game::test
