@@ -399,8 +399,9 @@ void GameBagLayer::askTab(int tab) {
 }
 
 void GameBagLayer::onPageReply(InputMessage* message) {
+    // A page nobody here asked for (one the server sends of itself) is the shown tab's.
     std::optional<int> tab = m_tabAsks.answer();
-    if (!tab) return;
+    if (!tab) tab = m_curTab;
     BagPage page;
     readBagPage(page, message);
     m_capacity = page.capacity;
