@@ -2,12 +2,14 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "base/GameScene.h"
 #include "base/InputMessage.h"
 #include "base/LockLayer.h"
 #include "base/OutputMessage.h"
+#include "base/PendingRequests.h"
 #include "base/SessionIds.h"
 #include "engine/core/Log.h"
 
@@ -53,6 +55,8 @@ void GameSession::connect(std::string_view host, int port, GameSocketCallBack* c
     m_port = port;
     m_bytesSent = 0;
     m_bytesReceived = 0;
+    tellBooks([](PendingRequests& book) { book.connectionReplaced(); });
+    passTurns(-1);
     setCallback(callback);
     engine::log("session: connecting to {} ({}) port {}", host, m_address, port);
     bool portOk = port > 0 && port <= 0xFFFF;
@@ -142,7 +146,55 @@ void GameSession::countKeepAlive(float dt) {
     OutputMessage::CreateOutputMessage(msg::kKeepAlive)->Send();
 }
 
+void GameSession::watch(PendingRequests* book) {
+    if (book) m_books.push_back(book);
+}
+
+void GameSession::unwatch(PendingRequests* book) {
+    // Called from the book's destructor, so only what the base holds is asked of it: a turn it
+    // may have held goes to the next book waiting for it.
+    std::erase(m_books, book);
+    if (book->inTurn()) passTurns(book->msgId());
+}
+
+bool GameSession::turnFree(int msgId) const {
+    return std::none_of(m_books.begin(), m_books.end(), [msgId](const PendingRequests* book) {
+        return book->msgId() == msgId && book->inTurn() && book->inFlight();
+    });
+}
+
+void GameSession::passTurns(int msgId) {
+    // Each message whose turn is free goes to the book that has waited longest for it; a book
+    // that sends may close screens on the way, so the books are looked at afresh each time.
+    for (bool passed = true; passed;) {
+        passed = false;
+        PendingRequests* next = nullptr;
+        for (PendingRequests* book : m_books) {
+            if (!book->inTurn() || book->oldestWaiting() == 0) continue;
+            if (msgId != -1 && book->msgId() != msgId) continue;
+            if (!turnFree(book->msgId())) continue;
+            if (!next || book->oldestWaiting() < next->oldestWaiting()) next = book;
+        }
+        if (next) {
+            next->sendWaiting();
+            passed = true;
+        }
+    }
+}
+
+void GameSession::tellBooks(const std::function<void(PendingRequests&)>& call) {
+    // A copy: what a book sends or closes on the way may add or drop books.
+    std::vector<PendingRequests*> books = m_books;
+    for (PendingRequests* book : books) {
+        if (std::find(m_books.begin(), m_books.end(), book) != m_books.end()) call(*book);
+    }
+}
+
 void GameSession::countDownLock(float dt) {
+    if (dt > 0) {
+        tellBooks([dt](PendingRequests& book) { book.countDown(dt); });
+        passTurns(-1);
+    }
     if (m_lockTimeLeft > 0) {
         m_lockTimeLeft -= dt;
         if (m_lockTimeLeft < kLockTimeout - kSpinnerDelay) {
@@ -239,14 +291,23 @@ void GameSession::readBody() {
 
 void GameSession::complete(engine::RefPtr<InputMessage> message) {
     message->resetPoInt32();
-    if (message->isCode() != 0) {
+    uint64_t frame = ++m_framesCompleted;
+    bool refused = message->isCode() != 0;
+    if (refused) {
         onErrMessage(message.get());
         if (m_lockStandsFor >= 0 && message->getMsgId() == m_lockStandsFor) unlockMsg(m_lockId);
     } else {
         onIntputMssage(message.get());
     }
     // After the handler: a handler that locks its own id again loses that lock.
-    unlockMsg(message->getMsgId());
+    int id = message->getMsgId();
+    unlockMsg(id);
+    // Whoever heard the frame, it ended the request of its message in flight before it; a request
+    // waiting for that turn leaves now, after the lock release, so it keeps its own lock.
+    tellBooks([id, frame, refused](PendingRequests& book) {
+        if (book.msgId() == id) book.frameHandled(frame, refused);
+    });
+    passTurns(id);
 }
 
 void GameSession::onIntputMssage(InputMessage* message) {

@@ -21,6 +21,7 @@
 class InputMessage;
 class LockLayer;
 class OutputMessage;
+class PendingRequests;
 
 class GameSession : public MessageSession {
 public:
@@ -79,6 +80,16 @@ public:
     // Whether `token` is the registration that hears `msgId` now.
     bool hasHandler(int msgId, uint64_t token) const;
 
+    // A screen's requests awaiting answers: told of refusals, new connections and the time that
+    // passes while connected, until `unwatch`.
+    void watch(PendingRequests* book);
+    void unwatch(PendingRequests* book);
+    // Whether no book has a request of `msgId` in flight that awaits an answer in turn.
+    bool turnFree(int msgId) const;
+    // Numbers for the order of asking, and the frames completed on every connection so far.
+    uint64_t nextAskNumber() { return ++m_asks; }
+    uint64_t framesCompleted() const { return m_framesCompleted; }
+
     // ---- State, for the scene and the test rig ----
     // Message ids with a handler installed (tests check that screens leave none behind).
     std::size_t handlerCount() const { return m_handlers.size(); }
@@ -111,6 +122,9 @@ private:
     void connectedPass(float dt, bool mayRepeat);
     void countKeepAlive(float dt);
     void countDownLock(float dt);
+    void tellBooks(const std::function<void(PendingRequests&)>& call);
+    // Gives the turn of `msgId` (of every message when -1) to the request that waited longest.
+    void passTurns(int msgId);
     void writeHead();
     // True when a header announcing a body was completed.
     bool readHeader();
@@ -151,6 +165,9 @@ private:
     // The handlers of each id, the one that hears it last; dead targets are dropped on the way.
     std::unordered_map<int, std::vector<Delegate_OnMessage>> m_handlers;
     uint64_t m_nextToken = 1;
+    std::vector<PendingRequests*> m_books;
+    uint64_t m_asks = 0;
+    uint64_t m_framesCompleted = 0;
     std::string m_preamble;
 
     struct ReceiveState {

@@ -217,6 +217,8 @@ void GameTaskLayer::analysisProtocolRunTaskBaseData(InputMessage* message) {
     LoopTaskList list;
     readLoopTaskList(list, message);
     if (list.exhausted) {
+        // A late answer of a tab the player has left does not take him to the main tab.
+        if (currentTab() != Tab::kLoop) return;
         toast("跑累了，明儿个再来！！！");
         loadTab(Tab::kMain);
         return;
@@ -263,6 +265,10 @@ TaskDetailPanel* GameTaskLayer::makePanel(Tab tab, const TaskBaseDto& task) {
 }
 
 void GameTaskLayer::showList(Tab tab, std::vector<TaskBaseDto> tasks) {
+    // Each list message is its tab's: a late list of a tab the player has left is dropped (the tab
+    // asks again when chosen), and the list shown stays that of the tab shown, whose panels the
+    // frame holds.
+    if (tab != currentTab()) return;
     std::vector<TaskBaseDto>& previous = tasksOf(tab);
     Panels& previousPanels = panelsOf(tab);
     Panels panels;

@@ -73,11 +73,14 @@ void TaskDetailPanel::onExit() {
 }
 
 void TaskDetailPanel::postTaskData() {
-    if (m_task.taskId > 0) sendLocked(msg::kTaskDetail, m_task.taskId);
+    if (m_task.taskId > 0) m_detailAsks.askLocked(m_task.taskId, m_task.taskId);
 }
 
 void TaskDetailPanel::analysisProtocolTaskData(InputMessage* message) {
-    readTaskDto(m_detail, message);
+    TaskDto detail;
+    readTaskDto(detail, message);
+    if (!m_detailAsks.answer(detail.taskId)) return;
+    m_detail = std::move(detail);
     m_loaded = true;
     removeAllChildren(true);
     drawFrame();

@@ -6,6 +6,7 @@
 
 #include "activity/task/TaskMessages.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
 
 class UIButtonObject;
@@ -60,6 +61,8 @@ private:
     void dailyPressed(engine::Ref* sender, uint32_t event);
 
     MessageHandlers m_handlers{this};
+    // The details asked: another panel's late details, which name their task, are not this one's.
+    RequestBook<int> m_detailAsks{msg::kTaskDetail, Answers::ByKey};
     TaskBaseDto m_task;
     TaskDto m_detail;
     bool m_loaded = false;

@@ -51,7 +51,8 @@ void GameUnopenedFun::requestOpenFunData() {
 }
 
 void GameUnopenedFun::requestOpenFunWithId(int fun) {
-    sendLocked(msg::kOpenFunWithId, fun);
+    m_openAsks.forget();
+    m_openAsks.askLocked(fun, fun);
 }
 
 bool GameUnopenedFun::valiOpenFunWithId(int fun) const {
@@ -92,5 +93,7 @@ void GameUnopenedFun::showMainScreen() {
 }
 
 void GameUnopenedFun::responeOpneFunWithId(InputMessage* message) {
-    openUnlockedFeature(message->getInt32());
+    int fun = message->getInt32();
+    if (!m_openAsks.answer(fun)) return;
+    openUnlockedFeature(fun);
 }

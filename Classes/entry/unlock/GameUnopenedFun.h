@@ -10,6 +10,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameLayerManager.h"
+#include "common/RequestBook.h"
 #include "engine/core/Ref.h"
 
 namespace msg {
@@ -77,6 +78,9 @@ private:
     std::vector<int> m_openIds;
     bool m_firstList = true;
     MessageHandlers m_handlers{this};
+    // The feature last asked to open: an answer names its feature, and a late answer for one
+    // the player has since given up (asking for another, or the same again) opens nothing.
+    RequestBook<int> m_openAsks{msg::kOpenFunWithId, Answers::ByKey};
 };
 
 // Opens the screen the server named in an open answer; ids without a screen do nothing.

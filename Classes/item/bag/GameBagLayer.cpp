@@ -83,7 +83,7 @@ void GameBagLayer::onEnter() {
     }
     if (m_needReload[kEquipTab]) {
         m_needReload[kEquipTab] = false;
-        requestBagPage(kBagCategories[kEquipTab]);
+        askTab(kEquipTab);
     }
     setTouchEnabled(true);
 }
@@ -168,7 +168,7 @@ void GameBagLayer::onMenuSelect(int tab) {
     }
     if (m_needReload[m_curTab]) {
         m_needReload[m_curTab] = false;
-        requestBagPage(kBagCategories[m_curTab]);
+        askTab(m_curTab);
     }
     m_selectedItem = nullptr;
     if (engine::Sprite* mark = m_selectMark.get()) mark->removeFromParent();
@@ -325,7 +325,7 @@ void GameBagLayer::onLockedCellTapped(engine::Node* cell) {
 void GameBagLayer::callOpen(bool ok) {
     if (!ok || !GameLayerManager::checkGold(this, m_slotPrice)) return;
     sendUnlocked(msg::kBagBuySlot);
-    requestBagPage(kBagCategories[kEquipTab]);
+    askTab(kEquipTab);
 }
 
 void GameBagLayer::onMultipleBtnClick(engine::Ref* sender, uint32_t) {
@@ -393,14 +393,24 @@ void GameBagLayer::onOpenBagMsg(InputMessage* message) {
     }
 }
 
+void GameBagLayer::askTab(int tab) {
+    int category = kBagCategories[tab];
+    m_tabAsks.ask(tab, [category] { requestBagPage(category); });
+}
+
 void GameBagLayer::onPageReply(InputMessage* message) {
+    // A page nobody here asked for (one the server sends of itself) is the shown tab's.
+    std::optional<int> tab = m_tabAsks.answer();
+    if (!tab) tab = m_curTab;
     BagPage page;
     readBagPage(page, message);
     m_capacity = page.capacity;
     m_slotPrice = page.slotPrice;
+    m_tabItems[*tab] = std::move(page.items);
+    m_receivedAt[*tab] = millisecondNow();
+    // Another tab's list is kept for it; the tab shown is drawn again from its own.
+    if (*tab != m_curTab) return;
     m_selectedItem = nullptr;
-    m_tabItems[m_curTab] = std::move(page.items);
-    m_receivedAt[m_curTab] = millisecondNow();
     dropGonePicks();
     onMenuSelect(m_curTab);
 }

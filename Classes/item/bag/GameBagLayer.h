@@ -11,6 +11,7 @@
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialogBaseLayer.h"
 #include "common/GamePageView.h"
+#include "common/RequestBook.h"
 #include "item/bag/BagMessages.h"
 
 class UIButtonObject;
@@ -90,6 +91,8 @@ private:
     void dropGonePicks();
     void reloadAllTabs() { m_needReload.fill(true); }
 
+    // Asks for the whole list of a tab; its answer, which names no category, is filed under it.
+    void askTab(int tab);
     void onPageReply(InputMessage* message);
     void onSellReply(InputMessage* message);
     void onUseReply(InputMessage* message);
@@ -98,6 +101,7 @@ private:
     void onRingReply(InputMessage* message);
 
     MessageHandlers m_handlers{this};
+    RequestBook<int> m_tabAsks{msg::kBagPage};
     std::array<std::vector<StoreItemDto>, kBagTabCount> m_tabItems;
     std::array<int, kBagTabCount> m_pageIndex{};
     std::array<long long, kBagTabCount> m_receivedAt{};

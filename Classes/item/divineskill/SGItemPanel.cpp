@@ -90,10 +90,11 @@ void SGItemPanel::onExit() {
 }
 
 void SGItemPanel::requestOpen() {
-    sendLocked(msg::kDivineItems, m_look.openFlag);
+    m_openAsks.askLocked(m_look.openFlag, m_look.openFlag);
 }
 
 void SGItemPanel::onOpenReply(InputMessage* message) {
+    if (!m_openAsks.answer()) return;
     DivineItems reply;
     readDivineItems(reply, message);
     if (message->overrun() || !m_leftBox) return;

@@ -9,6 +9,7 @@
 #include "base/GameLabelTTF.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDetailsInfoLayer.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
 #include "item/divineskill/DivineMessages.h"
 
@@ -81,6 +82,9 @@ protected:
 
     Look m_look;
     MessageHandlers m_handlers{this};
+    // This panel's item lists: the intensify and decompose panels share the message, and a late
+    // list of the one the player has left is not the other's.
+    RequestBook<int> m_openAsks{msg::kDivineItems};
     UIPanelColor* m_leftBox = nullptr;   // child
     UIPanelColor* m_rightBox = nullptr;  // child
     std::vector<UIRadio*> m_modeRadios;  // children of the middle node

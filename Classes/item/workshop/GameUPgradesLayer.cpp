@@ -168,10 +168,43 @@ void GameUPgradesLayer::showPanel(int index) {
 
 // ---- Lists ----
 
+namespace {
+int listIdOf(ItemShowType type) {
+    switch (type) {
+        case kShowBuy:
+            return msg::kWorkshopStoreList;
+        case kShowForge:
+            return msg::kForgeList;
+        case kShowPunch:
+            return msg::kPunchList;
+        case kShowCompose:
+            return msg::kComposeList;
+        case kShowTemper:
+            return msg::kTemperList;
+        case kShowDecompose:
+            return msg::kDecomposeList;
+    }
+    return 0;
+}
+}  // namespace
+
+RequestBook<GameUPgradesLayer::ListAsk>* GameUPgradesLayer::listAsks(int listId) {
+    for (RequestBook<ListAsk>* book :
+         {&m_storeAsks, &m_forgeAsks, &m_punchAsks, &m_composeAsks, &m_temperAsks, &m_decomposeAsks}) {
+        if (book->msgId() == listId) return book;
+    }
+    return nullptr;
+}
+
+template <class... Fields>
+void GameUPgradesLayer::askList(int page, const Fields&... fields) {
+    if (RequestBook<ListAsk>* book = listAsks(listIdOf(m_curType)))
+        book->askLocked(ListAsk{m_curType, m_subTab, page}, fields...);
+}
+
 void GameUPgradesLayer::callGetList(int page) {
     const WorkshopSubTab* tab = workshopSubTab(m_curType, m_subTab);
     if (!tab) return;
-    m_askedPage = page;
     int first = page * m_cellsPerPage;
     switch (m_curType) {
         case kShowBuy:
@@ -201,27 +234,27 @@ constexpr long long kNoItem = -1;
 }
 
 void GameUPgradesLayer::callGetStoreList(int kind, int type, int first) {
-    sendLocked(msg::kWorkshopStoreList, kind, type, first, m_cellsPerPage);
+    askList(first / m_cellsPerPage, kind, type, first, m_cellsPerPage);
 }
 
 void GameUPgradesLayer::callGetForgingList(int type, int first) {
-    sendLocked(msg::kForgeList, type, first, m_cellsPerPage, kNoItem, false);
+    askList(first / m_cellsPerPage, type, first, m_cellsPerPage, kNoItem, false);
 }
 
 void GameUPgradesLayer::callGetPunchList(int type, int first) {
-    sendLocked(msg::kPunchList, type, first, m_cellsPerPage, kNoItem, false);
+    askList(first / m_cellsPerPage, type, first, m_cellsPerPage, kNoItem, false);
 }
 
 void GameUPgradesLayer::callGetCompositeList(int colour, int first) {
-    sendLocked(msg::kComposeList, colour, -1, first, m_cellsPerPage);
+    askList(first / m_cellsPerPage, colour, -1, first, m_cellsPerPage);
 }
 
 void GameUPgradesLayer::callGetGrownUpList(int type, int first) {
-    sendLocked(msg::kTemperList, type, first, m_cellsPerPage, kNoItem, false);
+    askList(first / m_cellsPerPage, type, first, m_cellsPerPage, kNoItem, false);
 }
 
 void GameUPgradesLayer::callGetDecomposition(int type, int first) {
-    sendLocked(msg::kDecomposeList, type, first, m_cellsPerPage);
+    askList(first / m_cellsPerPage, type, first, m_cellsPerPage);
 }
 
 void GameUPgradesLayer::callGetList() {
@@ -241,29 +274,11 @@ void GameUPgradesLayer::onMsg(InputMessage* message) {
     }
 }
 
-namespace {
-int listIdOf(ItemShowType type) {
-    switch (type) {
-        case kShowBuy:
-            return msg::kWorkshopStoreList;
-        case kShowForge:
-            return msg::kForgeList;
-        case kShowPunch:
-            return msg::kPunchList;
-        case kShowCompose:
-            return msg::kComposeList;
-        case kShowTemper:
-            return msg::kTemperList;
-        case kShowDecompose:
-            return msg::kDecomposeList;
-    }
-    return 0;
-}
-}  // namespace
-
 void GameUPgradesLayer::onListReply(int id, InputMessage* message) {
-    // A list of another type than the one shown is late: the player has moved on.
-    if (!m_inScene || id != listIdOf(m_curType)) return;
+    RequestBook<ListAsk>* book = listAsks(id);
+    std::optional<ListAsk> asked = book ? book->answer() : std::nullopt;
+    // A list of a type or sub-tab the player has left: its pages were cleared with the switch.
+    if (!asked || !m_inScene || asked->type != m_curType || asked->subTab != m_subTab) return;
     Updata updata = m_updata;
     GrownUp grownUp = m_grownUp;
     Decomposition decomposition = m_decomposition;
@@ -278,8 +293,8 @@ void GameUPgradesLayer::onListReply(int id, InputMessage* message) {
 
     bool fresh = m_pageView->getPageCount() == 0;
     if (fresh) buildPages(reply.total);
-    if (UPgradesPageLayer* asked = page(std::clamp(m_askedPage, 0, m_pageView->getPageCount() - 1)))
-        asked->fill(std::move(reply.records));
+    if (UPgradesPageLayer* filled = page(std::clamp(asked->page, 0, m_pageView->getPageCount() - 1)))
+        filled->fill(std::move(reply.records));
     if (fresh) m_pageView->update();
     if (id == msg::kForgeList) markGuide();
 }

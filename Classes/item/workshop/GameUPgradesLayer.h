@@ -8,6 +8,7 @@
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBaseLayer.h"
 #include "common/GamePageView.h"
+#include "common/RequestBook.h"
 #include "item/workshop/WorkshopMessages.h"
 
 class GameUPgradesItem;
@@ -79,6 +80,17 @@ private:
     void buildPages(int total);
     void markGuide();
     void buy(GoodsDto& goods);
+    // What a list request asked: the type, the sub-tab and the page its records are for.
+    struct ListAsk {
+        ItemShowType type = kShowBuy;
+        int subTab = 0;
+        int page = 0;
+        bool operator==(const ListAsk&) const = default;
+    };
+    RequestBook<ListAsk>* listAsks(int listId);
+    // The list request of the type shown, for the sub-tab shown and `page`.
+    template <class... Fields>
+    void askList(int page, const Fields&... fields);
 
     MessageHandlers m_handlers{this};
     ItemShowType m_curType = kShowBuy;
@@ -90,8 +102,10 @@ private:
     engine::RefPtr<GamePageView> m_pageView;
     int m_cols = 1, m_rows = 1, m_cellsPerPage = 1;
     engine::Size m_pageSize;
-    // The page whose records the next list reply brings: a neighbour uncovered by a drag may ask
-    // while another page ends up in view.
-    int m_askedPage = 0;
     bool m_inScene = false;
+    // One book a list message: a reply fills the page its own request asked for, and a late list
+    // of a sub-tab or type the player has left is dropped.
+    RequestBook<ListAsk> m_storeAsks{msg::kWorkshopStoreList}, m_forgeAsks{msg::kForgeList},
+        m_punchAsks{msg::kPunchList}, m_composeAsks{msg::kComposeList}, m_temperAsks{msg::kTemperList},
+        m_decomposeAsks{msg::kDecomposeList};
 };

@@ -38,9 +38,9 @@ void RelationListPanel::onExit() {
 }
 
 void RelationListPanel::sendPage(int page) {
-    if (m_pagesAsked.size() < 8) m_pagesAsked.push_back(page);
-    sendLocked(msg::kRelationPage, static_cast<int>(kind()),
-               page * relation::kRowsPerPage - relation::kRowsPerPage, relation::kRowsPerPage, std::string());
+    m_pageAsks.askLocked(page, static_cast<int>(kind()),
+                         page * relation::kRowsPerPage - relation::kRowsPerPage, relation::kRowsPerPage,
+                         std::string());
 }
 
 void RelationListPanel::dataInit() {
@@ -49,6 +49,8 @@ void RelationListPanel::dataInit() {
     m_selectedId = 0;
     m_page = 1;
     m_entries.clear();
+    // Pages still on their way belong to the list as it was.
+    m_pageAsks.forget();
     drawBtn(false);
 }
 
@@ -68,12 +70,9 @@ void RelationListPanel::onMsg(InputMessage* message) {
 }
 
 void RelationListPanel::onList(InputMessage* message) {
-    int page = 0;
-    if (!m_pagesAsked.empty()) {
-        page = m_pagesAsked.front();
-        m_pagesAsked.pop_front();
-    }
-    if (page == 1) m_entries.clear();
+    std::optional<int> page = m_pageAsks.answer();
+    if (!page) return;
+    if (*page == 1) m_entries.clear();
     m_totalCount = std::clamp(message->getInt32(), 0, relation::kMaxRows);
     m_pageCount = m_totalCount < 7 ? 1 : (m_totalCount + 5) / 6;
     std::vector<FriendInfoDto> entries = readCountedList<FriendInfoDto>(message, readFriendInfoDto);
@@ -110,10 +109,12 @@ void RelationListPanel::createTableView() {
     };
     hooks.lastLoadedDrawn = [self](int index) {
         RelationListPanel* panel = self.get();
-        // A row drawn again while its next page is on the way asks nothing more.
-        if (!panel || !panel->m_pagesAsked.empty()) return;
-        if (StripedTable::wantsNextPage(index, static_cast<int>(panel->m_entries.size()), panel->m_page,
-                                        panel->m_pageCount)) {
+        // A row drawn again while its next page is on the way asks nothing more; a page whose
+        // answer was lost is asked again, as the one after those loaded.
+        if (!panel || panel->m_pageAsks.awaiting()) return;
+        int loaded = static_cast<int>(panel->m_entries.size());
+        panel->m_page = loaded / relation::kRowsPerPage;
+        if (StripedTable::wantsNextPage(index, loaded, panel->m_page, panel->m_pageCount)) {
             panel->m_page += 1;
             panel->requestPage(panel->m_page);
         }

@@ -2,13 +2,13 @@
 // as the player scrolls, the selection, and the buttons for the selected entry.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
 #include "social/friends/FriendMessages.h"
 
@@ -60,8 +60,8 @@ private:
 
     StripedTable* m_table = nullptr;    // child
     engine::Node* m_buttons = nullptr;  // child
-    // The pages asked and not answered yet, oldest first: the session answers in order. A first
-    // page starts the list afresh, so two reloads in a row never show the entries twice.
-    std::deque<int> m_pagesAsked;
+    // The page each request of this list asked for. A first page starts the list afresh, so two
+    // reloads in a row never show the entries twice; the other list's late page is not this one's.
+    RequestBook<int> m_pageAsks{msg::kRelationPage};
     MessageHandlers m_handlers{this};
 };

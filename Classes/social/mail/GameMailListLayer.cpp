@@ -179,12 +179,15 @@ void GameMailListLayer::drawFrame() {
 }
 
 void GameMailListLayer::postPageData() {
-    sendLocked(msg::kMailPage, -1, m_page);
+    m_pageAsks.askLocked(m_page, -1, m_page);
 }
 
 void GameMailListLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
-        case msg::kMailPage:
+        case msg::kMailPage: {
+            std::optional<int> asked = m_pageAsks.answer();
+            // Mails of a page the pager has left since.
+            if (!asked || *asked != m_page) break;
             m_pageMails->clear();
             m_checkedIds->clear();
             readCountedList(*m_pageMails, message, readMailHeader);
@@ -192,6 +195,7 @@ void GameMailListLayer::onMsg(InputMessage* message) {
             m_hasData = true;
             createMailListBycacheData();
             break;
+        }
         case msg::kMailDeleteAll:
             GameScene::popMessage("删除成功");
             m_hasData = false;
@@ -255,6 +259,8 @@ GameMailListItem* GameMailListLayer::rowItem(int row) const {
 
 void GameMailListLayer::pageChangeCallback(engine::Ref*, int page) {
     m_page = std::clamp(page, 1, m_pageCount);
+    // The mails kept are another page's now: coming back before the answer asks again.
+    m_hasData = false;
     postPageData();
     if (m_selectAll && m_selectAll->isOn()) {
         m_selectAll->setOn(false);

@@ -8,6 +8,7 @@
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/MenuItem.h"
 #include "social/mail/MailMessages.h"
@@ -79,4 +80,6 @@ private:
     UICheckBox* m_selectAll = nullptr;  // child
     UIPageBox* m_pager = nullptr;       // child
     MessageHandlers m_handlers{this};
+    // The page each list request asked for: only the page the pager shows is kept.
+    RequestBook<int> m_pageAsks{msg::kMailPage};
 };

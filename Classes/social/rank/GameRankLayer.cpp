@@ -131,6 +131,7 @@ void GameRankLayer::onMenuSelect(int tab) {
     m_tab = tab;
     m_pages[tab] = 1;
     m_firstReply[tab] = true;
+    pagesOf(tab).forget();
     switch (tab) {
         case kGenerals:
             onMyrmidonMenuSelect();
@@ -149,23 +150,31 @@ void GameRankLayer::onMenuSelect(int tab) {
 }
 
 void GameRankLayer::requestPage(int tab, int page) {
-    m_pageAsked[tab] = true;
     if (tab == kGenerals) requestRankOfJiaJiang(0, page, rank::kPerPage);
     if (tab == kReputation) requestRankOfShengW(0, page, rank::kPerPage);
     if (tab == kLegions) requestRankOfBangP(0, page, rank::kPerPage);
 }
 
 void GameRankLayer::requestRankOfJiaJiang(int zero, int page, int count) {
-    sendLocked(msg::kRankGenerals, zero, page, count);
+    m_generalPages.askLocked(page, zero, page, count);
 }
 void GameRankLayer::requestRankOfShengW(int zero, int page, int count) {
-    sendLocked(msg::kRankReputation, zero, page, count);
+    m_reputationPages.askLocked(page, zero, page, count);
 }
 void GameRankLayer::requestRankOfBangP(int zero, int page, int count) {
-    sendLocked(msg::kRankLegions, zero, page, count);
+    m_legionPages.askLocked(page, zero, page, count);
+}
+
+RequestBook<int>& GameRankLayer::pagesOf(int tab) {
+    return tab == kGenerals ? m_generalPages : tab == kReputation ? m_reputationPages : m_legionPages;
+}
+
+bool GameRankLayer::answersThisVisit(int tab) {
+    return pagesOf(tab).answer().has_value();
 }
 
 void GameRankLayer::responeRankOfJiaJiang(InputMessage* message) {
+    if (!answersThisVisit(kGenerals)) return;
     std::vector<MyrmidonInfoDto> page = readCountedList<MyrmidonInfoDto>(message, readMyrmidonInfoDto);
     m_generals.insert(m_generals.end(), page.begin(), page.end());
     m_pageCounts[kGenerals] = std::clamp(message->getInt32(), 0, rank::kMaxPages);
@@ -179,6 +188,7 @@ void GameRankLayer::responeRankOfJiaJiang(InputMessage* message) {
 }
 
 void GameRankLayer::responeRankOfShengW(InputMessage* message) {
+    if (!answersThisVisit(kReputation)) return;
     std::vector<ReputationDto> page = readCountedList<ReputationDto>(message, readReputationDto);
     m_reputations.insert(m_reputations.end(), page.begin(), page.end());
     m_pageCounts[kReputation] = std::clamp(message->getInt32(), 0, rank::kMaxPages);
@@ -192,6 +202,7 @@ void GameRankLayer::responeRankOfShengW(InputMessage* message) {
 }
 
 void GameRankLayer::responeRankOfBangP(InputMessage* message) {
+    if (!answersThisVisit(kLegions)) return;
     std::vector<FactionDto> page = readCountedList<FactionDto>(message, readFactionDto);
     m_factions.insert(m_factions.end(), page.begin(), page.end());
     m_pageCounts[kLegions] = std::clamp(message->getInt32(), 0, rank::kMaxPages);
@@ -205,7 +216,6 @@ void GameRankLayer::responeRankOfBangP(InputMessage* message) {
 }
 
 void GameRankLayer::afterReply(int tab) {
-    m_pageAsked[tab] = false;
     // Another tab's list is kept for when it is shown; the table shows the current one.
     if (tab != m_tab) return;
     if (m_firstReply[tab] || !m_table) {
@@ -272,7 +282,7 @@ engine::TableViewCell* GameRankLayer::tableCellAtIndex(engine::TableView* table,
         }
     }
     int page = m_pages[m_tab];
-    if (!m_pageAsked[m_tab] && index == loaded - 1 &&
+    if (!pagesOf(m_tab).awaiting() && index == loaded - 1 &&
         static_cast<unsigned>(index) <= static_cast<unsigned>(m_pageCounts[m_tab] * rank::kPerPage - 6) &&
         page < m_pageCounts[m_tab]) {
         m_pages[m_tab] = page + 1;

@@ -8,6 +8,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBaseLayer.h"
+#include "common/RequestBook.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
 #include "social/rank/RankMessages.h"
@@ -73,6 +74,12 @@ private:
     engine::Label* m_values[2] = {};
     engine::TableView* m_table = nullptr;  // in the frame
     float m_columnWidth = 0;
-    bool m_pageAsked[3] = {false, false, false};
     MessageHandlers m_handlers{this};
+    // The page each request of a tab asked for: a page of a visit of the tab before the last is
+    // not this visit's, and a lost page does not stop the list from paging.
+    RequestBook<int> m_generalPages{msg::kRankGenerals}, m_reputationPages{msg::kRankReputation},
+        m_legionPages{msg::kRankLegions};
+    RequestBook<int>& pagesOf(int tab);
+    // Whether the reply now arriving for `tab` answers the request of this visit of the tab.
+    bool answersThisVisit(int tab);
 };

@@ -117,6 +117,7 @@ void GameAreaLayer::onExit() {
 }
 
 void GameAreaLayer::onPage(InputMessage* message) {
+    if (!answersShownPage()) return;
     AreaPage page = readAreaPage(message);
     m_pageCount = page.pageCount;
     m_currentPage = std::min(m_currentPage, m_pageCount);
@@ -164,16 +165,20 @@ void GameAreaLayer::menuPlayerLabelCallFunc(engine::Ref* sender) {
         showGameAreaInfo(*cached);
         return;
     }
-    sendLocked(msg::kAreaCityInfo, m_areaId, m_currentPage, m_selectedSlot);
+    m_cityAsks.askLocked({m_areaId, m_currentPage, m_selectedSlot}, m_areaId, m_currentPage, m_selectedSlot);
 }
 
 void GameAreaLayer::onCityInfo(InputMessage* message) {
+    std::optional<std::array<int, 3>> asked = m_cityAsks.answer();
+    if (!asked) return;
     CityInfoDto info = readCityInfo(message);
-    info.areaId = m_areaId;
-    info.page = m_currentPage;
-    info.slot = m_selectedSlot;
+    // Filed where the city was tapped, which the player may have left since.
+    info.areaId = (*asked)[0];
+    info.page = (*asked)[1];
+    info.slot = (*asked)[2];
     m_cityInfoCache.push_back(info);
-    showGameAreaInfo(info);
+    bool stillSelected = info.areaId == m_areaId && info.page == m_currentPage && info.slot == m_selectedSlot;
+    if (stillSelected) showGameAreaInfo(info);
 }
 
 void GameAreaLayer::showGameAreaInfo(const CityInfoDto& info) {

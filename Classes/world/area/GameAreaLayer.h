@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/InputMessage.h"
+#include "common/RequestBook.h"
 #include "world/area/AreaMessages.h"
 #include "world/common/AreaMap.h"
 #include "world/common/PagedMapLayer.h"
@@ -58,6 +59,8 @@ private:
     int m_selectedSlot = 0;
     int64_t m_selectedPlayerId = 0;
     std::string m_selectedPlayerName;
+    // Where each city whose details were asked was tapped: area, page, slot.
+    RequestBook<std::array<int, 3>> m_cityAsks{msg::kAreaCityInfo};
 };
 
 // The plate colour of a relation, 1-8; grey for any other.

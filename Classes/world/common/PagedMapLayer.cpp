@@ -54,5 +54,10 @@ void AreaFieldLayer::onEntered(InputMessage* message) {
 }
 
 void AreaFieldLayer::requestPage() {
-    sendLocked(m_pageRequest, m_areaId, m_currentPage);
+    m_pageAsks.askLocked({m_areaId, m_currentPage}, m_areaId, m_currentPage);
+}
+
+bool AreaFieldLayer::answersShownPage() {
+    std::optional<std::pair<int, int>> asked = m_pageAsks.answer();
+    return asked && *asked == std::pair(m_areaId, m_currentPage);
 }

@@ -12,6 +12,7 @@
 #include "base/MessageHandlers.h"
 #include "common/GameBackgroundMap.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
 #include "ui/GameAreaPageControl.h"
 
 class PagedMapLayer : public GameLayer {
@@ -65,12 +66,16 @@ public:
     int areaId() const { return m_areaId; }
 
 protected:
-    AreaFieldLayer(const MapLook& look, int pageRequest) : PagedMapLayer(look), m_pageRequest(pageRequest) {}
+    AreaFieldLayer(const MapLook& look, int pageRequest)
+        : PagedMapLayer(look), m_pageRequest(pageRequest), m_pageAsks(pageRequest) {}
 
     // Reply 430001: the field, its name, its first page and its page count; the page is fetched.
     void onEntered(InputMessage* message);
     // Asks the page of the field with the page request id.
     void requestPage() override;
+    // Whether the page reply now arriving is of the field and page shown: a late page the pager
+    // has left is not drawn under the page shown now.
+    bool answersShownPage();
 
     int m_areaId = 0;
     std::string m_unused;
@@ -78,4 +83,5 @@ protected:
 
 private:
     int m_pageRequest;
+    RequestBook<std::pair<int, int>> m_pageAsks;  // field, page
 };

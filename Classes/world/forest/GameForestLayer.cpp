@@ -96,6 +96,7 @@ void GameForestLayer::onExit() {
 }
 
 void GameForestLayer::onPage(InputMessage* message) {
+    if (!answersShownPage()) return;
     AreaPage page = readAreaPage(message);
     m_pageCount = page.pageCount;
     m_mines = std::move(page.cities);
@@ -134,15 +135,18 @@ void GameForestLayer::menuPlayerLabelCallFunc(engine::Ref* sender) {
         showGameForestInfo(*cached);
         return;
     }
-    sendLocked(msg::kForestInfo, m_areaId, m_currentPage, m_selectedSlot);
+    m_mineAsks.askLocked({m_currentPage, m_selectedSlot}, m_areaId, m_currentPage, m_selectedSlot);
 }
 
 void GameForestLayer::onMineInfo(InputMessage* message) {
+    std::optional<std::array<int, 2>> asked = m_mineAsks.answer();
+    if (!asked) return;
     AreaForestDto mine = readForestInfo(message);
-    mine.page = m_currentPage;
-    mine.slot = m_selectedSlot;
+    // Filed where the mine was tapped, which the player may have left since.
+    mine.page = (*asked)[0];
+    mine.slot = (*asked)[1];
     m_mineInfoCache.push_back(mine);
-    showGameForestInfo(mine);
+    if (mine.page == m_currentPage && mine.slot == m_selectedSlot) showGameForestInfo(mine);
 }
 
 void GameForestLayer::showGameForestInfo(const AreaForestDto& mine) {

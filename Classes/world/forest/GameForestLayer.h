@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/InputMessage.h"
+#include "common/RequestBook.h"
 #include "world/common/AreaMap.h"
 #include "world/common/PagedMapLayer.h"
 #include "world/forest/ForestMessages.h"
@@ -49,4 +50,6 @@ private:
     int m_selectedSlot = 0;
     std::vector<AreaCityDto> m_mines;
     std::vector<AreaForestDto> m_mineInfoCache;
+    // Where each mine whose details were asked was tapped: page, slot.
+    RequestBook<std::array<int, 2>> m_mineAsks{msg::kForestInfo};
 };

@@ -10,6 +10,7 @@
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
 #include "game/area/AreaTest.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -149,6 +150,27 @@ TEST_F(Area, DetailsAreFetchedOnceUntilAnActionDropsThem) {
     EXPECT_EQ(sent(msg::kAreaEnter), 1u);
     EXPECT_TRUE(screen->cityInfoCache().empty());
     EXPECT_TRUE(showsText("柳如烟"));
+}
+
+TEST_F(Area, LateDetailsAreFiledUnderTheCityTappedAndOpenNoPanelOverAnother) {
+    server.reply(msg::kAreaPage, page({{1, 20011, "柳如烟", 4}, {2, 20012, "段誉", 4}}));
+    open(3);
+    server.replyAfter(msg::kAreaCityInfo, 25, sandbox::frame(msg::kAreaCityInfo, info({})));
+    server.reply(msg::kAreaCityInfo, info({.owner = "段誉", .id = 20012}));
+    tapSlot(1);
+    advance(21);  // past the lock: the player taps the next city
+    tapSlot(2);
+    advance(6);
+    ASSERT_EQ(findAll<GameAreaInfo>().size(), 1u) << "one panel, of the city last tapped";
+    std::vector<std::pair<int, int64_t>> filed;
+    for (const CityInfoDto& c : screen->cityInfoCache()) filed.emplace_back(c.slot, c.playerId);
+    EXPECT_EQ(filed, (std::vector<std::pair<int, int64_t>>{{1, 20011}, {2, 20012}}));
+    press("挑战");
+    EXPECT_EQ(server.lastRequest(msg::kAreaChallenge), Body().i64(20012));
+    std::size_t asked = sent(msg::kAreaCityInfo);
+    tapSlot(1);
+    EXPECT_EQ(sent(msg::kAreaCityInfo), asked) << "the first city's late details were kept for it";
+    ASSERT_NE(panel(), nullptr);
 }
 
 TEST_F(Area, AnAllyWithSeveralApprenticesGetsOneWideLine) {

@@ -5,6 +5,7 @@
 #include "entry/main/GameMainLayer.h"
 #include "entry/unlock/GameUnopenedFun.h"
 #include "game/area/AreaTest.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -66,6 +67,22 @@ TEST_F(Forest, AsksForTheFieldAndDrawsHoldersWithTheOwnMarker) {
     EXPECT_EQ(childrenTagged(screen->map(), GameForestLayer::kPlateTag), 2);
     for (int slot = 1; slot <= GameForestLayer::kSlotCount; ++slot)
         EXPECT_NE(slotItem(screen->map(), slot, GameForestLayer::kMenuTag), nullptr);
+}
+
+TEST_F(Forest, LateDetailsAreFiledUnderTheMineTapped) {
+    server.reply(msg::kForestPage, minesPage({{1, 20071, "金钱豹"}, {2, 20072, "铁面判官"}}));
+    open();
+    server.replyAfter(msg::kForestInfo, 25,
+                      sandbox::frame(msg::kForestInfo, mine("金钱豹", 0, false, true, false)));
+    server.reply(msg::kForestInfo, mine("铁面判官", 0, false, true, false));
+    tapMine(1);
+    advance(21);  // past the lock: the player taps the next mine
+    tapMine(2);
+    advance(6);
+    ASSERT_EQ(findAll<GameForestInfo>().size(), 1u) << "one panel, of the mine last tapped";
+    std::vector<std::pair<int, std::string>> filed;
+    for (const AreaForestDto& m : screen->mineInfoCache()) filed.emplace_back(m.slot, m.ownerName);
+    EXPECT_EQ(filed, (std::vector<std::pair<int, std::string>>{{1, "金钱豹"}, {2, "铁面判官"}}));
 }
 
 TEST_F(Forest, AnErrorToTheFirstRequestReleasesTheScreenAtOnce) {

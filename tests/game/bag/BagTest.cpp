@@ -352,6 +352,27 @@ TEST_F(Bag, UsingAnItemAsksAgainForEveryTabOnce) {
     EXPECT_EQ(server.count(msg::kBagPage), pages + 2);
 }
 
+TEST_F(Bag, TheEquipmentAskedOnEnteringIsFiledUnderItsOwnTab) {
+    press("道具");
+    tapCell(0);
+    press("使用");
+    advance(0.5);
+    coverAndUncover(true);  // a full-screen screen over the bag, then closed: the bag enters again
+    ASSERT_GT(server.count(msg::kBagPage), 0);
+    EXPECT_EQ(server.lastRequest(msg::kBagPage), Body().i32(1).i32(0).i32(40000)) << "the equipment";
+    auto ids = [](const std::vector<StoreItemDto>& items) {
+        std::vector<long long> out;
+        for (const StoreItemDto& item : items) out.push_back(item.m_uid);
+        return out;
+    };
+    std::vector<long long> props = ids(bag->tabItems(kPropsTab));
+    EXPECT_NE(std::find(props.begin(), props.end(), kSalve), props.end()) << "道具 shows its own items";
+    std::vector<long long> equipment = ids(bag->tabItems(kEquipTab));
+    EXPECT_NE(std::find(equipment.begin(), equipment.end(), kSword), equipment.end());
+    for (const StoreItemDto* item : shownPage()->items())
+        EXPECT_NE(item->m_uid, kSword) << "equipment under 道具";
+}
+
 TEST_F(Bag, ShowingAnItemCopiesItsLinkForTheChat) {
     tapCell(0);
     press("展示");

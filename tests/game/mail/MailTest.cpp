@@ -11,12 +11,14 @@
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "engine/input/TextInput.h"
+#include "sandbox/Frame.h"
 #include "social/mail/GameMailInfoLayer.h"
 #include "social/mail/GameMailLayer.h"
 #include "social/mail/GameMailListLayer.h"
 #include "social/mail/GameMailWriteLayer.h"
 #include "support/GameTest.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIPageBox.h"
 
 namespace game::test {
 namespace {
@@ -90,6 +92,25 @@ TEST_F(Mail, FromTheMainScreenItShowsTheInboxAndClearsTheBadge) {
     EXPECT_EQ(unread->color(), (engine::Color3B{255, 127, 0}));
     EXPECT_EQ(labelShowing("题2")->color(), engine::colors::kWhite) << "read";
     EXPECT_FALSE(window->inbox()->rowItem(2)->isEnabled());
+}
+
+TEST_F(Mail, ALatePageAfterAVisitOfTheLetterIsNeitherLostNorShownUnderAnotherPage) {
+    GameMailLayer* window = openInbox(page({header(1, "系统", 1)}, 3));
+    server.replyAfter(msg::kMailPage, 25, sandbox::frame(msg::kMailPage, page({header(5, "赵灵儿", 2)}, 3)));
+    server.reply(msg::kMailPage, page({header(6, "战报", 3)}, 3));
+    auto pagers = findAll<UIPageBox>();
+    ASSERT_FALSE(pagers.empty());
+    tapNode(pagers.back()->getNextButton());
+    advance(21);  // past the lock: the player writes a letter meanwhile
+    press("写信件");
+    advance(6);  // the late page comes while the inbox is away
+    press("收件箱");
+    advance(0.6);
+    EXPECT_EQ(window->shownPanel(), window->inbox());
+    EXPECT_TRUE(showsText("2/3"));
+    EXPECT_FALSE(showsText("题1")) << "page 1's mails under the pager's 2";
+    EXPECT_TRUE(showsText("题6")) << "page 2 is asked again";
+    EXPECT_EQ(server.lastRequest(msg::kMailPage), Body().i32(-1).i32(2));
 }
 
 TEST_F(Mail, WithANameItOpensALetterToThatPlayerAndAsksNoPage) {

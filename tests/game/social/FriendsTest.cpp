@@ -1,5 +1,7 @@
 // The friends and blacklist tabs: paging by first index, the selection's buttons, adding by name,
 // deleting with an at-once reload, and talking or writing to a friend.
+#include "base/PendingRequests.h"
+#include "sandbox/Frame.h"
 #include "social/chat/GameChatLayer.h"
 #include "social/friends/GameBlacklistLayer.h"
 #include "social/friends/GameFriendsLayer.h"
@@ -71,6 +73,38 @@ TEST_F(Friends, ThirteenFriendsComeInThreePagesAsTheListScrolls) {
     advance(0.6);
     EXPECT_EQ(server.lastRequest(msg::kRelationPage), Body().i32(1).i32(12).i32(6).str(""));
     EXPECT_EQ(panel->m_entries.size(), 13u);
+}
+
+TEST_F(Friends, ALateFriendsPageNeverJoinsTheBlacklist) {
+    server.replyAfter(msg::kRelationPage, 25, sandbox::frame(msg::kRelationPage, list(2, 0, 2)));
+    server.reply(msg::kRelationPage, Body().i32(1).i32(1).append(entry(900, "仇人")));
+    GameSocialLayer* window = openSocial();
+    advance(21);  // past the lock: the player goes to the blacklist
+    tap("黑名单");
+    advance(6);
+    RelationListPanel* black = shown(window);
+    ASSERT_NE(black, nullptr);
+    std::vector<long long> ids;
+    for (const FriendInfoDto& e : black->m_entries) ids.push_back(e.playerId);
+    EXPECT_EQ(ids, std::vector<long long>{900});
+    EXPECT_EQ(server.lastRequest(msg::kRelationPage), Body().i32(2).i32(0).i32(6).str(""));
+}
+
+TEST_F(Friends, ALostPageIsAskedAgainOnceGivenUp) {
+    server.reply(msg::kRelationPage, list(13, 0, 6));
+    server.neverReply(msg::kRelationPage);
+    GameSocialLayer* window = openSocial();
+    RelationListPanel* panel = shown(window);
+    ASSERT_EQ(server.count(msg::kRelationPage), 2) << "row 6 in view asks page 2, whose answer is lost";
+    advance(PendingRequests::kGiveUpAfter + 1, 0.1f);
+    server.stopReplyingAlways(msg::kRelationPage);
+    server.reply(msg::kRelationPage, list(13, 6, 6));
+    panel->table()->tableView()->scrollToCell(12);
+    advance(0.6);
+    panel->table()->tableView()->scrollToCell(0);
+    advance(0.6);
+    EXPECT_EQ(server.lastRequest(msg::kRelationPage), Body().i32(1).i32(6).i32(6).str(""));
+    EXPECT_EQ(panel->m_entries.size(), 12u);
 }
 
 TEST_F(Friends, TheSelectionBringsItsButtonsAndAnEmptyRowTakesThemAway) {

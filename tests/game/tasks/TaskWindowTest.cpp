@@ -13,6 +13,7 @@
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -244,6 +245,36 @@ TEST_F(TaskWindow, LinksOpenTheirPlacesAndOnlyTheWindowLinkKeepsItOpen) {
     advance(0.5);
     EXPECT_TRUE(findAll<GameTaskLayer>().empty());
     EXPECT_EQ(GameLabelTTF::findEvenCallBack("event:npc"), nullptr) << "the keys go with the window";
+}
+
+TEST_F(TaskWindow, LateDetailsOfATaskLeftBehindNeverLandOnTheTaskShown) {
+    // The smith's details are slow: they come past the lock, once the player is on the first task.
+    Body smithAccepted = Body()
+                             .i32(kSmith)
+                             .i32(1)
+                             .str("拜访铁匠")
+                             .i32(0)
+                             .str("到铁匠铺拜访王铁匠")
+                             .str("")
+                             .i32(0)
+                             .i32(1)
+                             .i32(1)  // accepted: its button cancels
+                             .i32(300)
+                             .i32(0)
+                             .i32(20)
+                             .i32(0)
+                             .i32(0)
+                             .i32(0);
+    server.replyAfter(msg::kTaskDetail, 25, sandbox::frame(msg::kTaskDetail, smithAccepted));
+    pickEntry(1);
+    advance(21);
+    pickEntry(0);
+    advance(6);
+    ASSERT_EQ(shown()->task().taskId, kFirstSteps);
+    EXPECT_EQ(shown()->detail().taskId, kFirstSteps);
+    EXPECT_TRUE(showsText("初入江湖"));
+    EXPECT_FALSE(showsText("取消任务")) << "the smith's button on the first task's panel";
+    EXPECT_EQ(server.count(msg::kCancelTask), 0);
 }
 
 }  // namespace

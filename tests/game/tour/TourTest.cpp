@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -305,6 +306,22 @@ void PrintTo(const Picture& picture, std::ostream* out) {
     for (const std::string& text : picture.texts) *out << " [" << text << "]";
 }
 
+Picture pictureOfTheStack(const GameTest& t) {
+    Picture p;
+    std::function<void(engine::Node*)> count = [&](engine::Node* node) {
+        ++p.nodes[typeid(*node).name()];
+        for (const auto& child : node->children()) count(child.get());
+    };
+    count(GameLayerManager::instance()->m_rootLayer);
+    for (std::string text : t.textsShown()) {
+        for (char& c : text) {
+            if (std::isdigit(static_cast<unsigned char>(c))) c = '#';
+        }
+        p.texts.insert(text);
+    }
+    return p;
+}
+
 // A battle replay is pushed over the screen and closed again: the screen comes back as it was,
 // nothing added twice, and still closes.
 TEST_P(Tour, ComesBackWholeFromUnderABattle) {
@@ -317,21 +334,7 @@ TEST_P(Tour, ComesBackWholeFromUnderABattle) {
     ASSERT_NE(screen, nullptr);
     engine::WeakRef<GameLayer> alive(screen);
     std::multiset<std::string> touchHandlers = touchOwners();
-    auto picture = [this] {
-        Picture p;
-        std::function<void(engine::Node*)> count = [&](engine::Node* node) {
-            ++p.nodes[typeid(*node).name()];
-            for (const auto& child : node->children()) count(child.get());
-        };
-        count(GameLayerManager::instance()->m_rootLayer);
-        for (std::string text : textsShown()) {
-            for (char& c : text) {
-                if (std::isdigit(static_cast<unsigned char>(c))) c = '#';
-            }
-            p.texts.insert(text);
-        }
-        return p;
-    };
+    auto picture = [this] { return pictureOfTheStack(*this); };
     Picture before = picture();
     GameFight::callFight(1, false);
     advance(3.0);
@@ -381,6 +384,100 @@ TEST_P(Tour, SurvivesTheConnectionEndingAndANewLogin) {
         EXPECT_EQ(stackDepth(), depth);
         EXPECT_EQ(session().handlerCount(), messageHandlers) << "message handlers left behind";
         EXPECT_EQ(touchOwners(), touchHandlers) << "touch handlers left behind";
+    }
+}
+
+// What the screen on top shows: its nodes by type and its visible texts, figures blanked. The
+// layers beneath are left out, for the road back to a screen may leave the main screen's menus
+// otherwise than it found them.
+Picture pictureOfTheTop() {
+    Picture p;
+    std::function<void(engine::Node*)> look = [&](engine::Node* node) {
+        ++p.nodes[typeid(*node).name()];
+        if (auto* label = dynamic_cast<engine::Label*>(node); label && label->isVisible()) {
+            std::string text = label->string();
+            for (char& c : text) {
+                if (std::isdigit(static_cast<unsigned char>(c))) c = '#';
+            }
+            p.texts.insert(text);
+        }
+        for (const auto& child : node->children()) look(child.get());
+    };
+    if (engine::Node* top = GameLayerManager::getTopLayer()) look(top);
+    return p;
+}
+
+// Another of the sandbox's answers to the request id, where it has one that differs from the
+// first: delivered late, it would show on the screen if the screen filed it under what it shows now.
+std::optional<sandbox::Frame> lateStandIn(const sandbox::Server& server, int id) {
+    std::vector<sandbox::Frame> samples = server.samples().repliesTo(id);
+    for (const sandbox::Frame& sample : samples) {
+        if (sample.body.bytes() != samples.front().body.bytes()) return sample;
+    }
+    return std::nullopt;
+}
+
+// Each reply the screen reads, where the sandbox has another answer to stand in for it, is held
+// past the reply lock while the player moves on (closes the screen and opens it again), then the
+// stand-in is delivered: it answers a request nobody is waiting for any more, so nothing of it may
+// show. What is the stand-in's own is learnt from a visit that gets it at once.
+// Rows this replay still catches, each to come off the list with its screen's mend: the ring
+// dialog's bag page, the experience map's army details (its sample names one army for every
+// army asked), the martial-world record, the punch dialog's stones, and the login on the cover.
+constexpr std::string_view kLateRepliesStillMisfiled[] = {
+    "ring re-roll",
+    "experience army",
+    "experience help",
+    "martial world record",
+    "martial world record enemy",
+    "punching and inlaying",
+    "role creation",
+};
+
+TEST_P(Tour, FilesNoReplyHeldPastTheLockUnderWhatItShowsNow) {
+    for (std::string_view row : kLateRepliesStillMisfiled) {
+        if (row == GetParam().name) GTEST_SKIP() << "still files a late reply under what it shows now";
+    }
+    constexpr double kHeld = GameSession::kLockTimeout + 5;
+    std::vector<int> replies = repliesOfOneVisit();
+    arrive();
+    advance(0.5);
+    std::size_t depth = stackDepth();
+    // What a visit shows as long after opening as the replay below looks.
+    auto visitAndLook = [this, depth] {
+        arrive();
+        GetParam().open(*this);
+        advance(kHeld - GameSession::kLockTimeout, 0.25f);
+        advance(1.0);
+        Picture seen = pictureOfTheTop();
+        closeDownTo(depth);
+        letToastsFade();
+        return seen;
+    };
+    std::multiset<std::string> normal = visitAndLook().texts;
+    for (int id : replies) {
+        SCOPED_TRACE(id);
+        std::optional<sandbox::Frame> standIn = lateStandIn(server, id);
+        if (!standIn) continue;
+        server.reply(id, *standIn);
+        std::set<std::string> its;
+        for (const std::string& text : visitAndLook().texts) {
+            if (!normal.count(text)) its.insert(text);
+        }
+        if (its.empty()) continue;
+        server.replyAfter(id, kHeld, *standIn);
+        arrive();
+        noteBody();
+        GetParam().open(*this);
+        m_openDepth = stackDepth();
+        // Long frames: only the wait's clock matters meanwhile.
+        for (double waited = 0; waited < GameSession::kLockTimeout + 1; waited += 0.25) advance(0.25, 0.25f);
+        closeDownTo(depth);
+        letToastsFade();
+        std::multiset<std::string> seen = visitAndLook().texts;
+        for (const std::string& text : its)
+            EXPECT_EQ(seen.count(text), 0u) << "the late reply's \"" << text << "\"";
+        EXPECT_EQ(stackDepth(), depth);
     }
 }
 

@@ -1,6 +1,7 @@
 // The workshop window: types, sub-tabs, pages and buying.
 #include "base/GameLabelTTF.h"
 #include "common/GameDialog.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "tests/game/workshop/WorkshopTest.h"
@@ -81,6 +82,20 @@ TEST_F(WorkshopHub, SwitchingTypeStartsAtItsFirstSubTab) {
     advance(0.3);
     EXPECT_EQ(server.lastRequest(860001), Body().i32(1).i32(-1).i32(0).i32(n));
     EXPECT_TRUE(showsText("一级绿宝石"));
+}
+
+TEST_F(WorkshopHub, ALateListFillsNoOtherSubTab) {
+    open();
+    server.replyAfter(830001, 25, sandbox::frame(830001, storeList(1, 1, false, 1, 700)));
+    server.reply(830001, storeList(1, 1, false, 1, 800));
+    press("护甲");
+    advance(21);  // past the lock: the player moves on to the books
+    press("书籍");
+    advance(6);
+    int n = workshop->cellsPerPage();
+    EXPECT_EQ(server.lastRequest(830001), Body().i32(1).i32(3).i32(0).i32(n));
+    EXPECT_TRUE(showsText("剑800")) << "the books' own list";
+    EXPECT_FALSE(showsText("剑700")) << "the armour's late list under the books";
 }
 
 TEST_F(WorkshopHub, WindowsTwoAndSeventeenOpenForgingAndTempering) {
