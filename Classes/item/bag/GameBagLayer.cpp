@@ -421,6 +421,15 @@ StoreItemDto* GameBagLayer::findItem(long long itemId) {
     return nullptr;
 }
 
+StoreItemDto* GameBagLayer::listedItem(long long itemId) {
+    for (auto& items : m_tabItems) {
+        auto found = std::find_if(items.begin(), items.end(),
+                                  [itemId](const StoreItemDto& item) { return item.m_uid == itemId; });
+        if (found != items.end()) return &*found;
+    }
+    return nullptr;
+}
+
 bool GameBagLayer::isPicked(long long itemId) const {
     return std::find(m_pickedItems.begin(), m_pickedItems.end(), itemId) != m_pickedItems.end();
 }
@@ -495,7 +504,8 @@ void GameBagLayer::onBatchSellReply(InputMessage* message) {
 void GameBagLayer::onRingReply(InputMessage* message) {
     closeTip();
     if (!m_selectedItem) return;
-    GameLayerManager::addLayer(GameRingPropertyChangesLayer::create(m_selectedItem, message), false);
+    GameLayerManager::addLayer(GameRingPropertyChangesLayer::create(this, m_selectedItem->m_uid, message),
+                               false);
 }
 
 // ---- Countdowns ----
