@@ -23,9 +23,11 @@ void confirmThen(std::string_view text, GameLayer* owner, std::function<void()> 
         grow);
 }
 
-CoolDown::CoolDown(GameLayer* owner, Ids ids) : m_owner(owner), m_ids(ids), m_handlers(owner) {}
+CoolDown::CoolDown(GameLayer* owner, Ids ids)
+    : m_owner(owner), m_ids(ids), m_handlers(owner), m_quotes(ids.quote) {}
 
-CoolDown::CoolDown(engine::Ref* owner, Ids ids) : m_owner(nullptr), m_ids(ids), m_handlers(owner) {}
+CoolDown::CoolDown(engine::Ref* owner, Ids ids)
+    : m_owner(nullptr), m_ids(ids), m_handlers(owner), m_quotes(ids.quote) {}
 
 CoolDown::Question CoolDown::costQuestion(std::string_view format) {
     std::string text(format);
@@ -53,7 +55,8 @@ void CoolDown::stopListening() {
 
 void CoolDown::quote(std::vector<int32_t> fields) {
     m_fields = std::move(fields);
-    if (m_ids.quote) send(m_ids.quote);
+    if (!m_ids.quote) return;
+    m_quotes.ask(m_fields, [id = m_ids.quote, fields = m_fields] { send(id, fields); });
 }
 
 void CoolDown::offer(int cost, std::vector<int32_t> fields) {
@@ -62,6 +65,8 @@ void CoolDown::offer(int cost, std::vector<int32_t> fields) {
 }
 
 void CoolDown::onQuote(InputMessage* message) {
+    std::optional<std::vector<int32_t>> asked = m_quotes.answer();
+    if (!asked || *asked != m_fields) return;
     int cost = message->getInt32();
     ask(cost, message);
 }
@@ -83,7 +88,7 @@ bool CoolDown::buy(int cost) {
     m_cost = cost;
     if (!m_checkFirst && !GameLayerManager::checkGold(m_owner, m_cost)) return false;
     if (m_buying) m_buying();
-    if (m_ids.buy) send(m_ids.buy);
+    if (m_ids.buy) send(m_ids.buy, m_fields);
     return true;
 }
 
@@ -91,8 +96,8 @@ void CoolDown::onBuyReply(InputMessage* message) {
     if (m_bought) m_bought(message);
 }
 
-void CoolDown::send(int msgId) const {
+void CoolDown::send(int msgId, const std::vector<int32_t>& fields) {
     OutputMessage* message = OutputMessage::CreateOutputMessage(msgId, msgId);
-    for (int32_t field : m_fields) message->putInt32(field);
+    for (int32_t field : fields) message->putInt32(field);
     message->Send();
 }

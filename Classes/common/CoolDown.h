@@ -13,11 +13,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 
 class GameLayer;
 class InputMessage;
@@ -124,7 +126,7 @@ public:
 
 private:
     void ask(int cost, InputMessage* quote);
-    void send(int msgId) const;
+    static void send(int msgId, const std::vector<int32_t>& fields);
 
     GameLayer* m_owner;  // the owner holds this object
     Ids m_ids;
@@ -133,6 +135,9 @@ private:
     std::function<void()> m_buying;
     Reply m_bought;
     std::vector<int32_t> m_fields;
+    // What each price was asked for: the price of a queue the player has since left for another
+    // is not put to him under the new one.
+    RequestBook<std::vector<int32_t>> m_quotes;
     int m_cost = 0;
     bool m_checkFirst = false;
     bool m_grow = false;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/GameScene.h"
 #include "base/GameTTFLabelTextSprite.h"
 #include "battle/team/GameTeamCreateLayer.h"
@@ -245,7 +247,10 @@ void GameTeamLayer::buildButtons(float w) {
 // ---- Replies ----
 
 void GameTeamLayer::onNpcInfoMsg(InputMessage* message) {
-    m_npcInfo = readTeamNpcInfo(*message);
+    TeamNpcInfo read = readTeamNpcInfo(*message);
+    // The lobby is one opponent's: the late details of a lobby the player left name another.
+    if (read.npcId != m_npcId) return;
+    m_npcInfo = std::move(read);
     const TeamNpcInfo& info = *m_npcInfo;
     m_npcId = info.npcId;
     m_capacity = info.sizeHigh;

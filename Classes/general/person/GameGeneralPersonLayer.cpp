@@ -470,6 +470,7 @@ void GameGeneralPersonLayer::markSlot(int index) {
     auto found =
         std::find_if(worn.begin(), worn.end(), [type](const EquipDto& e) { return e.m_itemType == type; });
     m_slotEquipUid = found == worn.end() ? std::nullopt : std::optional<long long>(found->m_uid);
+    m_slotType = type;
     if (!m_selectFrame) m_selectFrame = place::sprite(this, "r_c.png", {.z = 2});
     m_selectFrame->setVisible(true);
     m_selectFrame->setPosition(m_slots[index]->position());
@@ -487,7 +488,7 @@ void GameGeneralPersonLayer::onItemClick(engine::MenuItem* sender) {
     }
     markSlot(index);
     if (!slotEquip()) {
-        sendLocked(msg::kGeneralEquips, type);
+        askFittingEquips(type, true);
         return;
     }
     std::vector<engine::MenuItem*> items;
@@ -526,7 +527,17 @@ void GameGeneralPersonLayer::onLookClick(engine::MenuItem*) {
 
 void GameGeneralPersonLayer::onChangeClick(engine::MenuItem*) {
     if (UIPopMenuLayer* menu = m_popMenu.get()) menu->removeFromParent();
-    if (EquipDto* equip = slotEquip()) sendUnlocked(msg::kGeneralEquips, equip->m_itemType);
+    if (EquipDto* equip = slotEquip()) askFittingEquips(equip->m_itemType, false);
+}
+
+void GameGeneralPersonLayer::askFittingEquips(int itemType, bool locked) {
+    GeneralDto* general = currentGeneral();
+    if (!general) return;
+    SlotAsked asked{general->m_generalId, itemType, m_slotEquipUid};
+    if (locked)
+        m_equipsAsked.askLocked(asked, itemType);
+    else
+        m_equipsAsked.askUnlocked(asked, itemType);
 }
 
 void GameGeneralPersonLayer::onTakeoffClick(engine::MenuItem*) {
@@ -588,6 +599,9 @@ void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
             return;
         }
         case msg::kGeneralEquips: {
+            std::optional<SlotAsked> asked = m_equipsAsked.answer();
+            if (!asked || asked != SlotAsked{m_currentGeneralId.value_or(0), m_slotType, m_slotEquipUid})
+                return;
             int count = message->getInt32();
             message->resetPoInt32();
             if (count < 1) {

@@ -10,8 +10,10 @@
 
 #include "base/MessageHandlers.h"
 #include "common/GameDetailsInfoLayer.h"
+#include "common/RequestBook.h"
 #include "common/records/GeneralDto.h"
 #include "engine/scene/Layer.h"
+#include "general/generals/GeneralMessages.h"
 
 namespace engine {
 class MenuItem;
@@ -112,6 +114,8 @@ private:
     int slotIndexOf(engine::MenuItem* item) const;
     // Slot `index` becomes the one acted on: its worn item is remembered and the frame marks it.
     void markSlot(int index);
+    // Asks the equipment that fits the marked slot of the general shown.
+    void askFittingEquips(int itemType, bool locked);
     GeneralDto* findGeneral(long long id) const;
     // Shows a layer pushed above the window (the put-on dialog, the marrow and rebirth screens).
     void push(GameLayer* layer);
@@ -136,6 +140,16 @@ private:
     engine::WeakRef<UIPopMenuLayer> m_popMenu;
     engine::MenuItemImage* m_menuSlot = nullptr;  // the slot the pop menu was opened on
     std::optional<long long> m_slotEquipUid;      // none: the slot is empty
+    int m_slotType = 0;                           // the item type of the slot last tapped
     EquipChange m_chosenEquip;
     EquipChange m_takeOff;
+    // The slot each list of fitting equipment was asked for: the list names nothing, and one that
+    // comes once the player is on another general or slot opens no dialog over it.
+    struct SlotAsked {
+        long long generalId = 0;
+        int itemType = 0;
+        std::optional<long long> wornUid;
+        bool operator==(const SlotAsked&) const = default;
+    };
+    RequestBook<SlotAsked> m_equipsAsked{msg::kGeneralEquips};
 };

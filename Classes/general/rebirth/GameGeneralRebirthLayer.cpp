@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "base/CountedList.h"
 #include "base/GameLabelTTF.h"
@@ -105,8 +106,12 @@ void GameGeneralRebirthLayer::postRebirthLoadData() {
 void GameGeneralRebirthLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
         case msg::kRebirthLoad: {
-            m_general = {};
-            readGeneralDto(m_general, message);
+            // The dialog is one general's: a late load of another general's dialog, which the
+            // player closed, is not this one's.
+            GeneralDto general;
+            readGeneralDto(general, message);
+            if (general.m_generalId != m_generalId) return;
+            m_general = std::move(general);
             m_restorePills = message->getInt32();
             m_restorePillPrice = message->getInt32();
             m_rebirthPills = message->getInt32();

@@ -33,6 +33,7 @@ public:
     void drawOptionsPanel();
 
     int selectedMode() const { return m_selectedMode; }
+    const GeneralDto& general() const { return m_general; }
     // A roll waits for a decision.
     bool pending() const { return m_newAptitude > 0; }
 

@@ -72,8 +72,13 @@ void GameGeneralWashMarrowLayer::closeButtonEvent(engine::Ref*, uint32_t) {
 
 void GameGeneralWashMarrowLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
-        case msg::kWashLoad:
-            readRefreshGeneralDto(m_attributes, message);
+        case msg::kWashLoad: {
+            // The dialog is one general's: a late load of another general's dialog, which the
+            // player closed, is not this one's.
+            RefreshGeneralDto attributes;
+            readRefreshGeneralDto(attributes, message);
+            if (attributes.generalId != m_generalId) return;
+            m_attributes = attributes;
             readCountedList(m_modes, message, readXiModelDto);
             m_dataLoaded = true;
             m_pending = m_attributes.pending();
@@ -81,6 +86,7 @@ void GameGeneralWashMarrowLayer::onMsg(InputMessage* message) {
             drawOptionsPanel();
             drawEventPanel();
             return;
+        }
         case msg::kWashRoll:
             m_attributes.newForce = message->getInt32();
             m_attributes.newInner = message->getInt32();

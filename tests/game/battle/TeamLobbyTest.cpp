@@ -8,6 +8,7 @@
 #include "battle/team/GameTeamLayer.h"
 #include "common/GameLayerManager.h"
 #include "game/battle/BattleTest.h"
+#include "sandbox/Frame.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIOption.h"
 #include "ui/UISelectBox.h"
@@ -91,6 +92,27 @@ protected:
         return label != nullptr;
     }
 };
+
+// The first opponent's details are slow: the player leaves that lobby and opens another's. The first
+// opponent's late details never take the second lobby over, nor turn its attack on the first.
+TEST_F(TeamLobby, LateDetailsOfAnotherOpponentNeverTakeTheLobbyOver) {
+    connect();
+    constexpr int kOther = 601;
+    Body other = Body().i32(kOther).str("恶人谷主").i32(60).i32(4).i32(5).i32(1).i32(3000).i32(9).i32(1);
+    server.replyAfter(800109, 25, sandbox::frame(800109, other.str("恶人谷秘籍").i32(20000).i32(15).i32(0)));
+    GameTeamLayer* first = GameTeamLayer::create(kOther, true);
+    GameLayerManager::addLayer(first, false);
+    advance(21);
+    GameLayerManager::removeLayer(first, false);
+    advance(0.5);
+    open({kMine});
+    advance(6);
+    EXPECT_TRUE(showsText("青城派掌门"));
+    EXPECT_FALSE(showsText("恶人谷主")) << "the first opponent shown in the second lobby";
+    tap("发动攻击");
+    advance(0.3);
+    EXPECT_EQ(server.lastRequest(800107), Body().i32(kNpc));
+}
 
 TEST_F(TeamLobby, AsksForTheOpponentAndThePartiesAndShowsTheDetails) {
     GameTeamLayer* lobby = open({kStrangers});

@@ -213,6 +213,21 @@ TEST_F(GeneralPerson, AnEmptySlotListsWhatFitsAndPutsThePickOnTheGeneralItWasFor
     EXPECT_TRUE(hasIcon(slot(10)));
 }
 
+// The amulet list is slow: it comes past the lock, once the player is on another general. It was
+// the first general's slot that asked, so it opens nothing over the second one.
+TEST_F(GeneralPerson, ALateListOfASlotLeftBehindOpensNoDialogOverAnotherGeneral) {
+    server.replyAfter(msg::kGeneralEquips, 25,
+                      server.samples().repliesTo(msg::kGeneralEquips, Body().i32(10).bytes()).at(0));
+    tapNode(*this, slot(10));
+    advance(21);
+    tapNode(*this, seats()[1]);
+    advance(6);
+    ASSERT_EQ(page->currentGeneral()->m_generalId, kShen);
+    EXPECT_TRUE(findAll<GameGeneralUseEquipLayer>().empty()) << "the first general's list over the second";
+    tapNode(*this, slot(10));
+    EXPECT_EQ(findAll<GameGeneralUseEquipLayer>().size(), 1u) << "the slot asks again and opens its list";
+}
+
 TEST_F(GeneralPerson, TheSlotBeingFilledIsStillMarkedWhenAScreenAboveGoes) {
     auto markedAt = [this](std::size_t i) {
         for (const auto& child : page->children()) {

@@ -2,13 +2,17 @@
 // first sample general.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/GameDialog.h"
 #include "game/generals/GeneralsTestSupport.h"
+#include "general/person/GeneralNode.h"
 #include "general/rebirth/GameGeneralRebirthLayer.h"
 #include "general/rebirth/RebirthMessages.h"
 #include "general/washmarrow/GameGeneralWashMarrowLayer.h"
 #include "general/washmarrow/WashMarrowMessages.h"
 #include "item/bag/GameBagLayer.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -17,9 +21,14 @@
 namespace game::test {
 namespace {
 
-void closeDialogAndWindow(GameTest& t) {
+void closeDialogs(GameTest& t) {
     for (auto* d : t.findAll<GameGeneralRebirthLayer>()) GameLayerManager::removeLayer(d, false);
     for (auto* d : t.findAll<GameGeneralWashMarrowLayer>()) GameLayerManager::removeLayer(d, false);
+    t.advance(0.3);
+}
+
+void closeDialogAndWindow(GameTest& t) {
+    closeDialogs(t);
     for (auto* w : t.findAll<GameGeneralLayer>()) GameLayerManager::removeLayer(w, false);
     t.advance(0.5);
 }
@@ -133,6 +142,45 @@ TEST_F(GeneralDialogs, WashingChecksTheYuanbaoPriceAndShowsTheNewBonuses) {
     GameLayerManager::instance()->m_userData.m_gold = 49;
     press("洗髓");
     EXPECT_EQ(server.count(msg::kWashRoll), 1) << "50 yuanbao needed";
+}
+
+// A general's dialog is slow to load: the player gives up, closes it and opens the same dialog for
+// the next general. The first general's late numbers never fill the second one's.
+TEST_F(GeneralDialogs, ALateLoadOfOneGeneralNeverFillsTheNextGeneralsDialog) {
+    struct Case {
+        const char* caption;
+        int load;
+        std::function<long long(GameTest&)> shown;
+    };
+    const Case cases[] = {
+        {"还原", msg::kRebirthLoad,
+         [](GameTest& t) { return t.findAll<GameGeneralRebirthLayer>().at(0)->general().m_generalId; }},
+        {"洗髓", msg::kWashLoad,
+         [](GameTest& t) { return t.findAll<GameGeneralWashMarrowLayer>().at(0)->attributes().generalId; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Body liu = server.samples().repliesTo(c.load).at(0).body;
+        Bytes rest(liu.bytes().begin() + 8, liu.bytes().end());
+        server.replyAfter(c.load, 30, sandbox::frame(c.load, liu));
+        press(c.caption);
+        advance(24.5);  // past the lock and its toast
+        closeDialogs(*this);
+        // The second general as rebirth allows it: the first one's record under his own id.
+        Bytes first = server.samples()
+                          .repliesTo(msg::kGeneralInfo, Body().i64(10001).i64(kLiu).bytes())
+                          .at(0)
+                          .body.bytes();
+        server.reply(msg::kGeneralInfo, Body().i64(kShen).raw(Bytes(first.begin() + 8, first.end())));
+        tapNode(*this, findAll<GeneralNode>().at(1));
+        server.reply(c.load, Body().i64(kShen).raw(rest));
+        press(c.caption);
+        EXPECT_EQ(server.lastRequest(c.load), Body().i64(kShen));
+        advance(7);
+        EXPECT_EQ(c.shown(*this), kShen) << "the first general's numbers in the second one's dialog";
+        closeDialogs(*this);
+        tapNode(*this, findAll<GeneralNode>().at(0));
+    }
 }
 
 TEST_F(GeneralDialogs, ReplacingTakesTheNewBonusesAndACoveredDialogKeepsItsFrame) {

@@ -9,6 +9,7 @@
 #include "base/GameScene.h"
 #include "common/CoolDown.h"
 #include "game/schedule/ScheduleTest.h"
+#include "sandbox/Frame.h"
 #include "ui/UIButtonObject.h"
 
 namespace game::test {
@@ -129,6 +130,27 @@ TEST_F(CoolDownTest, ThePurseCanBeCheckedBeforeTheQuestion) {
     EXPECT_EQ(dialog()->text(), "您确定花费<font color='#FF7F00'>10元宝</font>清除该冷却时间?");
     answerOk();
     EXPECT_EQ(server.lastRequest(100603), typeIndex(20, 0));
+}
+
+// The price of one queue is slow: the player gives up on it and asks another's. The first price
+// never comes up under the second queue, nor is the second bought at it.
+TEST_F(CoolDownTest, ALatePriceOfAQueueLeftBehindIsNotPutForTheNextOne) {
+    Shop* shop = openShop(CoolDown::kQueueClear);
+    shop->buy().setQuestion(
+        CoolDown::costQuestion("您确定花费<font color='#%X'>%d元宝</font>清除该冷却时间?"));
+    user().m_gold = 100;
+    server.replyAfter(100602, 30, sandbox::frame(100602, Body().i32(30)));
+    shop->onClick = [shop] { shop->buy().quote({cooldown::kTraining, 0}); };
+    tap("购买");
+    advance(24.5);  // past the lock and its toast
+    server.reply(100602, Body().i32(10));
+    shop->onClick = [shop] { shop->buy().quote({cooldown::kArena, 0}); };
+    tap("购买");
+    advance(7);
+    EXPECT_EQ(dialog()->text(), "您确定花费<font color='#FF7F00'>10元宝</font>清除该冷却时间?");
+    answerOk();
+    EXPECT_EQ(server.lastRequest(100603), typeIndex(cooldown::kArena, 0));
+    EXPECT_EQ(dialog(), nullptr) << "the first queue's price came up after the second's";
 }
 
 TEST_F(CoolDownTest, RepliesAfterTheScreenLeftReachNobody) {
