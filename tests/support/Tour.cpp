@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Menu.h"
+#include "sandbox/Server.h"
 
 namespace game::test {
 
@@ -83,6 +85,16 @@ void collectTakingNoTap(const engine::Node* node, const std::string& screen, std
 }
 
 }  // namespace
+
+void repeatOwnReplies(sandbox::Server& server, const std::vector<int>& requestIds) {
+    for (int id : requestIds) {
+        std::optional<sandbox::Body> asked = server.lastRequest(id);
+        if (!asked) continue;
+        for (const sandbox::Frame& reply : server.samples().repliesTo(id, asked->bytes())) {
+            if (reply.id == id) server.push(reply);
+        }
+    }
+}
 
 std::vector<std::string> controlsTakingNoTap(const engine::Node* screen) {
     std::vector<std::string> found;

@@ -19,6 +19,9 @@
 namespace engine {
 class Node;
 }
+namespace sandbox {
+class Server;
+}
 
 namespace game::test {
 
@@ -45,6 +48,10 @@ struct TourRow {
 };
 
 const std::vector<TourStop>& tourStops();
+
+// A screen's own replies again, unasked, as a late answer or a refresh brings them: the sample
+// reply to the last request of each id that carries the request's own id.
+void repeatOwnReplies(sandbox::Server& server, const std::vector<int>& requestIds);
 
 // The controls of `screen` a player sees and may use that answer no tap: every visible, enabled
 // touch layer under it (a menu counts when it shows an enabled item) and every other touch target

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -383,18 +382,6 @@ TEST_P(Tour, SurvivesTheConnectionEndingAndANewLogin) {
         EXPECT_EQ(stackDepth(), depth);
         EXPECT_EQ(session().handlerCount(), messageHandlers) << "message handlers left behind";
         EXPECT_EQ(touchOwners(), touchHandlers) << "touch handlers left behind";
-    }
-}
-
-// The screen's own replies again, unasked, as a late answer or a refresh brings them: the sample
-// reply to each request of the visit that carries the request's own id.
-void repeatOwnReplies(sandbox::Server& server, const std::vector<int>& ids) {
-    for (int id : ids) {
-        std::optional<sandbox::Body> asked = server.lastRequest(id);
-        if (!asked) continue;
-        for (const sandbox::Frame& reply : server.samples().repliesTo(id, asked->bytes())) {
-            if (reply.id == id) server.push(reply);
-        }
     }
 }
 
