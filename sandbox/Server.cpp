@@ -187,6 +187,14 @@ void Server::forgetRequests() {
     m_requests.shrink_to_fit();
 }
 
+std::vector<int> Server::latestRequestIds(std::size_t n) const {
+    std::lock_guard lock(m_mutex);
+    std::vector<int> ids;
+    for (std::size_t i = m_requests.size() > n ? m_requests.size() - n : 0; i < m_requests.size(); ++i)
+        ids.push_back(m_requests[i].id);
+    return ids;
+}
+
 std::optional<Body> Server::lastRequest(int id) const {
     std::lock_guard lock(m_mutex);
     for (auto it = m_requests.rbegin(); it != m_requests.rend(); ++it) {

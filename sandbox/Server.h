@@ -80,6 +80,8 @@ public:
     std::vector<Request> requests() const;
     // Forgets the requests read so far, for long runs that measure the process's memory.
     void forgetRequests();
+    // The ids of the latest `n` requests, oldest first (the preamble included).
+    std::vector<int> latestRequestIds(std::size_t n) const;
     // The body of the last request `id`, if one came.
     std::optional<Body> lastRequest(int id) const;
     int count(int id) const;

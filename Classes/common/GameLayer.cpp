@@ -2,30 +2,42 @@
 
 #include "engine/scene/TouchHold.h"
 
-void GameLayer::setGameLayerTouch(bool on) {
-    if (m_layerTouch == on) return;
-    m_layerTouch = on;
-    setLayerTouchExit(this, on);
+namespace {
+// Whether a screen above `node` has its input switched off: what it holds stays off until the
+// screen's switch turns it on with the rest.
+bool heldByScreenAbove(const engine::Node* node) {
+    for (const engine::Node* above = node->parent(); above; above = above->parent()) {
+        auto* screen = dynamic_cast<const GameLayer*>(above);
+        if (screen && !screen->gameLayerTouch()) return true;
+    }
+    return false;
 }
 
-namespace {
-// A layer inside a screen whose input is switched off stays off when it enters; the screen's
-// switch turns it on with the rest.
+// A layer whose own switch is off, or that lies inside a screen whose switch is off, stays off
+// when it enters or is switched on.
 [[maybe_unused]] const bool kHoldInstalled = [] {
     engine::setTouchHoldQuery([](const engine::Node* node) {
-        for (const engine::Node* above = node->parent(); above; above = above->parent()) {
-            auto* screen = dynamic_cast<const GameLayer*>(above);
-            if (screen && !screen->gameLayerTouch()) return true;
-        }
-        return false;
+        auto* self = dynamic_cast<const GameLayer*>(node);
+        return (self && !self->gameLayerTouch()) || heldByScreenAbove(node);
     });
     return true;
 }();
 }  // namespace
 
+void GameLayer::setGameLayerTouch(bool on) {
+    // Inside a screen whose input is off the switch stays off: that screen's switch turns this
+    // one on when it comes on itself, and a switch that read on while nothing is registered would
+    // stop that walk here.
+    if (on && heldByScreenAbove(this)) on = false;
+    if (m_layerTouch == on) return;
+    m_layerTouch = on;
+    setLayerTouchExit(this, on);
+}
+
 void GameLayer::onEnter() {
-    // Entering switches the input on: its child layers register as they enter after it.
-    m_layerTouch = true;
+    // Entering switches the input on, unless a screen above has its own off: then the layer
+    // enters off, as if it had been there when that screen's switch went off.
+    m_layerTouch = !heldByScreenAbove(this);
     engine::Layer::onEnter();
 }
 

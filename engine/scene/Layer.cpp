@@ -31,12 +31,14 @@ bool Layer::init() {
 }
 
 namespace {
-// Registers again every touch layer under `node`, parents before children, so that they come
-// before a layer that has just registered, as they did when the tree entered.
+// Registers again every registered touch layer under `node`, parents before children, so that
+// they come before a layer that has just registered, as they did when the tree entered. A layer
+// held off stays off.
 void registerAgainBelow(Node* node) {
+    TouchDispatcher& touches = Director::instance().touchDispatcher();
     for (auto& child : node->children()) {
         auto* layer = dynamic_cast<Layer*>(child.get());
-        if (layer && layer->isTouchEnabled() && layer->isRunning()) {
+        if (layer && layer->isTouchEnabled() && layer->isRunning() && touches.isRegistered(layer)) {
             layer->unregisterWithTouchDispatcher();
             layer->registerWithTouchDispatcher();
         }

@@ -172,6 +172,18 @@ void GameTest::tap(engine::Vec2 at) {
     touches.touchEnded(&touch);
 }
 
+void GameTest::drag(engine::Vec2 from, engine::Vec2 by) {
+    engine::Touch touch(1, from);
+    auto& touches = engine::Director::instance().touchDispatcher();
+    touches.touchBegan(&touch);
+    for (int i = 1; i <= 10; ++i) {
+        touch.moveTo(from + by * (static_cast<float>(i) / 10));
+        touches.touchMoved(&touch);
+    }
+    touches.touchEnded(&touch);
+    frame();
+}
+
 void GameTest::collect(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
     if (!node) return;
     visit(node);

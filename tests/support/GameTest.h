@@ -73,6 +73,8 @@ public:
     // A tap on the middle of a node (a button, a cell), as a player taps it; fails the test when
     // there is none.
     void tap(const engine::Node* node);
+    // A finger down at `from`, ten even moves by `by`, then up, and a frame.
+    void drag(engine::Vec2 from, engine::Vec2 by);
     // The newest visible label showing exactly this text, or null.
     engine::Label* labelShowing(std::string_view text) const;
 

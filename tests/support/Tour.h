@@ -7,13 +7,21 @@
 //
 // Every row gets, from tests/game/tour: a screenshot (`./test --screenshots DIR`), a check that
 // no picture fell through to the neutral tile, a check that opening and closing leaves no node or
-// handler behind, and replays with each reply it reads cut short or given hostile counts.
+// handler behind, replays with each reply it reads cut short or given hostile counts, and a check
+// that once each dialog over it closes every control it shows answers a tap.
 #pragma once
 
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Node;
+}
+namespace sandbox {
+class Server;
+}
 
 namespace game::test {
 
@@ -40,6 +48,16 @@ struct TourRow {
 };
 
 const std::vector<TourStop>& tourStops();
+
+// A screen's own replies again, unasked, as a late answer or a refresh brings them: the sample
+// reply to the last request of each id that carries the request's own id.
+void repeatOwnReplies(sandbox::Server& server, const std::vector<int>& requestIds);
+
+// The controls of `screen` a player sees and may use that answer no tap: every visible, enabled
+// touch layer under it (a menu counts when it shows an enabled item) and every other touch target
+// on it that is not registered with the touch dispatcher. Each is named by its type and the first
+// text it shows, after the screen's own type.
+std::vector<std::string> controlsTakingNoTap(const engine::Node* screen);
 
 // Test names and failure messages show the row's name.
 inline void PrintTo(const TourStop& stop, std::ostream* out) {

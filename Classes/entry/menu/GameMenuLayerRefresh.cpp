@@ -154,9 +154,6 @@ void GameMenuLayer::markNotices() {
 }
 
 void GameMenuLayer::chatPushMessageCallback(ChatMsgDto message) {
-    // Under a dialog the HUD's input is off; what is added now must come up off as well.
-    bool touchWasOff = !gameLayerTouch();
-    if (touchWasOff) setGameLayerTouch(true);
     if (message.m_type == kChatBulletin) {
         GameLabelTTF* line = GameChatLayer::createLabelByMsgData(message, 0, kChatFontSize);
         if (auto* bulletin = dynamic_cast<GameSystemBBS*>(getChildByTag(hud::kBulletin))) {
@@ -173,5 +170,4 @@ void GameMenuLayer::chatPushMessageCallback(ChatMsgDto message) {
         }
         if (message.m_type == kChatPrivate && m_chatButton) blink(m_chatButton, kBlinkTime);
     }
-    if (touchWasOff) setGameLayerTouch(false);
 }

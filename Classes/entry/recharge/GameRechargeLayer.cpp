@@ -10,7 +10,6 @@
 #include "common/GameDialogConfirm.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/RebuildUnderDialog.h"
 #include "common/Request.h"
 #include "engine/resources/Settings.h"
 #include "engine/scene/Director.h"
@@ -151,10 +150,8 @@ void GameRechargeLayer::onGoods(InputMessage* message) {
 // ---- Drawing ----
 
 void GameRechargeLayer::refresh() {
-    rebuildUnderDialog(this, [this] {
-        drawLeft(m_leftContent);
-        drawRight(m_rightContent);
-    });
+    drawLeft(m_leftContent);
+    drawRight(m_rightContent);
 }
 
 void GameRechargeLayer::drawLeft(engine::Node* content) {

@@ -89,9 +89,6 @@ UIPanelBox* GameQuickenManager::addPanel(int tag, float x) {
 }
 
 void GameQuickenManager::drawByCacheData() {
-    // Under a dialog the window takes no touches; controls drawn now must not take any either.
-    bool touchWasOff = !gameLayerTouch();
-    if (touchWasOff) setGameLayerTouch(true);
     removeAllChildrenByTag(kLeftPanelTag);
     removeAllChildrenByTag(kRightPanelTag);
     m_shortcuts = nullptr;
@@ -104,7 +101,6 @@ void GameQuickenManager::drawByCacheData() {
         drawClearAll(left);
         drawTalentQueues(right);
     }
-    if (touchWasOff) setGameLayerTouch(false);
 }
 
 UITimeController* GameQuickenManager::drawQueueRow(UIPanelBox* panel, int row, ScheduleData::Fixed which) {

@@ -159,10 +159,6 @@ void GameUserInfoLayer::removeDrawn() {
 }
 
 void GameUserInfoLayer::drawPanelByCacheData() {
-    // Under a dialog this window's input is off; what is added now must stay off with it, so the
-    // switch goes on for the rebuild and off again after.
-    bool covered = !gameLayerTouch();
-    if (covered) setGameLayerTouch(true);
     removeDrawn();
     drawUpperPanel();
     drawCurrentPanel();
@@ -170,7 +166,6 @@ void GameUserInfoLayer::drawPanelByCacheData() {
     m_peaceBtn->setEnabled(true, {});
     drawSalaryState();
     drawDonationState();
-    if (covered) setGameLayerTouch(false);
 }
 
 void GameUserInfoLayer::drawUpperPanel() {

@@ -135,31 +135,19 @@ void GameMusicTheoryLayer::requestBuyTalent() {
 
 // ---- Replies ----
 
-template <class Draw>
-void GameMusicTheoryLayer::rebuild(Draw draw) {
-    bool off = !gameLayerTouch();
-    if (off) setGameLayerTouch(true);
-    draw();
-    if (off) setGameLayerTouch(false);
-}
-
 void GameMusicTheoryLayer::responeMusicianInfo(InputMessage* message) {
     readMusiciansDto(m_musician, message);
     m_hasMusician = true;
     closeTip();
-    rebuild([this] {
-        updateSkill(m_musician.skills);
-        updateRightPanle(kMusicianMode);
-    });
+    updateSkill(m_musician.skills);
+    updateRightPanle(kMusicianMode);
 }
 
 void GameMusicTheoryLayer::responeTaiGuYiQinInfo(InputMessage* message) {
     readSwirePianoDto(m_zither, message);
     closeTip();
-    rebuild([this] {
-        updateSkill(m_zither.skills);
-        updateRightPanle(kZitherMode);
-    });
+    updateSkill(m_zither.skills);
+    updateRightPanle(kZitherMode);
 }
 
 void GameMusicTheoryLayer::onMsg(InputMessage* message) {

@@ -96,9 +96,6 @@ private:
     void buildPanels();
     void closeTip();
     void openTip(engine::Vec2 world, const std::string& text);
-    // Rebuilds with the window's touch on, so that new controls take the window's touch state.
-    template <class Draw>
-    void rebuild(Draw draw);
     engine::Node* freshNode(engine::Node* parent, int tag, engine::Size size, engine::Vec2 at, int z = 0);
     void drawMusicianRight(engine::Node* node, engine::Size size);
     void drawZitherLeft();

@@ -190,10 +190,6 @@ std::vector<QueueDto> GameGeniusLayer::queuesNow() const {
 }
 
 void GameGeniusLayer::drawTalents() {
-    // A dialog above switches the window's touch off; the rebuilt menu must register as the
-    // rest, so touch goes on for the rebuild and back off after it.
-    bool touch = gameLayerTouch();
-    if (!touch) setGameLayerTouch(true);
     auto* menu = getChildByTag(kMenuTag);
     for (const TalentDto& talent : m_talents) {
         int k = talent.position;
@@ -220,7 +216,6 @@ void GameGeniusLayer::drawTalents() {
             }
         }
     }
-    if (!touch) setGameLayerTouch(false);
 }
 
 void GameGeniusLayer::onGeniusClick(engine::Ref* sender) {

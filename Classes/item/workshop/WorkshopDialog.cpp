@@ -1,7 +1,6 @@
 #include "item/workshop/WorkshopDialog.h"
 
 #include "common/GameLayerManager.h"
-#include "common/RebuildUnderDialog.h"
 
 void WorkshopDialog::keep(GameUPgradesLayer* window, GameUPgradesItem* card, GameItem* record) {
     m_window = window;
@@ -21,7 +20,7 @@ void WorkshopDialog::rebuild() {
 void WorkshopDialog::redrawCard() {
     GameUPgradesItem* card = m_card.get();
     if (!card || card->record() != m_record.get()) return;
-    rebuildUnderDialog(m_window.get(), [card] { card->upDate(); });
+    card->upDate();
 }
 
 void WorkshopDialog::close() {

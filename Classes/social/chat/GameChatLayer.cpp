@@ -294,12 +294,7 @@ void GameChatLayer::showPanel(int index) {
 
 void GameChatLayer::onNewChatMsgPush(ChatMsgDto line) {
     if (liveTabShows(m_tab, line.m_type)) {
-        GameLabelTTF* label = createLabelByMsgData(line, lineWidth(), kLineFontSize);
-        // A line added under a dialog must not take touches the dialog should have.
-        bool touchOff = !gameLayerTouch();
-        if (touchOff) setGameLayerTouch(true);
-        m_scrollView->addContainerLabel(label);
-        if (touchOff) setGameLayerTouch(false);
+        m_scrollView->addContainerLabel(createLabelByMsgData(line, lineWidth(), kLineFontSize));
     }
     if (line.m_type == kChatPrivate && line.m_name != m_selfName) setReceiverName(line.m_name);
 }

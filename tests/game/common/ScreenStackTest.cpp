@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/ScreenStack.h"
 #include "support/EngineTest.h"
 
@@ -109,6 +111,55 @@ TEST_F(Stack, PoppingACoveredDialogChangesNothingElseAndTheScreenWakesUsable) {
     stack.pop(d, false);
     // The dialog that switched the screen off is gone: the screen takes touches again.
     EXPECT_TRUE(a->takesTouch());
+}
+
+// What a covered screen builds or switches meanwhile (a part rebuilt from a late reply) takes no
+// touch through the dialog, and its switch reads off with what is registered; once the dialog
+// closes, all of it takes touches with the screen.
+TEST_F(Stack, WhatACoveredScreenBuildsStaysOffAndWakesWithIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Screen* screen, Screen* part)> build;
+    };
+    const Case cases[] = {
+        {"a part added", [](Screen* screen, Screen* part) { screen->addChild(part); }},
+        {"a part inside a plain node",
+         [](Screen* screen, Screen* part) {
+             engine::Node* holder = engine::Node::create();
+             screen->addChild(holder);
+             holder->addChild(part);
+         }},
+        {"a part switched on after it was added",
+         [](Screen* screen, Screen* part) {
+             screen->addChild(part);
+             part->setGameLayerTouch(true);
+         }},
+        {"the screen's own touch switched again",
+         [](Screen* screen, Screen* part) {
+             screen->addChild(part);
+             screen->setTouchEnabled(false);
+             screen->setTouchEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen* screen = push(true);
+        Screen* dialog = push(false);
+        Screen* part = Screen::create(true);
+        Screen* inner = Screen::create(true);
+        part->addChild(inner);
+        c.build(screen, part);
+        for (Screen* s : {screen, part, inner}) {
+            EXPECT_FALSE(s->takesTouch());
+            EXPECT_FALSE(s->gameLayerTouch());
+        }
+        stack.pop(dialog, false);
+        for (Screen* s : {screen, part, inner}) {
+            EXPECT_TRUE(s->takesTouch());
+            EXPECT_TRUE(s->gameLayerTouch());
+        }
+        stack.pop(screen, false);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A seeded monkey plays the whole game from the main screen: taps (mostly on what can be tapped,
-// so it really goes places), drags, the back key, pushes of the sandbox's sample replies and
-// stretches of time. It must not crash, hang or get stuck under the reply lock, and once it is
-// led back to the main screen the objects alive are back near where they were.
+// so it really goes places), drags, the back key, pushes of the sandbox's sample replies, a message
+// box over the top screen while the latest replies come again, and stretches of time. It must not
+// crash, hang or get stuck under the reply lock; each time a dialog over the top screen closes,
+// every control then on top must answer a tap; and once it is led back to the main screen the
+// objects alive are back near where they were.
 //
 // WUXIA_MONKEY_EVENTS sets the number of events (a short run by default) and WUXIA_MONKEY_SEED
 // the seed; a failure names both and the event it happened at, so the run can be repeated.
@@ -24,6 +26,7 @@
 #include "base/GameScene.h"
 #include "base/GameSession.h"
 #include "base/InputMessage.h"
+#include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Touch.h"
@@ -38,6 +41,7 @@
 #include "entry/main/GameMainLayer.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
+#include "support/Tour.h"
 #include "ui/UILabelButton.h"
 
 namespace game::test {
@@ -161,6 +165,22 @@ protected:
         server.push(replies[m_random() % replies.size()]);
     }
 
+    // A message box over the top screen while the replies to the latest requests come again (a
+    // refresh, a late answer), then the box is closed as a player closes it, and what is on top
+    // then must answer taps.
+    void coverWhileRepliesComeAgain() {
+        if (!GameLayerManager::getTopLayer()) return;
+        engine::WeakRef<GameDialog> box(GameDialog::create("稍候", nullptr, {}));
+        advance(kFrame);
+        repeatOwnReplies(server, server.latestRequestIds(6));
+        advance(std::uniform_real_distribution<double>(0.1, 0.8)(m_random));
+        GameDialog* dialog = box.get();
+        if (!dialog || GameLayerManager::getTopLayer() != dialog) return;
+        tap(dialog->getChildByTag(GameDialog::kOkTag));
+        advance(kFrame);
+        reportControlsTakingNoTap();
+    }
+
     // A quit the player confirmed ends the game; a new start of it is the monkey's next life.
     void startAgain() {
         engine::Director& director = engine::Director::instance();
@@ -225,7 +245,8 @@ protected:
                                                                : kind < 62 ? 1
                                                                : kind < 72 ? 2
                                                                : kind < 77 ? 3
-                                                               : kind < 87 ? 4
+                                                               : kind < 84 ? 4
+                                                               : kind < 87 ? 6
                                                                            : 5) {
             case 0: {
                 // Mostly what the top screen offers: what it covers would not take the tap.
@@ -253,6 +274,9 @@ protected:
             case 4:
                 pushSample();
                 break;
+            case 6:
+                coverWhileRepliesComeAgain();
+                break;
             default:
                 // Now and then long enough for a reply lock to give up.
                 advance(m_random() % 20 == 0 ? GameSession::kLockTimeout + 1
@@ -260,6 +284,28 @@ protected:
                 break;
         }
         advance(std::uniform_real_distribution<double>(kFrame, 0.15)(m_random));
+    }
+
+    // Every control of what is on top answers a tap; each one that does not is reported once, with
+    // the seed and the event.
+    void reportControlsTakingNoTap() {
+        ++m_dialogsClosed;
+        for (const std::string& control : controlsTakingNoTap(GameLayerManager::getTopLayer())) {
+            if (m_takingNoTap.insert(control).second)
+                ADD_FAILURE() << "seed " << m_seed << ", event " << m_event
+                              << ": once a dialog closed, no tap reaches " << control;
+        }
+    }
+
+    // Once the dialog that was on top before the event has closed, what is on top now answers taps.
+    void checkTapsOnceADialogCloses() {
+        GameLayerManager* manager = GameLayerManager::instance();
+        GameLayer* dialog = m_dialogOnTop.get();
+        if (m_dialogWasOnTop && (!dialog || !manager || !manager->stack().contains(dialog)))
+            reportControlsTakingNoTap();
+        GameLayer* top = GameLayerManager::getTopLayer();
+        m_dialogWasOnTop = top && !top->isFull();
+        m_dialogOnTop = engine::WeakRef<GameLayer>(m_dialogWasOnTop ? top : nullptr);
     }
 
     std::mt19937 m_random;
@@ -270,12 +316,19 @@ protected:
     int m_overruns = 0;
     int m_lastPush = 0;
     std::set<std::string> m_screens;
+    engine::WeakRef<GameLayer> m_dialogOnTop;
+    bool m_dialogWasOnTop = false;
+    int m_dialogsClosed = 0;
+    unsigned m_seed = 0;
+    long m_event = 0;
+    std::set<std::string> m_takingNoTap;
 };
 
 TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
     const long events = envNumber("WUXIA_MONKEY_EVENTS", 3000);
     const auto seed = static_cast<unsigned>(envNumber("WUXIA_MONKEY_SEED", 20240917));
     m_random.seed(seed);
+    m_seed = seed;
     Watchdog watchdog(std::chrono::seconds(60));
     watchdog.setSeed(seed);
     enterMainScreen(*this);
@@ -287,6 +340,7 @@ TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
     for (long i = 0; i < events; ++i) {
         SCOPED_TRACE(testing::Message() << "monkey seed " << seed << ", event " << i);
         watchdog.started(i);
+        m_event = i;
         event();
         if (engine::Director::instance().isEnding()) startAgain();
         // The lock gives up on its own; a screen still held long after that is stuck.
@@ -301,6 +355,7 @@ TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
             ADD_FAILURE() << "seed " << seed << ", event " << i
                           << ": a reply was read past its end (last push " << m_lastPush << ")";
         }
+        checkTapsOnceADialogCloses();
         findTheWayBack();
         if (GameLayer* top = GameLayerManager::getTopLayer()) m_screens.insert(typeid(*top).name());
         if (HasFatalFailure()) {
@@ -317,9 +372,9 @@ TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
     int after = objectsAtMainScreen();
     std::printf(
         "monkey: seed %u, %ld events, %zu kinds of screen on top, %d fresh starts, %d of them kept on the "
-        "cover; objects "
+        "cover; %d dialogs closed; objects "
         "at the main screen %d before, %d after\n",
-        seed, events, m_screens.size(), m_restarts, m_coverStays, baseline, after);
+        seed, events, m_screens.size(), m_restarts, m_coverStays, m_dialogsClosed, baseline, after);
     // Messages pushed meanwhile stay in the chat store and the mail flags, so a little growth is
     // the game remembering, not leaking.
     EXPECT_LE(after, baseline + baseline / 10 + 200) << "seed " << seed << ": objects left behind";

@@ -3,7 +3,9 @@
 // hands 100301 back when a neighbouring map never appears.
 #include <gtest/gtest.h>
 
+#include "base/GameFadebox.h"
 #include "base/GameSession.h"
+#include "battle/fight/GameFight.h"
 #include "common/GameDialog.h"
 #include "common/Request.h"
 #include "common/StackMessages.h"
@@ -259,6 +261,43 @@ TEST_F(Experience, AChiefBeatenWhileTheGuideWaitsIsNotOfferedYet) {
     advance(0.5);
     EXPECT_EQ(server.lastRequest(msg::kExperienceRecruit), Body().i32(105));
     EXPECT_TRUE(findAll<ExperienceRecruitPanel>().empty());
+}
+
+// The map the server sends after a won fight against a chief is drawn while the recruit offer
+// covers it; once the offer is answered, either way, the armies answer taps and the map drags.
+TEST_F(Experience, TheMapRedrawnUnderTheRecruitOfferTakesTapsAndDragsOnceItCloses) {
+    const std::vector<Army> armies{{105, "黑煞掌门", kNpcChief, false, 0, true},
+                                   {106, "护寺僧", 1, false, 1, true}};
+    GameExperienceLayer* map = open(1, mapReply(1, 25, armies));
+    for (const char* answer : {"招募", "放弃"}) {
+        SCOPED_TRACE(answer);
+        server.reply(msg::kExperienceDetails, details(105, kNpcChief, 0, 0, 10, "黑煞掌门"));
+        tapNode(*this, map->npcItem(0));
+        attack();
+        advance(1.0);
+        auto* fight = dynamic_cast<GameFight*>(GameLayerManager::getTopLayer());
+        ASSERT_NE(fight, nullptr) << "no battle came";
+        ASSERT_EQ(fight->result(), 1) << "the sample battle is a win";
+        server.reply(msg::kExperienceRecruit, recruitOffer("黑煞掌门"));
+        server.reply(msg::kExperienceMap, mapReply(1, 30, armies));
+        fight->close();
+        advance(1.0);
+        ASSERT_EQ(findAll<ExperienceRecruitPanel>().size(), 1u) << "no recruit offer";
+        ASSERT_TRUE(showsText("少林(30%)")) << "the map was not drawn again under the offer";
+        tap(answer);
+        // The answer's toast lies over the middle of the map until it fades.
+        advance(GameFadebox::kLifetime + 0.5, 0.25f);
+        ASSERT_EQ(GameLayerManager::getTopLayer(), GameMainLayer::existing());
+
+        server.reply(msg::kExperienceDetails, details(106));
+        tapNode(*this, map->npcItem(1));
+        EXPECT_EQ(findAll<GameExperiencePanel>().size(), 1u) << "the army takes no tap";
+        if (!findAll<GameExperiencePanel>().empty()) GameLayerManager::removeToplayer(false);
+        advance(0.2);
+        engine::Vec2 before = map->map()->position();
+        drag({150, 500}, {-100, -20});
+        EXPECT_NE(map->map()->position(), before) << "the map does not drag";
+    }
 }
 
 TEST_F(Experience, TheBarFillsOutwardAndStopsAtAHundred) {

@@ -2,6 +2,7 @@
 // stand-in art, nothing left behind once it is closed, and no crash or hang when the replies it
 // reads are cut short, carry hostile counts and indexes, come back as the server's error or never
 // come, when a battle covers it, or when the player is thrown out while it is up.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -479,6 +480,43 @@ TEST_P(Tour, FilesNoReplyHeldPastTheLockUnderWhatItShowsNow) {
             EXPECT_EQ(seen.count(text), 0u) << "the late reply's \"" << text << "\"";
         EXPECT_EQ(stackDepth(), depth);
     }
+
+// What the tap check reports for whatever is on top now.
+std::vector<std::string> topControlsTakingNoTap() {
+    return controlsTakingNoTap(GameLayerManager::getTopLayer());
+}
+
+// A message box is put over the screen, the screen's own replies come again while it is covered,
+// and the box closes: every control of the screen answers a tap again. So does every control of
+// each layer that comes out on top as the layers above the screen close one by one.
+TEST_P(Tour, EveryControlAnswersATapOnceEachDialogOverItCloses) {
+    arrive();
+    advance(0.5);
+    std::size_t depth = stackDepth();
+    std::size_t first = server.requests().size();
+    GetParam().open(*this);
+    advance(1.0);
+    engine::WeakRef<GameLayer> screen(GameLayerManager::getTopLayer());
+    ASSERT_NE(screen.get(), nullptr);
+    m_openDepth = stackDepth();
+    EXPECT_THAT(topControlsTakingNoTap(), ::testing::IsEmpty()) << GetParam().name << ", before any dialog";
+    engine::WeakRef<GameDialog> box(GameDialog::create("稍候", nullptr, {}));
+    advance(0.2);
+    repeatOwnReplies(server, requestsSince(first));
+    advance(1.0);
+    for (int closed = 0;
+         closed < 12 && stackDepth() > depth && GameLayerManager::getTopLayer() != screen.get(); ++closed) {
+        GameLayer* top = GameLayerManager::getTopLayer();
+        if (top == box.get()) {
+            tap(box->getChildByTag(GameDialog::kOkTag));
+        } else {
+            GameLayerManager::removeLayer(top, false);
+        }
+        advance(0.5);
+        EXPECT_THAT(topControlsTakingNoTap(), ::testing::IsEmpty())
+            << GetParam().name << ", after " << (closed + 1) << " layer(s) above the screen closed";
+    }
+    closeDownTo(depth);
 }
 
 std::string rowName(const ::testing::TestParamInfo<TourStop>& info) {

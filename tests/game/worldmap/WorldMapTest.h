@@ -110,18 +110,6 @@ protected:
     GameWorldAreaMenuItem* building(int id) const { return map->areaItem(id); }
     // A tap on the middle of a building, wherever the map has been dragged to.
     void tapBuilding(int id) { tapNode(*this, building(id)); }
-    // Down at `from`, ten even moves by `by`, then up.
-    void drag(engine::Vec2 from, engine::Vec2 by) {
-        engine::Touch touch(1, from);
-        auto& touches = engine::Director::instance().touchDispatcher();
-        touches.touchBegan(&touch);
-        for (int i = 1; i <= 10; ++i) {
-            touch.moveTo(from + by * (static_cast<float>(i) / 10));
-            touches.touchMoved(&touch);
-        }
-        touches.touchEnded(&touch);
-        frame();
-    }
 
     engine::RefPtr<GameLayer> host;
     GameWorldLayer* map = nullptr;
