@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "base/GameScene.h"
@@ -388,6 +389,17 @@ engine::Ref* GameSession::findMsgObj(int msgId) const {
         if (engine::Ref* target = it->target.get()) return target;
     }
     return nullptr;
+}
+
+std::vector<int> GameSession::handledIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, stack] : m_handlers) {
+        if (std::any_of(stack.begin(), stack.end(),
+                        [](const Delegate_OnMessage& d) { return bool(d.target); }))
+            ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 bool GameSession::hasHandler(int msgId, uint64_t token) const {
