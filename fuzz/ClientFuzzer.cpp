@@ -73,11 +73,6 @@ void step(fuzz::Rig& rig, fuzz::ByteReader& in) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::prepareProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::ByteReader in(data, size);
     const std::vector<game::test::TourStop>& stops = game::test::tourStops();

@@ -121,12 +121,6 @@ void worldRecord(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::prepareProcess();
-    ownRoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::ByteReader in(data, size);
     uint8_t kind = in.u8();

@@ -2,6 +2,7 @@
 // second the wrap width (0: one line), the rest is the text. It is shown by the game's rich-text
 // label, with taps over it for its links, resized and changed, and by the engine's plain label,
 // each on the game's scene for a frame.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,19 +59,21 @@ void plainLabel(const std::string& text, float size, float wrap) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::prepareProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::ByteReader in(data, size);
     float fontSize = static_cast<float>(4 + in.u8() % 60);
     float wrap = static_cast<float>(in.u8()) * 4;
     std::string text = in.restText();
-    rig();
+    std::vector<engine::Node*> before;
+    for (const auto& child : rig().scene()->children()) before.push_back(child.get());
     richLabel(text, fontSize, wrap);
     plainLabel(text, fontSize, wrap);
+    rig().frame();
+    // What the taps on links opened goes with the input, so the next one starts on the same scene.
+    std::vector<engine::RefPtr<engine::Node>> after = rig().scene()->children();
+    for (const auto& child : after) {
+        if (std::find(before.begin(), before.end(), child.get()) == before.end()) child->removeFromParent();
+    }
     rig().frame();
     fuzz::endOfFrame();
     return 0;

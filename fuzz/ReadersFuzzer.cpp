@@ -8,11 +8,6 @@
 #include "fuzz/support/ByteReader.h"
 #include "fuzz/support/FuzzRig.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::prepareProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::ByteReader in(data, size);
     const std::vector<fuzz::Reader>& readers = fuzz::readers();

@@ -33,3 +33,9 @@ void endOfFrame() {
 }
 
 }  // namespace fuzz
+
+// Every fuzzer's start, before any thread.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::prepareProcess();
+    return 0;
+}

@@ -8,20 +8,23 @@
 
 #include "base/InputMessage.h"
 #include "engine/core/Ref.h"
+#include "social/chat/GameChatMessageCache.h"
 #include "support/GameTest.h"
 
 namespace fuzz {
 
-// Call first in LLVMFuzzerInitialize, before any thread starts.
+// What every fuzzer's LLVMFuzzerInitialize does (defined with it), before any thread starts.
 void prepareProcess();
 
 // The game's test rig: a fresh scene and settings folder, and the sandbox server on the process's
 // own loopback, with what the sandbox's samples answer. Fuzzed replies are read past their end on
 // purpose, and a road whose taps a fuzzed reply made miss is no fault of the game, so neither is
-// reported; what counts is what the sanitizers and the fuzzer's limits see.
+// reported; what counts is what the sanitizers and the fuzzer's limits see. Each starts without
+// the chat of the game before it, which the process would otherwise carry from input to input.
 class Rig : public game::test::GameTest {
 public:
     Rig() {
+        GameChatMessageCache::purgeSharedChatMsgCache();
         SetUp();
         allowOverruns();
     }
