@@ -29,9 +29,12 @@ TEST(FuzzedReaders, EveryReaderOfAHeaderHasItsRow) {
             std::smatch m;
             if (!std::regex_search(line, m, reader) || line.find("ReadOne") != std::string::npos) continue;
             ++readers;
-            EXPECT_NE(table.find("\"" + m[1].str()), std::string::npos)
-                << fs::relative(entry.path(), root).string() << " declares " << m[1].str()
-                << ", which fuzz/readers/ReaderTable.cpp does not fuzz";
+            // A row is named for its reader, with the variant it reads in brackets if there are two.
+            std::string row = "\"" + m[1].str();
+            bool found =
+                table.find(row + "\"") != std::string::npos || table.find(row + " (") != std::string::npos;
+            EXPECT_TRUE(found) << fs::relative(entry.path(), root).string() << " declares " << m[1].str()
+                               << ", which fuzz/readers/ReaderTable.cpp does not fuzz";
         }
     }
     EXPECT_GT(readers, 150) << "the readers were not found";
