@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "fuzz/support/Isolation.h"
@@ -17,6 +18,11 @@ void prepareProcess() {
     // fuzzer's output with the misses of fuzzed roads.
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     delete listeners.Release(listeners.default_result_printer());
+}
+
+void Rig::noGame() {
+    std::fprintf(stderr, "fuzz: the test rig could not start a game (temporary folder or loopback)\n");
+    std::abort();
 }
 
 engine::RefPtr<InputMessage> messageOf(int id, const std::vector<uint8_t>& body) {

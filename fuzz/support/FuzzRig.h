@@ -27,9 +27,15 @@ public:
         GameChatMessageCache::purgeSharedChatMsgCache();
         SetUp();
         allowOverruns();
+        if (!scene()) noGame();
     }
     ~Rig() override { TearDown(); }
     void TestBody() override {}
+
+private:
+    // The rig could not start a game at all (no temporary folder, no loopback port): that is the
+    // machine's fault, not the input's, and nothing further could run.
+    [[noreturn]] static void noGame();
 };
 
 // A complete incoming message of `id` with `body`, read position at its start.
