@@ -270,6 +270,12 @@ std::optional<HelpCall> HelpDesk::last(const std::string& action) const {
     return std::nullopt;
 }
 
+std::string HelpDesk::answerTo(HelpCall call) {
+    call.signedRight = true;
+    std::lock_guard lock(m_state->mutex);
+    return m_state->handle(call);
+}
+
 HelpDesk* startHelpDesk() {
     static std::unique_ptr<HelpDesk> desk;
     if (desk) return desk.get();

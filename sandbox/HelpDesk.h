@@ -54,6 +54,9 @@ public:
     void setDelay(int milliseconds);
     std::vector<HelpCall> calls() const;
     std::optional<HelpCall> last(const std::string& action) const;
+    // What the desk would answer `call` if it were signed right, without a connection and without
+    // recording it (the fuzzers' seeds).
+    std::string answerTo(HelpCall call);
 
     // MD5 as 32 lower-case hexadecimal digits, for the signature check.
     static std::string md5(const std::string& text);

@@ -451,6 +451,17 @@ engine::Ref* GameSession::findMsgObj(int msgId) const {
     return nullptr;
 }
 
+std::vector<int> GameSession::handledIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, stack] : m_handlers) {
+        if (std::any_of(stack.begin(), stack.end(),
+                        [](const Delegate_OnMessage& d) { return bool(d.target); }))
+            ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 bool GameSession::hasHandler(int msgId, uint64_t token) const {
     auto found = m_handlers.find(msgId);
     if (found == m_handlers.end()) return false;

@@ -93,6 +93,8 @@ public:
     // ---- State, for the scene and the test rig ----
     // Message ids with a handler installed (tests check that screens leave none behind).
     std::size_t handlerCount() const { return m_handlers.size(); }
+    // Those ids, in ascending order (the fuzzers aim their frames at them).
+    std::vector<int> handledIds() const;
     bool isConnected() const { return m_connected; }
     bool isConnecting() const { return m_connecting; }
     int lockId() const { return m_lockId; }

@@ -28,7 +28,6 @@ constexpr float kTextSize = 19.8f;
 constexpr float kMargin = 15;
 constexpr float kLowerHeight = 200;
 constexpr float kStreakWidth = 305;
-constexpr float kReportGap = 6;
 // Tags of the main panel: the portrait box, the opponents' box, its scroll view; the labels
 // redrawn with them.
 enum MainTag {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "base/MessageHandlers.h"
+#include "battle/campwar/ForceFightRole.h"
 #include "engine/scene/Node.h"
 
 class InputMessage;
-class ForceFightRole;
 
 // One step of the short replay.
 struct ForceFightOperation {

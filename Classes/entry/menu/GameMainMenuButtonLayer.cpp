@@ -54,7 +54,7 @@ engine::Vec2 GameMainMenuButtonLayer::itemRestPosition(int index, const engine::
 void GameMainMenuButtonLayer::layoutFrame() {
     removeAllChildrenByTag(kFrameTag);
     float width = static_cast<float>(items().size()) * kItemPitch + 24;
-    setContentSize(engine::Size(width, kHeight));
+    setContentSize(engine::Size{width, kHeight});
     m_menu->setContentSize(contentSize());
     m_menu->setPosition(width / 2, kMenuY);
 

@@ -34,7 +34,7 @@ engine::Vec2 worldPositionOf(const engine::Node* node) {
 
 GameTouchMenu* sideMenu(float width, float height, engine::Vec2 anchor, engine::Vec2 at) {
     GameTouchMenu* menu = GameTouchMenu::create();
-    menu->setContentSize(engine::Size(width, height));
+    menu->setContentSize(engine::Size{width, height});
     menu->setIgnoreAnchorPointForPosition(false);
     menu->setAnchorPoint(anchor);
     menu->setPosition(at);

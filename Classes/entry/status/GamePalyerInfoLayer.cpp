@@ -45,7 +45,7 @@ bool GamePalyerInfoLayer::initPalyerInfo(engine::Ref* target, Handler selector) 
     engine::Size frameSize = frame->contentSize();
     // A layer's anchor does not move it: the HUD places the bar by its lower-left corner.
     setAnchorPoint(engine::Vec2(0, 1));
-    setContentSize(engine::Size(headSize.width + frameSize.width, headSize.height));
+    setContentSize(engine::Size{headSize.width + frameSize.width, headSize.height});
     frame->setPosition(headSize.width + frameSize.width, 0);
 
     updateEnergy(user.m_energy, user.m_energyMax);

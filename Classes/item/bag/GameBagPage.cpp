@@ -9,7 +9,6 @@
 namespace {
 constexpr const char* kCellFrame = "1_52.png";
 constexpr const char* kLockedFrame = "1_53.png";
-constexpr const char* kTickFile = "ui/gougou.png";
 constexpr float kGap = 10;
 constexpr float kCountSize = 19.8f;
 }  // namespace

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr float kLineSize = 19.8f;
-constexpr float kHeaderHeight = 40;
 constexpr engine::Color4B kOddStripe{0, 0, 0, 220};
 constexpr engine::Color4B kEvenStripe{28, 28, 28, 255};
 constexpr engine::Color3B kNoteGrey{0xA6, 0xA6, 0xA6};

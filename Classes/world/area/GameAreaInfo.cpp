@@ -9,7 +9,6 @@
 namespace {
 constexpr engine::Color3B kOwnerColor{255, 127, 0};
 constexpr engine::Color3B kLevelColor{255, 255, 0};
-constexpr engine::Color3B kCaptionColor{220, 220, 150};
 constexpr int kCaptionRgb = 0xDCDC96;
 constexpr float kOwnerSize = 31.8f;
 constexpr float kTextSize = 23.8f;

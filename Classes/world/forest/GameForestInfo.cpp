@@ -7,8 +7,6 @@
 #include "ui/UITimeLabel.h"
 
 namespace {
-constexpr engine::Color3B kTitleColor{255, 127, 0};
-constexpr engine::Color3B kCaptionColor{220, 220, 150};
 constexpr float kTitleSize = 31.8f;
 constexpr float kTextSize = 23.8f;
 constexpr float kBoxX = 10, kBoxY = 80;

@@ -29,7 +29,6 @@ constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr engine::Color3B kOrange{255, 127, 0};
 constexpr engine::Color3B kGreen{0, 255, 0};
 constexpr const char* kBoxPicture = "ui/UI_79.png";
-constexpr const char* kRewardFrame = "ui/UI_16.png";
 constexpr const char* kDefeatedBadge = "experience/npc/dt_wl_yzf.png";
 constexpr const char* kOpenBadge = "experience/npc/dt_wl_ktz.png";
 constexpr float kHeadStep = 110;

@@ -13,7 +13,7 @@
 namespace engine::test {
 namespace {
 
-constexpr uint32_t kZero = 0, kOne = 1, kOneMinusSrcAlpha = 0x0303;
+constexpr uint32_t kZero = 0, kOneMinusSrcAlpha = 0x0303;
 
 using GlDraw = GlTest;
 

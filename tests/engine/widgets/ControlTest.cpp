@@ -119,7 +119,7 @@ TEST_F(ControlEvents, HandlerMayRemoveTheControlAndOtherHandlers) {
     int second = 0;
     control->addTargetWithActionForControlEvents(
         nullptr,
-        [&second](Ref* sender, uint32_t) {
+        [](Ref* sender, uint32_t) {
             auto* c = static_cast<Control*>(sender);
             c->removeTargetWithActionForControlEvents(nullptr, Control::kTouchUpInside);
             c->removeFromParent();

@@ -88,9 +88,9 @@ TEST_F(ActivityEvents, TheRankingLaysTheServersTextOutUnderItsHeadings) {
         return cell ? dynamic_cast<engine::LayerColor*>(cell->children().front().get()) : nullptr;
     };
     ASSERT_NE(band(0), nullptr);
-    EXPECT_EQ(band(0)->color(), engine::Color3B(28, 28, 28));
+    EXPECT_EQ(band(0)->color(), (engine::Color3B{28, 28, 28}));
     EXPECT_EQ(band(1)->opacity(), 220);
-    EXPECT_EQ(band(1)->color(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(band(1)->color(), (engine::Color3B{0, 0, 0}));
 
     // A narrower ranking replaces every heading and the title; a heading alone spans the strip.
     server.push(msg::kOpenRanking, ranking("新排行", "玩家", {"令狐冲"}));

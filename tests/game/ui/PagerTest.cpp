@@ -72,7 +72,7 @@ TEST_F(Pagers, TheBoxLaysOutAroundTheCountAndWidensButNeverNarrows) {
     UIPageBox* pager = addPager(1, 2);
     engine::Size button = pager->getPreviousButton()->contentSize();
     engine::Size size = pager->contentSize();
-    EXPECT_EQ(size, engine::Size(2 * button.width + 2 + 60, button.height + 2));
+    EXPECT_EQ(size, (engine::Size{2 * button.width + 2 + 60, button.height + 2}));
     EXPECT_TRUE(pager->getPreviousButton()->getButtonSprite()->isFlipX());
     EXPECT_FALSE(pager->getNextButton()->getButtonSprite()->isFlipX());
     EXPECT_EQ(count(pager), "1/2");
@@ -139,7 +139,7 @@ TEST_F(AreaPagers, LaysOutOnItsBanner) {
     GameAreaPageControl* pager = addAreaPager(kGameAreaPageArea);
     engine::Size half = uiFrame("GUI_001.png")->originalSize();
     engine::Size size = pager->contentSize();
-    EXPECT_EQ(size, engine::Size(2 * half.width, half.height));
+    EXPECT_EQ(size, (engine::Size{2 * half.width, half.height}));
     engine::Size button = pager->getPreviousButton()->contentSize();
     float y = button.height / 2 + 4;
     EXPECT_EQ(pager->getPreviousButton()->position(), Vec2(button.width / 2 + 2, y));
@@ -252,7 +252,7 @@ TEST_F(NumBoxes, TapsGoToTheCallerAndOnlyItChangesTheValue) {
 
 TEST_F(NumBoxes, ButtonsSitAtTheEndsWithTheBackgroundBetween) {
     UINumBox* box = addBox(1);
-    EXPECT_EQ(box->contentSize(), engine::Size(189, 27));
+    EXPECT_EQ(box->contentSize(), (engine::Size{189, 27}));
     EXPECT_EQ(box->anchorPoint(), Vec2(0.5f, 0.5f));
     box->setContentSize({300, 40});
     float mw = box->getMinusButton()->contentSize().width;

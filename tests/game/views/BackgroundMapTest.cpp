@@ -46,7 +46,7 @@ protected:
 
 TEST_F(BackgroundMapTest, TheTwoHalvesMeetWithOnePointOfOverlap) {
     GameBackgroundMap* m = map("wide");
-    EXPECT_EQ(m->contentSize(), engine::Size(1921, 640));
+    EXPECT_EQ(m->contentSize(), (engine::Size{1921, 640}));
     EXPECT_EQ(m->position(), Vec2(0, 0));
     EXPECT_EQ(m->leftHalf()->boundingBox(), engine::Rect(0, 0, 960, 640));
     EXPECT_EQ(m->rightHalf()->boundingBox(), engine::Rect(959, 0, 961, 640));
@@ -66,7 +66,7 @@ TEST_F(BackgroundMapTest, DraggingMovesTheMapButItAlwaysCoversTheWindow) {
 
 TEST_F(BackgroundMapTest, AMapTheWindowsSizeCannotMove) {
     GameBackgroundMap* m = map("small");
-    EXPECT_EQ(m->contentSize(), engine::Size(961, 640));
+    EXPECT_EQ(m->contentSize(), (engine::Size{961, 640}));
     dragBy({-300, 200});
     EXPECT_EQ(m->position(), Vec2(-1, 0));
     dragBy({300, -200});

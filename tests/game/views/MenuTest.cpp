@@ -151,7 +151,7 @@ TEST_F(MenuTest, AListRowKeepsItsHighlightAfterReleaseUntilAnotherRowOfItsMenuIs
     engine::Node* mark = a->getChildByTag(GameListItemLayer::kHighlightTag);
     EXPECT_FLOAT_EQ(mark->boundingBox().size.width, 300);
     EXPECT_FLOAT_EQ(mark->boundingBox().size.height, 50);
-    EXPECT_EQ(a->background()->contentSize(), engine::Size(300, 50));
+    EXPECT_EQ(a->background()->contentSize(), (engine::Size{300, 50}));
 
     tap({200, 200});
     EXPECT_FALSE(a->hasHighlight());
@@ -171,7 +171,7 @@ TEST_F(MenuTest, APortraitWearsTheSelectionFrameWhilePressedAndIsDisabledWithout
     head->setPosition(200, 200);
     still->setPosition(500, 200);
     scene->addChild(menu);
-    EXPECT_EQ(head->contentSize(), engine::Size(100, 100));
+    EXPECT_EQ(head->contentSize(), (engine::Size{100, 100}));
     EXPECT_EQ(head->getId(), 77);
 
     engine::Touch touch(1, {200, 200});
@@ -207,7 +207,7 @@ TEST_F(MenuTest, APressedEmoticonShowsAnEnlargedPreviewBesideThePicker) {
     touches.touchBegan(&touch);
     engine::Node* preview = picker->getChildByTag(GameMenuItemEmoticon::kPreviewTag);
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->contentSize(), engine::Size(120, 120));
+    EXPECT_EQ(preview->contentSize(), (engine::Size{120, 120}));
     // Its top-right corner ten points left of the picker, level with the picker's top.
     EXPECT_EQ(preview->boundingBox().origin + Vec2(120, 120), Vec2(-10, 200));
     auto sprites = preview->children();
@@ -233,7 +233,7 @@ TEST_F(MenuTest, APressedEmoticonShowsAnEnlargedPreviewBesideThePicker) {
 
 TEST_F(MenuTest, TheMenuButtonCarriesAShadowedCaption) {
     auto* button = GameMenuItemImage::createWithLabel("背包", chooser.get(), &Chooser::onItem);
-    EXPECT_EQ(button->contentSize(), engine::Size(88, 56));
+    EXPECT_EQ(button->contentSize(), (engine::Size{88, 56}));
     EXPECT_EQ(button->getLabelText(), "背包");
     auto* caption = dynamic_cast<engine::Label*>(button->getChildByTag(GameMenuItemImage::kCaptionTag));
     ASSERT_NE(caption, nullptr);

@@ -237,7 +237,7 @@ TEST_F(PageViewTest, HorizontalDotsSitUnderTheViewOneAPage) {
     engine::Node* indicator = view->getChildByTag(GamePageView::kIndicatorTag);
     ASSERT_NE(indicator, nullptr);
     EXPECT_EQ(indicator->childrenCount(), 4);
-    EXPECT_EQ(indicator->contentSize(), engine::Size(3 * 26 + 16, 16));
+    EXPECT_EQ(indicator->contentSize(), (engine::Size{3 * 26 + 16, 16}));
     float previous = 0;
     for (int i = 0; i < 4; ++i) {
         Vec2 at = indicator->getChildByTag(GamePageView::kPageTagBase + i)->convertToWorldSpace({8, 8});

@@ -199,7 +199,7 @@ TEST_F(TextViewTest, ATapOpensAFieldMidWindowWhoseTextComesBackOnReturn) {
     ASSERT_NE(input, nullptr);
     EXPECT_TRUE(input->isEditing());
     EXPECT_TRUE(input->isVisible());
-    EXPECT_EQ(input->contentSize(), engine::Size(940, 50));
+    EXPECT_EQ(input->contentSize(), (engine::Size{940, 50}));
     EXPECT_EQ(input->convertToWorldSpace({470, 25}), Vec2(480, 320));
     EXPECT_EQ(input->maxLength(), 0) << "no limit unless one was set";
 

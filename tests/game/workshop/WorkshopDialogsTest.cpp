@@ -197,7 +197,7 @@ TEST_F(Dialogs, APendingBonusWaitsForKeepOrReplaceAndTheCoolDownEnds) {
     EXPECT_FALSE(button("退化")->isEnabled());
     EXPECT_TRUE(button("替换")->isEnabled());
     ASSERT_EQ(findAll<UITimeLabel>().size(), 1u);
-    EXPECT_EQ(findAll<UITimeLabel>()[0]->color(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(findAll<UITimeLabel>()[0]->color(), (engine::Color3B{255, 0, 0}));
     press("替换");
     EXPECT_EQ(server.lastRequest(840013), Body().i64(kSword).i32(1));
     EXPECT_TRUE(showsText("原属性  普攻+105<font color='#ff00'>+22</font>"));
