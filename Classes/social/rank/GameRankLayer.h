@@ -19,7 +19,7 @@ public:
     enum Tab : int { kGenerals = 0, kReputation = 1, kLegions = 2 };
 
     static GameRankLayer* create();
-    bool init();
+    bool init() override;
 
     void onEnter() override;
     void closeButtonEvent(engine::Ref* sender, uint32_t controlEvent) override;

@@ -6,6 +6,6 @@
 class GameSocialLayer : public GameDialogBaseLayer {
 public:
     static GameSocialLayer* create();
-    bool init();
+    bool init() override;
     void closeButtonEvent(engine::Ref* sender, uint32_t controlEvent) override;
 };

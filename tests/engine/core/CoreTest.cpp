@@ -202,7 +202,7 @@ TEST_F(Core, ParentLayerRegistersBeforeItsChildren) {
 
 struct Closer : TouchLayer {
     ENGINE_CREATE_FUNC(Closer)
-    bool init() { return TouchLayer::init("closer", 0, true, true); }
+    bool init() override { return TouchLayer::init("closer", 0, true, true); }
     bool onTouchBegan(Touch*) override {
         removeFromParent();
         g_events.push_back(isRunning() ? "running" : "left");
