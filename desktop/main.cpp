@@ -1,7 +1,8 @@
 // The desktop host: options, the window, then the game (or the stand-in art's demo).
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "DemoApplication.h"
 #include "DesktopHost.h"
@@ -9,6 +10,7 @@
 #include "JavaStandIn.h"
 #include "base/AppEntry.h"
 #include "base/GameConfig.h"
+#include "base/TypedNumber.h"
 #include "engine/core/Application.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/StandInArt.h"
@@ -50,11 +52,13 @@ int main(int argc, char** argv) {
         }
     } else {
         auto colon = options->home.rfind(':');
-        int port = colon == std::string::npos ? 0 : std::atoi(options->home.c_str() + colon + 1);
-        if (colon == 0 || port <= 0 || port > 65535)
-            return fail("--home wants HOST:PORT, for example 10.0.0.5:8000");
+        std::optional<int> port =
+            colon == std::string::npos
+                ? std::nullopt
+                : typedNumber(std::string_view(options->home).substr(colon + 1), 1, 65535);
+        if (colon == 0 || !port) return fail("--home wants HOST:PORT, for example 10.0.0.5:8000");
         config.g_ip = options->home.substr(0, colon);
-        config.g_port = std::to_string(port);
+        config.g_port = std::to_string(*port);
     }
     config.account = options->account;
     host::JavaStandIn::Options javaPart;

@@ -117,6 +117,10 @@ void QuestionBoard::showQuestion(std::string_view text, const std::vector<Questi
     setConfirmUsable(false);
 }
 
+void QuestionBoard::stopCountDown() {
+    if (m_timeLabel) m_timeLabel->stop();
+}
+
 void QuestionBoard::clear() {
     removeCountDown();
     m_questionLabel->setString("");

@@ -42,6 +42,8 @@ public:
     // shows as over at once and calls nothing: the owner decides what an expired question does.
     void showQuestion(std::string_view text, const std::vector<QuestionAnswer>& answers, long long seconds,
                       std::function<void()> timeUp);
+    // The question is answered: its count-down stops where it stands and calls nothing.
+    void stopCountDown();
     // No question any more: texts emptied, no count-down, nothing to choose.
     void clear();
     void setNote(std::string_view text, engine::Color3B colour);

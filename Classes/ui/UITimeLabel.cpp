@@ -19,6 +19,10 @@ void UITimeLabel::setTimeValue(long long seconds) {
     tick(0);
 }
 
+void UITimeLabel::stop() {
+    unschedule(&UITimeLabel::tick);
+}
+
 void UITimeLabel::tick(float) {
     if (m_remaining > 0) {
         setString(formatTimeToString(static_cast<long long>(m_remaining), "%02d:%02d:%02d"));

@@ -38,6 +38,8 @@ public:
 
     // Counts again from `seconds`, from this moment on; the text keeps its colour.
     void setTimeValue(long long seconds);
+    // Stops counting where it stands: the text stays and the callback never comes.
+    void stop();
     double timeValue() const { return m_remaining; }
     void setTimeOverCallback(Callback callback) { m_callback = std::move(callback); }
     template <class T>

@@ -118,11 +118,9 @@ void GameLivenessDialog::responeRefreshBeiLv(InputMessage* message) {
     readFactorRefresh(refresh, message);
     m_factor = refresh.factor;
     m_refreshCost = refresh.refreshCost;
-    // The window keeps both, so the next dialog asks the price the server gave last.
-    if (GameLivenessLayer* window = GameLivenessLayer::shareGameLivenessLayer()) {
-        window->setFactor(m_factor);
-        window->setMorePointCost(m_refreshCost);
-    }
+    // The window keeps the multiplier only: its reroll price is the one of its own list, which
+    // the next dialog quotes until the list is asked again.
+    if (GameLivenessLayer* window = GameLivenessLayer::shareGameLivenessLayer()) window->setFactor(m_factor);
     fillLabels();
 }
 

@@ -8,6 +8,7 @@
 #include "activity/tower/QJGLayerRewardDetailLayer.h"
 #include "activity/tower/QJGTaskDetailLayer.h"
 #include "base/GameScene.h"
+#include "base/TextTrim.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
@@ -114,7 +115,7 @@ void QJGMainLayer::taskBtnCallback(engine::Ref* sender, uint32_t) {
         GameScene::popMessage("完成前一层所有任务后才能激活", kToast);
         return;
     }
-    int taskId = std::atoi(button->getCString().c_str());
+    int taskId = decimalValue(button->getCString());
     auto found = std::find_if(m_tasks.begin(), m_tasks.end(),
                               [taskId](const QJGTaskDto& t) { return t.taskId == taskId; });
     if (found == m_tasks.end()) return;

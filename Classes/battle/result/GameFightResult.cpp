@@ -136,7 +136,10 @@ void GameFightResult::buildButtons(const FightResultData& data, float w, engine:
 void GameFightResult::closeButtonEvent(engine::Ref* sender, uint32_t) {
     ZorpHelper* zorp = ZorpHelper::ShareInstance();
     showZorpLog(zorp->getShareStr());
-    if (sender == m_okButton && sharePending()) {
+    // Only the button that carries the platform's name shares: a lost battle's "确定" closes
+    // even with a share pending.
+    auto* button = dynamic_cast<UIButtonObject*>(sender);
+    if (button && button->getButtonLabelText() == zorp->getPlatformName() && sharePending()) {
         showZorpLog("share");
         zorp->EnterPlatform();
         return;

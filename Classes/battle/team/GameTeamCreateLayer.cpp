@@ -1,10 +1,11 @@
 #include "battle/team/GameTeamCreateLayer.h"
 
-#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "base/GameEditBox.h"
 #include "base/GameScene.h"
+#include "base/TypedNumber.h"
 #include "battle/team/GameTeamLayer.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
@@ -83,12 +84,12 @@ bool GameTeamCreateLayer::init(GameTeamLayer* lobby) {
 
 void GameTeamCreateLayer::createTeam(engine::Ref*, uint32_t) {
     std::string text = m_editBox ? m_editBox->getText() : std::string();
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        GameScene::popMessage("输入的字符非法！", 19.8f);
+    // An empty box asks for no level at all.
+    std::optional<int> levelLimit = text.empty() ? 0 : typedNumber(text);
+    if (!levelLimit) {
+        GameScene::popMessage(kRefusedNumber, 19.8f);
         return;
     }
-    int levelLimit = 0;
-    std::from_chars(text.data(), text.data() + text.size(), levelLimit);
     int option = 0;
     if (UIOption* chosen = m_selectBox ? m_selectBox->getSelectLabel() : nullptr) {
         const std::string& value = chosen->getValue();
@@ -96,7 +97,7 @@ void GameTeamCreateLayer::createTeam(engine::Ref*, uint32_t) {
     }
     engine::RefPtr<GameTeamCreateLayer> keep(this);
     if (GameTeamLayer* lobby = m_lobby.get()) {
-        sendUnlocked(msg::kLobbyCreate, lobby->getNpcId(), levelLimit, option, lobby->getForce() ? 1 : 0);
+        sendUnlocked(msg::kLobbyCreate, lobby->getNpcId(), *levelLimit, option, lobby->getForce() ? 1 : 0);
         lobby->requestTeamList(lobby->getNpcId());
     }
     GameLayerManager::removeLayer(this, false);

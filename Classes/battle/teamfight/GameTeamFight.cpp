@@ -311,6 +311,10 @@ bool GameTeamFight::playExchange(const TeamFightOperation& op, engine::Node* lan
     subject->setFree(false);
     engine::FiniteTimeAction* attack = actor->pose("_gongji");
     float attackTime = attack->duration();
+    // The fighter's own actions stop too: an entry still ending in this frame would otherwise put
+    // him back to his idle loop over the attack. He strikes from where the entry takes him.
+    actor->stopAllActions();
+    actor->setScale(1);
     actor->stopAndRunAction(attack);
     engine::WeakRef<GameTeamFightRole> weakActor(actor), weakSubject(subject);
     int value = op.m_value;

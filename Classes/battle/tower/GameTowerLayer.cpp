@@ -7,6 +7,7 @@
 
 #include "base/GameLabelTTF.h"
 #include "base/GameTTFLabelTextSprite.h"
+#include "base/TextTrim.h"
 #include "battle/tower/GameClimbTowerLayer.h"
 #include "battle/tower/GameSweepTowerLayer.h"
 #include "common/CoolDown.h"
@@ -204,7 +205,7 @@ void GameTowerLayer::upatedList() {
 void GameTowerLayer::onSlectModel(engine::Ref* sender, uint32_t) {
     auto* radio = dynamic_cast<UIRadio*>(sender);
     if (!radio || !radio->isOn()) return;
-    m_group = std::atoi(radio->getValue().c_str());
+    m_group = decimalValue(radio->getValue());
     upatedList();
 }
 

@@ -13,6 +13,10 @@
 // The name of an equipment type's main attribute ("普攻" for 1 ... "法防" for 7); empty otherwise.
 const char* mainAttributeName(int itemType);
 
+// The highest forge level an item can have: ten levels make a star, and no real item comes near
+// a hundred stars. Higher numbers from the server are shown as this.
+constexpr int kHighestForgeLevel = 999;
+
 class ItemBaseDto : public GameItem {
 public:
     // The tooltip, built on first use and kept until the record is read again.

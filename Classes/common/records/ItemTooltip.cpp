@@ -4,6 +4,7 @@
 
 #include <fmt/printf.h>
 
+#include "base/BoundedCount.h"
 #include "base/util/QualityColor.h"
 #include "common/Markup.h"
 #include "common/records/ItemBaseDto.h"
@@ -32,15 +33,16 @@ std::string nameLine(int quality, const std::string& name) {
 // Stars, then "打造等级：" with the stars and the level within the star.
 std::string forgeBlock(int forgeLevel) {
     std::string text;
-    int stars = forgeLevel / 10;
+    int level = boundedCount(forgeLevel, kHighestForgeLevel);
+    int stars = level / 10;
     if (stars > 0) {
         text += "</font><font color='#FC3D79'>";
-        for (int i = 0; i < stars; ++i) text += "★";
+        text += repeated("★", stars, kHighestForgeLevel / 10);
         text += "\n</font><font color='#00FF00'>";
     }
     text += "\n打造等级：";
     if (stars > 0) text += fmt::sprintf("%d星", stars);
-    text += fmt::sprintf("%d级", forgeLevel % 10);
+    text += fmt::sprintf("%d级", level % 10);
     return text;
 }
 
@@ -194,8 +196,10 @@ std::string ItemBaseDto::compare(ItemBaseDto* worn) {
     std::string text = nameLine(m_quality, m_name);
     if (m_power != 0) {
         text += fmt::sprintf("\n</font><font color='#%X'>战力：%d", kPowerColour, m_power);
-        if (worn->m_power < m_power) text += markupArrow(true) + fmt::format("{}", m_power - worn->m_power);
-        if (worn->m_power > m_power) text += markupArrow(false) + fmt::format("{}", worn->m_power - m_power);
+        // Differences in 64 bits: two powers far apart overflow an int.
+        long long difference = static_cast<long long>(m_power) - worn->m_power;
+        if (difference > 0) text += markupArrow(true) + fmt::format("{}", difference);
+        if (difference < 0) text += markupArrow(false) + fmt::format("{}", -difference);
     }
     text += "\n</font><font color='#00FF00'>";
     if (m_forgeLevel > 0) text += forgeBlock(m_forgeLevel) + "\n";

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/TextTrim.h"
 #include "engine/resources/SaxParser.h"
 #include "engine/scene/Director.h"
 
@@ -12,7 +13,7 @@ engine::RefPtr<GameGuideCache> g_cache;
 
 // Numbers are read leniently: a value that is no number counts as 0.
 int toInt(std::string_view text) {
-    return std::atoi(std::string(text).c_str());
+    return decimalValue(text);
 }
 float toFloat(std::string_view text) {
     return std::strtof(std::string(text).c_str(), nullptr);

@@ -1,6 +1,7 @@
 #include "entry/guide/GameGuideLayer.h"
 
 #include "base/GameLabelTTF.h"
+#include "base/TextTrim.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "engine/actions/Actions.h"
@@ -46,7 +47,7 @@ GameGuideLayer::~GameGuideLayer() = default;
 bool GameGuideLayer::initLayer(std::string_view step) {
     if (!GameLayer::init()) return false;
     m_step = step;
-    m_stepData = GameGuideCache::sharedGuideCache()->getGuideStepByStep(std::atoi(m_step.c_str()));
+    m_stepData = GameGuideCache::sharedGuideCache()->getGuideStepByStep(decimalValue(m_step));
     m_touchPriority = kTouchPriority;
     m_touchSwallows = true;
     setTouchEnabled(true);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/TextTrim.h"
 #include "common/GameLayerManager.h"
 #include "common/Request.h"
 #include "engine/core/Log.h"
@@ -30,7 +31,7 @@ GameNewbieGuideManager::~GameNewbieGuideManager() {
 int GameNewbieGuideManager::getCGuideStep() {
     GameLayerManager* manager = GameLayerManager::instance();
     if (!manager) return 0;
-    return std::atoi(manager->m_userData.m_guideStep.c_str());
+    return decimalValue(manager->m_userData.m_guideStep);
 }
 
 void GameNewbieGuideManager::sendUpdateGuideStep(std::string_view step) {

@@ -6,6 +6,7 @@
 #include "base/CountedList.h"
 #include "base/GameScene.h"
 #include "base/SessionIds.h"
+#include "base/TextTrim.h"
 #include "common/Request.h"
 #include "common/StackMessages.h"
 #include "entry/main/GameMainLayer.h"
@@ -86,7 +87,7 @@ void GameUnopenedFun::showMainScreen() {
     std::vector<GameLayer*> layers = manager->stack().layers();
     if (!layers.empty()) GameLayerManager::removeTo(layers.front());
     GameLayerManager::addLayer(GameMainLayer::getInstance(), false);
-    if (opensActivityCentre(std::atoi(manager->m_userData.m_guideStep.c_str()))) openActivityCentre();
+    if (opensActivityCentre(decimalValue(manager->m_userData.m_guideStep))) openActivityCentre();
     GameScene::unlockMsg(msg::kLoginWait);
 }
 

@@ -61,11 +61,3 @@ bool parseBodyMaxima(std::string_view text, BodyMaxima& table) {
     table = parsed;
     return true;
 }
-
-std::optional<int> typedCount(std::string_view text) {
-    if (text.empty()) return 0;
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +63,3 @@ using BodyMaxima = std::array<std::array<int, body::kAttributeCount>, body::kSta
 // Fills `table` from "n|n|...|" (stage 0's seven, then stage 1's ...); false and nothing changed
 // when the text holds fewer than all of them.
 bool parseBodyMaxima(std::string_view text, BodyMaxima& table);
-
-// The count typed into the count box: empty is 0; anything that is not a decimal int32 is none.
-std::optional<int> typedCount(std::string_view text);

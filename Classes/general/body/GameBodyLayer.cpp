@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "base/GameScene.h"
+#include "base/TypedNumber.h"
 #include "common/GameDialogConfirm.h"
 #include "common/Request.h"
 #include "common/util/PlatformFunctions.h"
@@ -13,6 +14,15 @@
 
 namespace {
 constexpr float kToast = 19.8f;
+
+// The count typed into a count box, where an empty box counts as 0; a text that is no count is
+// refused with a toast. A closed box has no count.
+std::optional<int> typedCount(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    std::optional<int> count = text->empty() ? 0 : typedNumber(*text);
+    if (!count) GameScene::popMessage(kRefusedNumber, kToast);
+    return count;
+}
 }  // namespace
 
 GameBodyLayer* GameBodyLayer::create() {
@@ -171,12 +181,11 @@ void GameBodyLayer::yiJianTuButtonCallBack(engine::Ref*, uint32_t) {
 }
 
 void GameBodyLayer::callSellNumBack(engine::Node*, std::optional<std::string> text) {
-    // Closing the box sends nothing, and neither does a number the server could not read.
-    std::optional<int> count = text ? typedCount(*text) : std::nullopt;
-    if (count) sendLocked(msg::kBodyTakePills, modeOf(m_goldForPills), *count);
+    if (std::optional<int> count = typedCount(text))
+        sendLocked(msg::kBodyTakePills, modeOf(m_goldForPills), *count);
 }
 
 void GameBodyLayer::callSellNum(engine::Node*, std::optional<std::string> text) {
-    std::optional<int> count = text ? typedCount(*text) : std::nullopt;
-    if (count) sendLocked(msg::kBodyBreak, modeOf(m_goldForMarrow), *count);
+    if (std::optional<int> count = typedCount(text))
+        sendLocked(msg::kBodyBreak, modeOf(m_goldForMarrow), *count);
 }

@@ -441,8 +441,9 @@ void GameGeneralMasteryLayer::drawTrainingBranch(engine::Node* info, const Gener
         cool->setTimeOverCallback([self = engine::WeakRef<GameGeneralMasteryLayer>(this)] {
             if (auto page = self.lock()) page->callfuncTimeOverCallback();
         });
-        cool->instanceTimeController(cd);
+        // The colour first: the start takes it.
         cool->setTimeLabelColorByState(true, m_stimulateWhileCd ? kYellow : kRed);
+        cool->instanceTimeController(cd);
         box->addChild(cool, 1);
         end->setPosition(80, 40);
     } else {

@@ -127,10 +127,10 @@ void GameGeneralPersonLayer::onEnter() {
     // A slot marked before the page left (its put-on dialog may still be up) is marked again,
     // as long as the same general comes back selected.
     int marked = m_markedSlot;
-    GeneralDto* general = m_currentGeneral;
+    std::optional<long long> general = m_currentGeneralId;
     buildLayout();
     buildSeatColumn();
-    if (marked >= 0 && general && general == m_currentGeneral) markSlot(marked);
+    if (marked >= 0 && general && general == m_currentGeneralId) markSlot(marked);
     if (guideUp() && m_slots[0]) {
         GameGuideCache::setRectPoint(kWeaponSlotAnchor, worldCentre(m_slots[0]), false);
         GameGuideLayer::setNextGuideInStepWithIndex(1, 4, 0);
@@ -254,9 +254,9 @@ void GameGeneralPersonLayer::updateGeneraList(int reserved, int seatCount, int n
     m_seatCount = seatCount;
     m_nextSeatPrestige = nextSeatPrestige;
     m_generalList = list;
-    // A new list holds new records: the old selection pointed into the one replaced.
-    m_currentGeneral = nullptr;
-    m_slotEquip = nullptr;
+    // A new list starts from its first general, as the window's first list does.
+    m_currentGeneralId.reset();
+    m_slotEquipUid.reset();
     if (isRunning()) {
         buildSeatColumn();
         return;
@@ -264,11 +264,12 @@ void GameGeneralPersonLayer::updateGeneraList(int reserved, int seatCount, int n
     // Out of the scene the page has no drawing and builds the column when shown; the first
     // general is fetched all the same, so that his record is full by then.
     if (!list || list->empty()) return;
-    m_currentGeneral = &list->front();
-    if (m_currentGeneral->m_kind == GeneralDto::kSimple) {
+    const GeneralDto& first = list->front();
+    m_currentGeneralId = first.m_generalId;
+    if (first.m_kind == GeneralDto::kSimple) {
         long long player =
             GameLayerManager::instance() ? GameLayerManager::instance()->m_userData.m_userId : 0;
-        sendLocked(msg::kGeneralInfo, player, m_currentGeneral->m_generalId);
+        sendLocked(msg::kGeneralInfo, player, first.m_generalId);
     }
 }
 
@@ -315,7 +316,9 @@ void GameGeneralPersonLayer::buildSeatColumn() {
         node->setAnchorPoint({0, 1});
         node->setPosition(0, y);
         y -= node->contentSize().height + 1;
-        if (m_currentGeneral && node->generalDto() == m_currentGeneral) chosen = node;
+        if (m_currentGeneralId && node->generalDto() &&
+            node->generalDto()->m_generalId == *m_currentGeneralId)
+            chosen = node;
     }
     GeneralNode* first = nodes.empty() ? nullptr : nodes.front();
     if (locked) {
@@ -341,8 +344,8 @@ void GameGeneralPersonLayer::onGeneralClick(engine::Ref* sender, uint32_t) {
 }
 
 void GameGeneralPersonLayer::selectGeneral(GeneralDto& general) {
-    m_currentGeneral = &general;
-    m_slotEquip = nullptr;
+    m_currentGeneralId = general.m_generalId;
+    m_slotEquipUid.reset();
     if (general.m_kind == GeneralDto::kSimple) {
         long long player =
             GameLayerManager::instance() ? GameLayerManager::instance()->m_userData.m_userId : 0;
@@ -350,6 +353,19 @@ void GameGeneralPersonLayer::selectGeneral(GeneralDto& general) {
     } else {
         rePaintGeneralInfo(general);
     }
+}
+
+GeneralDto* GameGeneralPersonLayer::currentGeneral() const {
+    return m_currentGeneralId ? findGeneral(*m_currentGeneralId) : nullptr;
+}
+
+EquipDto* GameGeneralPersonLayer::slotEquip() const {
+    GeneralDto* general = currentGeneral();
+    if (!general || !m_slotEquipUid) return nullptr;
+    auto& worn = general->m_equips;
+    auto found = std::find_if(worn.begin(), worn.end(),
+                              [this](const EquipDto& e) { return e.m_uid == *m_slotEquipUid; });
+    return found == worn.end() ? nullptr : &*found;
 }
 
 GeneralDto* GameGeneralPersonLayer::findGeneral(long long id) const {
@@ -371,9 +387,8 @@ void GameGeneralPersonLayer::onJIJIANGinfoMsg(InputMessage* message) {
     if (message->overrun()) return;
     read.m_equips = std::move(worn);
     *general = std::move(read);
-    if (general == m_currentGeneral) m_slotEquip = nullptr;
     // Out of the scene the record is kept and drawn on the next showing.
-    if (isRunning() && general == m_currentGeneral) rePaintGeneralInfo(*general);
+    if (isRunning() && general == currentGeneral()) rePaintGeneralInfo(*general);
 }
 
 // ---- Painting ----
@@ -448,13 +463,13 @@ int GameGeneralPersonLayer::slotIndexOf(engine::MenuItem* item) const {
 // ---- Slots ----
 
 void GameGeneralPersonLayer::markSlot(int index) {
-    if (!m_currentGeneral || index < 0 || index >= static_cast<int>(m_slots.size()) || !m_slots[index])
-        return;
+    GeneralDto* general = currentGeneral();
+    if (!general || index < 0 || index >= static_cast<int>(m_slots.size()) || !m_slots[index]) return;
     int type = kEquipSlots[static_cast<std::size_t>(index)].itemType;
-    auto& worn = m_currentGeneral->m_equips;
+    auto& worn = general->m_equips;
     auto found =
         std::find_if(worn.begin(), worn.end(), [type](const EquipDto& e) { return e.m_itemType == type; });
-    m_slotEquip = found == worn.end() ? nullptr : &*found;
+    m_slotEquipUid = found == worn.end() ? std::nullopt : std::optional<long long>(found->m_uid);
     if (!m_selectFrame) m_selectFrame = place::sprite(this, "r_c.png", {.z = 2});
     m_selectFrame->setVisible(true);
     m_selectFrame->setPosition(m_slots[index]->position());
@@ -462,7 +477,7 @@ void GameGeneralPersonLayer::markSlot(int index) {
 }
 
 void GameGeneralPersonLayer::onItemClick(engine::MenuItem* sender) {
-    if (!m_currentGeneral || sender == m_portrait) return;
+    if (!currentGeneral() || sender == m_portrait) return;
     int index = slotIndexOf(sender);
     if (index < 0) return;
     int type = kEquipSlots[static_cast<std::size_t>(index)].itemType;
@@ -471,7 +486,7 @@ void GameGeneralPersonLayer::onItemClick(engine::MenuItem* sender) {
         return;
     }
     markSlot(index);
-    if (!m_slotEquip) {
+    if (!slotEquip()) {
         sendLocked(msg::kGeneralEquips, type);
         return;
     }
@@ -497,12 +512,13 @@ void GameGeneralPersonLayer::onItemClick(engine::MenuItem* sender) {
 
 void GameGeneralPersonLayer::onLookClick(engine::MenuItem*) {
     if (UIPopMenuLayer* menu = m_popMenu.get()) menu->removeFromParent();
-    if (!m_slotEquip || !m_menuSlot) return;
+    EquipDto* equip = slotEquip();
+    if (!equip || !m_menuSlot) return;
     closeTip();
     engine::Vec2 at = m_menuSlot->parent() ? m_menuSlot->parent()->convertToWorldSpace(m_menuSlot->position())
                                            : m_menuSlot->position();
-    GameDetailsInfoLayer* tip = GameDetailsInfoLayer::create(
-        this, &GameGeneralPersonLayer::onCloseInfoLayer, at, m_slotEquip->getShowInfo(), kTipWidth, kTipFont);
+    GameDetailsInfoLayer* tip = GameDetailsInfoLayer::create(this, &GameGeneralPersonLayer::onCloseInfoLayer,
+                                                             at, equip->getShowInfo(), kTipWidth, kTipFont);
     if (!tip) return;
     m_tip = tip;
     GameLayerManager::addLayer(tip, false);
@@ -510,18 +526,21 @@ void GameGeneralPersonLayer::onLookClick(engine::MenuItem*) {
 
 void GameGeneralPersonLayer::onChangeClick(engine::MenuItem*) {
     if (UIPopMenuLayer* menu = m_popMenu.get()) menu->removeFromParent();
-    if (m_slotEquip) sendUnlocked(msg::kGeneralEquips, m_slotEquip->m_itemType);
+    if (EquipDto* equip = slotEquip()) sendUnlocked(msg::kGeneralEquips, equip->m_itemType);
 }
 
 void GameGeneralPersonLayer::onTakeoffClick(engine::MenuItem*) {
     if (UIPopMenuLayer* menu = m_popMenu.get()) menu->removeFromParent();
-    if (!m_slotEquip || !m_currentGeneral) return;
-    m_takeOff = {m_currentGeneral->m_generalId, {}, m_slotEquip->m_uid, true};
-    sendUnlocked(msg::kGeneralTakeOff, m_currentGeneral->m_generalId, m_slotEquip->m_uid);
+    EquipDto* equip = slotEquip();
+    GeneralDto* general = currentGeneral();
+    if (!equip || !general) return;
+    m_takeOff = {general->m_generalId, {}, equip->m_uid, true};
+    sendUnlocked(msg::kGeneralTakeOff, general->m_generalId, equip->m_uid);
 }
 
 void GameGeneralPersonLayer::onPutOnSent(long long generalId, const EquipDto& picked) {
-    m_chosenEquip = {generalId, {picked}, m_slotEquip ? m_slotEquip->m_uid : 0, true};
+    const EquipDto* replaced = slotEquip();
+    m_chosenEquip = {generalId, {picked}, replaced ? replaced->m_uid : 0, true};
 }
 
 void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
@@ -538,8 +557,8 @@ void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
             if (found == worn.end()) return;
             general->m_power = powerPlus(general->m_power, -static_cast<long long>(found->m_power));
             worn.erase(found);
-            if (general == m_currentGeneral) {
-                m_slotEquip = nullptr;
+            if (general == currentGeneral()) {
+                m_slotEquipUid.reset();
                 rePaintGeneralInfo(*general);
             }
             return;
@@ -562,8 +581,8 @@ void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
             }
             general->m_power = powerPlus(general->m_power, chosen.m_power);
             worn.push_back(chosen);
-            if (general == m_currentGeneral) {
-                m_slotEquip = nullptr;
+            if (general == currentGeneral()) {
+                m_slotEquipUid.reset();
                 rePaintGeneralInfo(*general);
             }
             return;
@@ -575,9 +594,10 @@ void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
                 toast("无可用装备");
                 return;
             }
-            if (!m_currentGeneral) return;
+            GeneralDto* general = currentGeneral();
+            if (!general) return;
             GameGeneralUseEquipLayer* dialog = GameGeneralUseEquipLayer::create(
-                m_currentGeneral, m_slotEquip, bindWeak(this, &GameGeneralPersonLayer::onPutOnSent), message);
+                general, slotEquip(), bindWeak(this, &GameGeneralPersonLayer::onPutOnSent), message);
             if (!dialog) return;
             engine::Size win = engine::Director::instance().winSize();
             float w = dialog->contentSize().width;
@@ -604,33 +624,36 @@ void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
 // ---- Actions ----
 
 void GameGeneralPersonLayer::buttonGeneralDismiss(engine::Ref*, uint32_t) {
-    if (!m_currentGeneral) return;
+    if (!currentGeneral()) return;
     GameDialog::create(kDismissQuestion, this, &GameGeneralPersonLayer::dialogGeneralDismiss, true);
 }
 
 void GameGeneralPersonLayer::dialogGeneralDismiss(bool ok) {
-    if (ok && m_currentGeneral) sendLocked(msg::kGeneralDismiss, m_currentGeneral->m_generalId);
+    if (GeneralDto* general = ok ? currentGeneral() : nullptr)
+        sendLocked(msg::kGeneralDismiss, general->m_generalId);
 }
 
 void GameGeneralPersonLayer::buttonGeneralReincarnation(engine::Ref*, uint32_t) {
-    if (!m_currentGeneral) return;
+    if (!currentGeneral()) return;
     GameDialog::create(kReincarnateQuestion, this, &GameGeneralPersonLayer::dialogGeneralReincarnation, true);
 }
 
 void GameGeneralPersonLayer::dialogGeneralReincarnation(bool ok) {
-    if (!ok || !m_currentGeneral) return;
-    long long id = m_currentGeneral->m_generalId;
+    GeneralDto* general = ok ? currentGeneral() : nullptr;
+    if (!general) return;
+    long long id = general->m_generalId;
     long long player = GameLayerManager::instance() ? GameLayerManager::instance()->m_userData.m_userId : 0;
     sendLocked(msg::kGeneralReincarnate, id);
     sendLocked(msg::kGeneralInfo, player, id);
 }
 
 void GameGeneralPersonLayer::buttonGeneralWashMarrow(engine::Ref*, uint32_t) {
-    if (m_currentGeneral) push(GameGeneralWashMarrowLayer::create(m_currentGeneral->m_generalId));
+    if (GeneralDto* general = currentGeneral())
+        push(GameGeneralWashMarrowLayer::create(general->m_generalId));
 }
 
 void GameGeneralPersonLayer::buttonGeneralRebirth(engine::Ref*, uint32_t) {
-    if (m_currentGeneral) push(GameGeneralRebirthLayer::create(m_currentGeneral->m_generalId));
+    if (GeneralDto* general = currentGeneral()) push(GameGeneralRebirthLayer::create(general->m_generalId));
 }
 
 void GameGeneralPersonLayer::push(GameLayer* layer) {
@@ -662,12 +685,12 @@ void GameGeneralPersonLayer::closeTip() {
 
 void GameGeneralPersonLayer::onDismissMsg(InputMessage*) {
     toast("解聘家将");
-    if (m_generalList && m_currentGeneral) {
-        long long id = m_currentGeneral->m_generalId;
+    if (m_generalList && m_currentGeneralId) {
+        long long id = *m_currentGeneralId;
         std::erase_if(*m_generalList, [id](const GeneralDto& g) { return g.m_generalId == id; });
     }
-    m_currentGeneral = nullptr;
-    m_slotEquip = nullptr;
+    m_currentGeneralId.reset();
+    m_slotEquipUid.reset();
     m_isDismissGeneral = true;
     buildSeatColumn();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/MessageHandlers.h"
@@ -90,8 +91,10 @@ public:
     void onDismissMsg(InputMessage* message);
     void onReincarnationMsg(InputMessage* message);
 
-    GeneralDto* currentGeneral() const { return m_currentGeneral; }
-    const EquipDto* slotEquip() const { return m_slotEquip; }
+    // The chosen general's entry in the window's list and the piece in the slot last tapped,
+    // looked up by id each time: a new list or record replaces the entries.
+    GeneralDto* currentGeneral() const;
+    EquipDto* slotEquip() const;
 
 protected:
     void onEnter() override;
@@ -123,7 +126,7 @@ private:
     int m_seatCount = -1;
     int m_nextSeatPrestige = -1;
     std::vector<GeneralDto>* m_generalList = nullptr;
-    GeneralDto* m_currentGeneral = nullptr;
+    std::optional<long long> m_currentGeneralId;
 
     engine::MenuItemImage* m_portrait = nullptr;
     std::array<engine::MenuItemImage*, kEquipSlots.size()> m_slots{};
@@ -132,7 +135,7 @@ private:
     engine::WeakRef<GameDetailsInfoLayer> m_tip;
     engine::WeakRef<UIPopMenuLayer> m_popMenu;
     engine::MenuItemImage* m_menuSlot = nullptr;  // the slot the pop menu was opened on
-    EquipDto* m_slotEquip = nullptr;
+    std::optional<long long> m_slotEquipUid;      // none: the slot is empty
     EquipChange m_chosenEquip;
     EquipChange m_takeOff;
 };

@@ -229,8 +229,9 @@ void GameGeneralPulseLayer::drawPulseEventPanel() {
         cool->setTimeOverCallback([self = engine::WeakRef<GameGeneralPulseLayer>(this)] {
             if (auto page = self.lock()) page->cdTimeOverCallback();
         });
-        cool->instanceTimeController(seconds);
+        // The colour first: the start takes it.
         cool->setTimeLabelColorByState(true, m_upgradeWhileCd ? kYellow : kRed);
+        cool->instanceTimeController(seconds);
         box->addChild(cool, 1);
     } else if (!m_canUpgrade) {
         place::label(box, "升级条件未达成!", kSmall, {.position = {180, 45}, .anchor = {0, 0.5f}}, kGrey);

@@ -186,9 +186,10 @@ void GameGeniusUpLayer::drawQueues(float innerWidth, float innerHeight) {
                 if (auto dialog = self.lock()) dialog->callbackGetAll();
             });
         }
-        cool->instanceTimeController(seconds);
+        // The colours first: the start takes them, an idle queue ending at once included.
         cool->setTimeLabelColorByState(true, usable ? kYellow : kRed);
         cool->setTimeLabelColorByState(false, kYellow);
+        cool->instanceTimeController(seconds);
         panel->addChild(cool, 2, q);
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "base/TextTrim.h"
 #include "common/GameLayerManager.h"
 #include "help/helpdesk/HelpAnswerLayer.h"
 #include "help/service/HelpDesk.h"
@@ -54,7 +55,7 @@ void AssessFaqLayer::onEnter() {
             UIRadio::create(reason.value, this, &AssessFaqLayer::onReason, kReasonGroup, reason.caption));
         radio->setGroup(m_reasons.get());
         radio->setPosition(20, reason.y);
-        addChild(radio, 1, std::atoi(reason.value));
+        addChild(radio, 1, decimalValue(reason.value));
         if (i == 0) radio->setOn(true);
     }
     UIButtonObject* submit = UIButtonObject::createDefault(this, &AssessFaqLayer::onSubmit, "提 交");
@@ -68,7 +69,7 @@ void AssessFaqLayer::closeButtonEvent(engine::Ref* sender, uint32_t controlEvent
 
 void AssessFaqLayer::onReason(engine::Ref* sender, uint32_t) {
     auto* radio = dynamic_cast<UIRadio*>(sender);
-    if (radio && radio->isOn()) m_reason = std::atoi(radio->getValue().c_str());
+    if (radio && radio->isOn()) m_reason = decimalValue(radio->getValue());
 }
 
 void AssessFaqLayer::onSubmit(engine::Ref*, uint32_t) {

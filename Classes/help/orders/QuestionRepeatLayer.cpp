@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/GameScene.h"
+#include "base/TextTrim.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -98,7 +99,7 @@ void QuestionRepeatLayer::buildRatingControls() {
             kRatings[i].value, this, &QuestionRepeatLayer::onRating, kRatingGroup, kRatings[i].caption));
         radio->setGroup(m_ratings.get());
         radio->setPosition(kRatingX[i], line);
-        m_ratingBox->addChild(radio, 1, std::atoi(kRatings[i].value));
+        m_ratingBox->addChild(radio, 1, decimalValue(kRatings[i].value));
         if (i == 0) radio->setOn(true);
     }
     auto& frames = engine::SpriteFrameCache::instance();
@@ -139,7 +140,7 @@ void QuestionRepeatLayer::showThanks() {
 void QuestionRepeatLayer::onRating(engine::Ref* sender, uint32_t) {
     auto* radio = dynamic_cast<UIRadio*>(sender);
     if (!radio || !radio->isOn()) return;
-    m_rating = std::atoi(radio->getValue().c_str());
+    m_rating = decimalValue(radio->getValue());
     if (m_reasonBox) m_reasonBox->setVisible(m_rating == kUnsatisfied);
 }
 
@@ -147,7 +148,7 @@ void QuestionRepeatLayer::onSubmit(engine::Ref*, uint32_t) {
     if (m_rating != kUnsatisfied) return requestAssessOrder(m_orderId, m_rating, 0);
     UIOption* reason = m_reasonBox ? m_reasonBox->getSelectLabel() : nullptr;
     if (!reason) return GameScene::popMessage("请选择原因", help::kTextSize);
-    requestAssessOrder(m_orderId, kUnsatisfied, std::atoi(reason->getValue().c_str()));
+    requestAssessOrder(m_orderId, kUnsatisfied, decimalValue(reason->getValue()));
 }
 
 void QuestionRepeatLayer::requestAssessOrder(int orderId, int rating, int reason) {

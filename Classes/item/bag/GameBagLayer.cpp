@@ -7,6 +7,7 @@
 
 #include "base/GamePasteboard.h"
 #include "base/GameScene.h"
+#include "base/TypedNumber.h"
 #include "base/util/QualityColor.h"
 #include "base/util/TimeFunctions.h"
 #include "common/GameDialog.h"
@@ -302,10 +303,9 @@ void GameBagLayer::callSell(bool ok) {
 
 void GameBagLayer::callSellNum(engine::Node*, std::optional<std::string> text) {
     if (!text || text->empty() || !m_selectedItem) return;
-    long long wanted = std::atoll(text->c_str());
-    if (wanted <= 0) return;
-    int count = static_cast<int>(std::min<long long>(wanted, m_selectedItem->m_count));
-    sendLocked(msg::kBagSell, m_selectedItem->m_uid, count);
+    std::optional<int> wanted = typedNumber(*text, 1);
+    if (!wanted) return toast(kRefusedNumber);
+    sendLocked(msg::kBagSell, m_selectedItem->m_uid, std::min(*wanted, m_selectedItem->m_count));
 }
 
 void GameBagLayer::onOpenBtnClick(engine::Ref*, uint32_t) {
@@ -412,6 +412,15 @@ StoreItemDto* GameBagLayer::findItem(long long itemId) {
     return nullptr;
 }
 
+StoreItemDto* GameBagLayer::listedItem(long long itemId) {
+    for (auto& items : m_tabItems) {
+        auto found = std::find_if(items.begin(), items.end(),
+                                  [itemId](const StoreItemDto& item) { return item.m_uid == itemId; });
+        if (found != items.end()) return &*found;
+    }
+    return nullptr;
+}
+
 bool GameBagLayer::isPicked(long long itemId) const {
     return std::find(m_pickedItems.begin(), m_pickedItems.end(), itemId) != m_pickedItems.end();
 }
@@ -486,7 +495,8 @@ void GameBagLayer::onBatchSellReply(InputMessage* message) {
 void GameBagLayer::onRingReply(InputMessage* message) {
     closeTip();
     if (!m_selectedItem) return;
-    GameLayerManager::addLayer(GameRingPropertyChangesLayer::create(m_selectedItem, message), false);
+    GameLayerManager::addLayer(GameRingPropertyChangesLayer::create(this, m_selectedItem->m_uid, message),
+                               false);
 }
 
 // ---- Countdowns ----

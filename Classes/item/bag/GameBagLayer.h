@@ -58,6 +58,9 @@ public:
     // ---- For pages and tests ----
     int currentTab() const { return m_curTab; }
     std::vector<StoreItemDto>& tabItems(int tab) { return m_tabItems[tab]; }
+    // The record of that instance id in any tab's list, or null: a dialog over the bag keeps the
+    // id, not the record, since a new page replaces the records.
+    StoreItemDto* listedItem(long long itemId);
     const StoreItemDto* selectedItem() const { return m_selectedItem; }
     GamePageView* pageView() const { return m_pageView.get(); }
     int capacity() const { return m_capacity; }

@@ -8,6 +8,7 @@
 #include "common/GameLayerManager.h"
 #include "common/Markup.h"
 #include "common/Place.h"
+#include "item/bag/GameBagLayer.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelColor.h"
 #include "ui/UIRadio.h"
@@ -42,8 +43,9 @@ std::string attributeText(const AdditionAttributeDto& attribute) {
 
 }  // namespace
 
-GameRingPropertyChangesLayer* GameRingPropertyChangesLayer::create(StoreItemDto* ring, InputMessage* offer) {
-    return engine::create<GameRingPropertyChangesLayer>(ring, offer);
+GameRingPropertyChangesLayer* GameRingPropertyChangesLayer::create(GameBagLayer* bag, long long ringId,
+                                                                   InputMessage* offer) {
+    return engine::create<GameRingPropertyChangesLayer>(bag, ringId, offer);
 }
 
 GameRingPropertyChangesLayer::GameRingPropertyChangesLayer() {
@@ -52,9 +54,9 @@ GameRingPropertyChangesLayer::GameRingPropertyChangesLayer() {
 
 GameRingPropertyChangesLayer::~GameRingPropertyChangesLayer() = default;
 
-bool GameRingPropertyChangesLayer::init(StoreItemDto* ring, InputMessage* offer) {
-    if (!ring || !initWithConfig(kTitle, kWidth, kHeight, true)) return false;
-    m_ring = ring;
+bool GameRingPropertyChangesLayer::init(GameBagLayer* bag, long long ringId, InputMessage* offer) {
+    m_bag = bag;
+    m_ringId = ringId;
     if (offer) {
         RingOffer o;
         readRingOffer(o, offer);
@@ -62,6 +64,16 @@ bool GameRingPropertyChangesLayer::init(StoreItemDto* ring, InputMessage* offer)
         m_goldCost = o.goldCost;
         m_myPoints = o.myPoints;
     }
+    return draw();
+}
+
+StoreItemDto* GameRingPropertyChangesLayer::ring() const {
+    GameBagLayer* bag = m_bag.get();
+    return bag ? bag->listedItem(m_ringId) : nullptr;
+}
+
+bool GameRingPropertyChangesLayer::draw() {
+    if (!ring() || !initWithConfig(kTitle, kWidth, kHeight, true)) return false;
     float nameBottom = drawRing(kHeight - kRingPanelTop);
     float paymentBottom = drawPayment(nameBottom - kBelowName);
     drawBalance(paymentBottom - kBelowPayment);
@@ -78,28 +90,28 @@ UIPanelColor* GameRingPropertyChangesLayer::addPanel(float height, float top) {
 }
 
 float GameRingPropertyChangesLayer::drawRing(float top) {
+    const StoreItemDto& ring = *this->ring();
     addPanel(kRingPanelHeight, top);
     engine::Vec2 iconAt{kIconFromTopLeft.x, kHeight - kIconFromTopLeft.y};
-    engine::Sprite* icon = place::sprite(this, fmt::sprintf("item/%s.png", m_ring->m_icon),
+    engine::Sprite* icon = place::sprite(this, fmt::sprintf("item/%s.png", ring.m_icon),
                                          {.position = iconAt, .anchor = {0, 1}, .z = 1});
     engine::Size iconSize = icon->contentSize();
     engine::Label* name =
-        place::label(this, m_ring->m_name, kNameSize,
+        place::label(this, ring.m_name, kNameSize,
                      {.position = {iconAt.x, iconAt.y - iconSize.height}, .anchor = {0, 1}, .z = 1},
-                     getQualityColor(m_ring->m_quality));
-    drawAttributes({iconAt.x + iconSize.width + kBesideIcon, iconAt.y});
+                     getQualityColor(ring.m_quality));
+    drawAttributes(ring, {iconAt.x + iconSize.width + kBesideIcon, iconAt.y});
     return iconAt.y - iconSize.height - name->contentSize().height;
 }
 
-void GameRingPropertyChangesLayer::drawAttributes(engine::Vec2 topLeft) {
+void GameRingPropertyChangesLayer::drawAttributes(const StoreItemDto& ring, engine::Vec2 topLeft) {
     for (int i = 0; i < kAttributeLines; ++i) {
         engine::Label* caption = place::label(this, fmt::sprintf("属性%d", i + 1), kTextSize,
                                               {.position = topLeft, .anchor = {0, 1}, .z = 1});
         engine::Vec2 at{topLeft.x, topLeft.y - i * (caption->contentSize().height + kLineGap)};
         caption->setPosition(at);
         std::string value;
-        if (static_cast<std::size_t>(i) < m_ring->m_additions.size())
-            value = attributeText(m_ring->m_additions[i]);
+        if (static_cast<std::size_t>(i) < ring.m_additions.size()) value = attributeText(ring.m_additions[i]);
         engine::Vec2 valueAt{at.x + caption->contentSize().width + kCaptionGap, at.y};
         place::label(this, value, kTextSize, {.position = valueAt, .anchor = {0, 1}, .z = 1});
     }
@@ -164,8 +176,10 @@ void GameRingPropertyChangesLayer::onSlectModel(engine::Ref* sender, uint32_t) {
 
 void GameRingPropertyChangesLayer::onFlash(engine::Ref*, uint32_t) {
     // Points are the server's to count; yuanbao the player can top up first.
+    // A ring the bag lists no more is not the player's to roll.
+    if (!ring()) return;
     if (m_payMode == kPayWithGold && !GameLayerManager::checkGold(this, m_goldCost)) return;
-    requestRingRoll(m_ring->m_uid, m_payMode);
+    requestRingRoll(m_ringId, m_payMode);
 }
 
 void GameRingPropertyChangesLayer::onMsg(InputMessage* message) {
@@ -173,13 +187,16 @@ void GameRingPropertyChangesLayer::onMsg(InputMessage* message) {
     readRingRoll(roll, message);
     // A cut-short answer would leave the bag a ring without its id: keep the ring as it was.
     if (message->overrun()) return;
+    // The record listed now: the one the roll was asked for may have been replaced meanwhile.
+    StoreItemDto* listed = ring();
+    if (!listed) return;
     m_myPoints = roll.myPoints;
     if (GameLayerManager* manager = GameLayerManager::instance()) {
         manager->m_userData.m_gold = roll.myGold;
         manager->m_userDataChanged = true;
     }
     // The bag's own record: the bag shows the new properties, and a fresh tip, once we close.
-    *m_ring = roll.ring;
+    *listed = roll.ring;
     removeAllChildren();
-    init(m_ring, nullptr);
+    draw();
 }

@@ -9,6 +9,7 @@
 #include "common/records/ItemDtos.h"
 #include "item/bag/RingMessages.h"
 
+class GameBagLayer;
 class UIPanelColor;
 
 class GameRingPropertyChangesLayer : public GameDialogBase {
@@ -17,13 +18,14 @@ public:
     static constexpr float kHeight = 518;
     static constexpr int kAttributeLines = 3;
 
-    // `ring` stays the bag's record and is rewritten in place by every roll; `offer` is the reply
-    // to the bag's request (prices and points). Null when there is no ring.
-    static GameRingPropertyChangesLayer* create(StoreItemDto* ring, InputMessage* offer);
+    // The ring is the bag's record of that instance id, looked up whenever it is used: a new page
+    // from the server replaces the bag's records, so a roll writes to the one listed when its
+    // answer comes. `offer` is the reply to the bag's request (prices and points). Null when the
+    // bag lists no such ring.
+    static GameRingPropertyChangesLayer* create(GameBagLayer* bag, long long ringId, InputMessage* offer);
     GameRingPropertyChangesLayer();
     ~GameRingPropertyChangesLayer() override;
-    // Builds the dialog; without an offer the prices, points and payment choice stay as they are.
-    bool init(StoreItemDto* ring, InputMessage* offer);
+    bool init(GameBagLayer* bag, long long ringId, InputMessage* offer);
     bool isFull() override { return false; }
 
     // The payment radios: the radio's tag is the pay mode.
@@ -34,18 +36,22 @@ public:
     void onMsg(InputMessage* message);
 
     int payMode() const { return m_payMode; }
-    const StoreItemDto* ring() const { return m_ring; }
+    // The bag's record of the ring, or null once the bag lists it no more (or is gone).
+    StoreItemDto* ring() const;
 
 private:
+    // Builds the frame and the dialog from the ring and the prices, points and payment choice held.
+    bool draw();
     UIPanelColor* addPanel(float height, float top);
     // Returns the bottom of the name, where the payment panel hangs from.
     float drawRing(float top);
-    void drawAttributes(engine::Vec2 topLeft);
+    void drawAttributes(const StoreItemDto& ring, engine::Vec2 topLeft);
     float drawPayment(float top);
     void drawBalance(float top);
 
     MessageHandlers m_handlers{this};
-    StoreItemDto* m_ring = nullptr;
+    engine::WeakRef<GameBagLayer> m_bag;
+    long long m_ringId = 0;
     int m_payMode = kPayWithPoints;
     int m_pointsCost = 0;
     int m_goldCost = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/GameScene.h"
+#include "base/TextTrim.h"
 #include "base/util/QualityColor.h"
 #include "common/GamePageView.h"
 #include "common/Place.h"
@@ -286,7 +287,7 @@ void SGItemPanel::drawBottom(engine::Node* node) {
 void SGItemPanel::radioChangeCallback(engine::Ref* sender, uint32_t) {
     auto* radio = dynamic_cast<UIRadio*>(sender);
     if (!radio) return;
-    m_mode = std::atoi(radio->getValue().c_str());
+    m_mode = decimalValue(radio->getValue());
     for (UIRadio* other : m_modeRadios) {
         if (other != radio && other->isOn()) other->setOn(false);
     }

@@ -127,9 +127,7 @@ void LegionInfoPanel::readInfo(InputMessage* message) {
     m_dissolveLeft = message->getInt64();
     m_receivedAt = millisecondNow();
     m_loaded = true;
-    // These figures already hold the upgrade or donation that raised the flag; asking again on
-    // each later visit of the tab would bring the same answer.
-    LegionMember_hasLoadNew = false;
+    // The news flag stays: the member tab takes it, and until then each visit here asks again.
 }
 
 void LegionInfoPanel::draw() {

@@ -68,6 +68,8 @@ void GameExamLayer::requestGetQuestion() {
 }
 
 void GameExamLayer::requestAnswerQuestion(int answerId) {
+    // One answer a question: a slow verdict must not let the count-down answer it again.
+    if (m_board) m_board->stopCountDown();
     sendLocked(msg::kExamAnswer, answerId);
 }
 

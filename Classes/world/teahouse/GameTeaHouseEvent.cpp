@@ -5,6 +5,7 @@
 #include <fmt/printf.h>
 
 #include "base/GameScene.h"
+#include "base/TextTrim.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
@@ -112,5 +113,5 @@ void GameTeaHouseEvent::chooseCallback(engine::Ref*, uint32_t) {
         GameScene::popMessage("请选择一项", 19.8f);
         return;
     }
-    sendLocked(msg::kTeaChoose, std::atoi(ticked->getValue().c_str()));
+    sendLocked(msg::kTeaChoose, decimalValue(ticked->getValue()));
 }

@@ -7,6 +7,7 @@
 
 #include "base/GameScene.h"
 #include "base/TableIndex.h"
+#include "base/TextTrim.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "engine/actions/IntervalActions.h"
@@ -81,7 +82,7 @@ void GameWorldChoiceNactionPanel::onForce(engine::Ref* sender, uint32_t controlE
 }
 
 void GameWorldChoiceNactionPanel::choose(UIRadio* radio) {
-    m_chosenForce = radio->getValue().empty() ? 0 : std::atoi(radio->getValue().c_str());
+    m_chosenForce = radio->getValue().empty() ? 0 : decimalValue(radio->getValue());
     // The radios share only a group number, so switching the others off is this dialog's work.
     for (int force = 1; force <= 3; ++force) {
         UIRadio* other = forceRadio(force);

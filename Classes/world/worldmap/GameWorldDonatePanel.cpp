@@ -4,6 +4,7 @@
 
 #include <fmt/printf.h>
 
+#include "base/TextTrim.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "engine/widgets/Scale9Sprite.h"
@@ -73,7 +74,7 @@ void GameWorldDonatePanel::addOption(int option) {
 void GameWorldDonatePanel::onOption(engine::Ref* sender, uint32_t) {
     auto* radio = dynamic_cast<UIRadio*>(sender);
     if (!radio || !radio->isOn()) return;
-    int option = std::atoi(radio->getValue().c_str());
+    int option = decimalValue(radio->getValue());
     if (option >= 1 && option <= 3) m_selectedOption = option;
 }
 

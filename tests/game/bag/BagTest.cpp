@@ -29,6 +29,41 @@ void openBag(GameTest&) {
     GameLayerManager::addLayer(GameBagLayer::create(), false);
 }
 
+// A page holding only the sample sword, at the given forge level.
+Body swordPage(int forgeLevel) {
+    return Body()
+        .i32(0)
+        .i32(30)
+        .i32(20)
+        .i32(1)
+        .i64(kSword)
+        .i32(2001)
+        .i32(forgeLevel)
+        .str("青锋剑")
+        .i32(3)
+        .i32(1200)
+        .i32(10)
+        .str("")
+        .str("jian_qingfeng")
+        .boolean(false)
+        .i32(1)
+        .i32(1)
+        .boolean(false)
+        .i64(0)
+        .i32(86)
+        .i32(0)
+        .i32(1)
+        .boolean(false)
+        .i32(0)
+        .i32(0)
+        .str("")
+        .i32(860)
+        .boolean(false)
+        .i32(0)
+        .i32(0)
+        .i32(0);
+}
+
 // The player's way to the bag: the main screen's menu, then "背包".
 const TourRow bagRow{{"bag",
                       [](GameTest& t) {
@@ -120,6 +155,34 @@ TEST_F(Bag, TappingAnItemShowsItsTipAndTheButtonsItAllows) {
     EXPECT_NE(findAll<GameDetailsInfoLayer>()[0]->text().find("踏雪披风"), std::string::npos);
 }
 
+// The forge level is a plain number of every item record. Whatever the server sends, the tip shows
+// no more stars than the highest forge level has, so it is built and laid out at once.
+TEST_F(Bag, TheForgeLineHoldsAtTheHighestForgeLevel) {
+    struct Case {
+        int forgeLevel;
+        std::size_t stars;
+        const char* line;
+    };
+    const Case cases[] = {
+        {999, 99, "打造等级：99星9级"},
+        {2147483647, 99, "打造等级：99星9级"},
+    };
+    for (const Case& c : cases) {
+        GameLayerManager::removeLayer(bag, false);
+        server.reply(msg::kBagPage, swordPage(c.forgeLevel));
+        openBag(*this);
+        advance(0.5);
+        bag = findAll<GameBagLayer>().at(0);
+        tapCell(0);
+        ASSERT_EQ(findAll<GameDetailsInfoLayer>().size(), 1u) << c.forgeLevel;
+        const std::string& tip = findAll<GameDetailsInfoLayer>()[0]->text();
+        std::size_t stars = 0;
+        for (std::size_t at = tip.find("★"); at != std::string::npos; at = tip.find("★", at + 1)) ++stars;
+        EXPECT_EQ(stars, c.stars) << c.forgeLevel;
+        EXPECT_NE(tip.find(c.line), std::string::npos) << c.forgeLevel << ": " << tip.substr(0, 400);
+    }
+}
+
 TEST_F(Bag, AScreenOverTheBagLeavesTheChosenItemItsTipAndButtons) {
     tapCell(2);
     coverAndUncover(false, 0.3, 0.3);
@@ -150,6 +213,37 @@ TEST_F(Bag, AnEmptyCountSendsNothing) {
     typeIntoDialog("");
     press("确定");
     EXPECT_EQ(server.count(msg::kBagSell), 0);
+}
+
+// Only a whole count is sold: a count the server could not take is refused aloud and sends
+// nothing; letters never enter the box. The one sale comes last, as it changes the stack.
+TEST_F(Bag, ATypedCountIsSoldOnlyWhenItIsACount) {
+    struct Case {
+        const char* typed;
+        const char* shown;  // what the box holds
+        std::optional<int> sold;
+    };
+    const Case cases[] = {{"0", "0", std::nullopt},
+                          {"2147483648", "2147483648", std::nullopt},
+                          {"99999999999", "99999999999", std::nullopt},
+                          {"12abc", "12", 5}};
+    press("道具");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        int before = server.count(msg::kBagSell);
+        tapCell(0);  // 金创药 ×5
+        press("卖出");
+        typeIntoDialog(c.typed);
+        EXPECT_EQ(findAll<GameDialogConfirm>().at(0)->editBox()->getText(), c.shown);
+        press("确定");
+        if (c.sold) {
+            EXPECT_EQ(server.lastRequest(msg::kBagSell), Body().i64(kSalve).i32(*c.sold));
+        } else {
+            EXPECT_EQ(server.count(msg::kBagSell), before);
+        }
+        EXPECT_EQ(showsText("输入的字符非法！"), !c.sold);
+        advance(5);
+    }
 }
 
 TEST_F(Bag, EquipmentIsSoldOnePieceAtATimeAndLeavesTheBag) {
@@ -206,37 +300,7 @@ TEST_F(Bag, PicksOutliveAReloadOfTheTabAndGoWithTheirItems) {
     EXPECT_EQ(bag->pickedItems(), (std::vector<long long>{kSword, 1002}));
     EXPECT_NE(shownPage()->cell(1)->getChildByTag(GameBagPage::kTickTag), nullptr);
     // The next list no longer holds the armour: its pick goes with it.
-    server.reply(msg::kBagPage, Body()
-                                    .i32(0)
-                                    .i32(30)
-                                    .i32(20)
-                                    .i32(1)
-                                    .i64(kSword)
-                                    .i32(2001)
-                                    .i32(12)
-                                    .str("青锋剑")
-                                    .i32(3)
-                                    .i32(1200)
-                                    .i32(10)
-                                    .str("")
-                                    .str("jian_qingfeng")
-                                    .boolean(false)
-                                    .i32(1)
-                                    .i32(1)
-                                    .boolean(false)
-                                    .i64(0)
-                                    .i32(86)
-                                    .i32(0)
-                                    .i32(1)
-                                    .boolean(false)
-                                    .i32(0)
-                                    .i32(0)
-                                    .str("")
-                                    .i32(860)
-                                    .boolean(false)
-                                    .i32(0)
-                                    .i32(0)
-                                    .i32(0));
+    server.reply(msg::kBagPage, swordPage(12));
     press("开启空位");
     press("确定");
     advance(0.5);

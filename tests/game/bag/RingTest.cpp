@@ -68,15 +68,28 @@ struct Addition {
     const char* name;
     float value;
 };
-Body rollReply(int points, int gold, const std::vector<Addition>& additions) {
+// The ring's record as the bag's list and a roll's answer carry it.
+Body ringRecord(const std::vector<Addition>& additions) {
     Body body;
-    body.i32(points).i32(gold);
     body.i64(kRing).i32(2003).i32(0).str("碧玉戒").i32(4).i32(2600).i32(20).str("温润碧玉，可调整其属性。");
     body.str("jie_biyu").boolean(false).i32(1).i32(1).boolean(false).i64(0).i32(40).i32(0).i32(10);
     body.boolean(false).i32(0).i32(0).str("").i32(400).boolean(false).i32(0);
     body.i32(static_cast<int32_t>(additions.size()));
     for (const Addition& a : additions) body.i32(1).str(a.name).f32(a.value);
     return body.i32(0);
+}
+Body rollReply(int points, int gold, const std::vector<Addition>& additions) {
+    Body body;
+    body.i32(points).i32(gold);
+    body.append(ringRecord(additions));
+    return body;
+}
+// A fresh equipment page from the server: these records replace the bag's list.
+Body equipmentPage(const std::vector<Body>& records) {
+    Body body;
+    body.i32(0).i32(40).i32(10).i32(static_cast<int32_t>(records.size()));
+    for (const Body& record : records) body.append(record);
+    return body;
 }
 
 class Ring : public GameTest {
@@ -226,6 +239,35 @@ TEST_F(Ring, ARefusalLeavesTheDialogAsItWas) {
     EXPECT_TRUE(showsText("活跃积分不足"));
     EXPECT_EQ(values(), (std::vector<std::string>{"暴击+3%", "普攻+8", ""}));
     EXPECT_EQ(balance(), "我的元宝：100\n我的活跃积分：135");
+}
+
+// The bag's list may be replaced while the dialog is up: the dialog keeps the ring by its id,
+// so a roll answered after the new list goes to the ring of that list, and a ring no longer
+// listed is neither rolled nor written.
+TEST_F(Ring, ANewBagPageUnderTheDialogLeavesTheRollToTheRingItNames) {
+    server.replyAfter(msg::kRingRoll, 1.0,
+                      sandbox::frame(msg::kRingRoll, rollReply(100, 100, {{"闪避", 0.04f}})));
+    tap("刷新属性");
+    server.push(msg::kBagPage, equipmentPage({ringRecord({{"暴击", 0.03f}})}));
+    advance(1.5);
+    EXPECT_EQ(values(), (std::vector<std::string>{"闪避+4%", "", ""}));
+    auto bags = findAll<GameBagLayer>();
+    ASSERT_EQ(bags.size(), 1u);
+    ASSERT_EQ(bags[0]->tabItems(kEquipTab).size(), 1u);
+    const StoreItemDto& listed = bags[0]->tabItems(kEquipTab)[0];
+    ASSERT_EQ(listed.m_additions.size(), 1u);
+    EXPECT_EQ(listed.m_additions[0].m_name, "闪避") << "the roll lands on the record now listed";
+
+    server.push(msg::kBagPage, equipmentPage({}));
+    advance(0.3);
+    int rolls = server.count(msg::kRingRoll);
+    roll();
+    EXPECT_EQ(server.count(msg::kRingRoll), rolls) << "the ring is gone from the bag";
+    server.push(msg::kRingRoll, rollReply(90, 90, {{"普攻", 9}}));
+    advance(0.3);
+    EXPECT_TRUE(bags[0]->tabItems(kEquipTab).empty());
+    EXPECT_EQ(values(), (std::vector<std::string>{"闪避+4%", "", ""}))
+        << "an answer for no ring changes nothing";
 }
 
 TEST_F(Ring, ACutShortAnswerKeepsTheRingItsIdAndTheDialogItsState) {

@@ -132,10 +132,13 @@ TEST_F(FightResultTest, OnlyOkSharesAPendingShareAndTheFrameCloseAlwaysCloses) {
     RecordPlan lost = duel();
     lost.result = 2;
     zorp->setShareStr("我在江湖中大获全胜");
-    finished(lost);
+    GameFight* lostFight = finished(lost);
     EXPECT_TRUE(showsText("确定")) << "only a won battle offers the share";
-    GameLayerManager::removeToplayer(true);
+    tap("确定");
     advance(0.1);
+    EXPECT_NE(GameLayerManager::getTopLayer(), lostFight) << "OK of a lost battle closes it";
+    EXPECT_EQ(shared.size(), 1u) << "and shares nothing";
+    EXPECT_EQ(zorp->getShareStr(), "");
 
     installJava("");
     zorp->setShareStr("我在江湖中大获全胜");

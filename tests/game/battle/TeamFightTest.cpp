@@ -107,6 +107,28 @@ TEST_F(TeamFight, ADuelEntersHitsAndEndsWithItsMessageAndTheResult) {
     EXPECT_TRUE(showsText("侠客盟 VS 黑风寨"));
 }
 
+// The second of two fighters entering together strikes first: his attack shows, and the end of
+// his entry does not put him back to standing idle.
+TEST_F(TeamFight, TheSecondToEnterShowsHisAttackWhenHeStrikesFirst) {
+    TeamRecordPlan r = oneDuel();
+    r.lanes = {{{2, 1, 0, 1}, {2, 2, 0, 1}, {1, 1, 0, 600}, {3, 2, 0, 1}}};
+    GameTeamFight* fight = pushTeam(r);
+    ASSERT_NE(fight, nullptr);
+    engine::Node* lane = fight->laneNode(0);
+    advance(2.1);
+    GameTeamFightRole* bandit = fight->laneFighter(lane, false);
+    ASSERT_NE(bandit, nullptr);
+    bool attacked = false;
+    for (int i = 0; i < 40 && !attacked; ++i) {
+        frame();
+        attacked = shows(bandit->getSprite(), "fight/npc/jianke_gongji");
+    }
+    EXPECT_TRUE(attacked);
+    EXPECT_FLOAT_EQ(bandit->scaleX(), 1) << "fully on stage as he strikes";
+    advance(1.0);
+    EXPECT_LT(fight->laneFighter(lane, true)->getHp(), 2000);
+}
+
 TEST_F(TeamFight, LanesStartOneAndAHalfSecondsApart) {
     TeamRecordPlan r = oneDuel();
     r.fighters.push_back({1, 2, "林霜", "nvxia"});

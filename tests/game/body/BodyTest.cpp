@@ -98,8 +98,15 @@ TEST_F(BodyWindow, TheTypedCountIsSentOnlyWhenItIsANumber) {
         std::optional<std::string> typed;  // none: the box is closed
         std::optional<int> sent;
     };
-    const Case cases[] = {
-        {"12", 12}, {"0", 0}, {"", 0}, {"99999999999", std::nullopt}, {std::nullopt, std::nullopt}};
+    const Case cases[] = {{"12", 12},
+                          {"0", 0},
+                          {"", 0},
+                          {"2147483647", 2147483647},
+                          {"2147483648", std::nullopt},
+                          {"99999999999", std::nullopt},
+                          {"12a", 12},  // the box takes digits only
+                          {"-3", 3},
+                          {std::nullopt, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.value_or("(closed)"));
         int before = server.count(msg::kBodyTakePills);
@@ -118,6 +125,9 @@ TEST_F(BodyWindow, TheTypedCountIsSentOnlyWhenItIsANumber) {
         } else {
             EXPECT_EQ(server.count(msg::kBodyTakePills), before);
         }
+        // A text that is no count is refused aloud; a closed box just closes.
+        EXPECT_EQ(showsText("输入的字符非法！"), c.typed && !c.sent);
+        advance(5);
     }
 }
 
@@ -181,13 +191,6 @@ TEST_F(BodyWindow, AnEmptyMaximaTextKeepsTheTableAcrossWindows) {
     EXPECT_EQ(GameBodyLayer::maxima()[1][0], 200);
     showState(state(3, 100, "1|2|3|"));
     EXPECT_EQ(GameBodyLayer::maxima()[1][0], 200) << "a short table is not taken";
-}
-
-TEST(BodyCount, IsADecimalInt32OrNothing) {
-    EXPECT_EQ(typedCount(""), 0);
-    EXPECT_EQ(typedCount("2147483647"), 2147483647);
-    EXPECT_EQ(typedCount("2147483648"), std::nullopt);
-    EXPECT_EQ(typedCount("12a"), std::nullopt);
 }
 
 TEST_F(BodyWindow, TheFrameSurvivesAScreenThatCoveredIt) {

@@ -142,6 +142,25 @@ TEST_F(Exam, ThirtySecondsWithoutAnAnswerSendMinusOne) {
     EXPECT_EQ(server.count(msg::kExamAnswer), 1);
 }
 
+// An answer just before the time is up, with the server slow to judge it: the question has its
+// answer, and the count-down, stopped when it went, sends no second one.
+TEST_F(Exam, AnAnswerSentStopsItsCountDown) {
+    open(question(1, 0, 4));
+    advance(28);
+    choose(1);
+    server.replyAfter(msg::kExamAnswer, 5.0, sandbox::frame(msg::kExamAnswer, verdict(true, true)));
+    server.reply(msg::kExamQuestion, question(2, 1, 4));
+    tap("确定");
+    advance(6);
+    EXPECT_EQ(server.count(msg::kExamAnswer), 1);
+    EXPECT_EQ(server.lastRequest(msg::kExamAnswer), Body().i32(102));
+    EXPECT_TRUE(showsText("2.问题"));
+    // The next question counts its own thirty seconds.
+    advance(31);
+    EXPECT_EQ(server.count(msg::kExamAnswer), 2);
+    EXPECT_EQ(server.lastRequest(msg::kExamAnswer), Body().i32(GameExamLayer::kTimedOut));
+}
+
 TEST_F(Exam, TheLastCorrectAnswerCountsAndAsksForTheReward) {
     struct Case {
         int copper, energy, cultivation;

@@ -43,9 +43,19 @@ Body generalBody(long long id, long long trainTime, int exp = 100) {
 }
 
 // The training data with one cheap mode, no star levels and the generals given.
-Body masteryBody(const std::vector<Body>& generals) {
+Body masteryBody(const std::vector<Body>& generals, long long stimulateCd = 0,
+                 bool stimulateWhileCd = false) {
     Body b;
-    b.i32(0).i32(7).i32(0).i64(0).boolean(false).i32(10).i32(0).i32(5).boolean(false).i32(0);
+    b.i32(0)
+        .i32(7)
+        .i32(0)
+        .i64(stimulateCd)
+        .boolean(stimulateWhileCd)
+        .i32(10)
+        .i32(0)
+        .i32(5)
+        .boolean(false)
+        .i32(0);
     b.i32(1).i32(1).i32(8).str("小时").i32(10).i32(0);
     b.i32(0);
     b.i32(static_cast<int>(generals.size()));
@@ -225,6 +235,18 @@ TEST_F(GeneralMastery, AStimulateStartsTheCoolDownWhichCanBeClearedForItsPrice) 
     EXPECT_EQ(server.lastRequest(100603), Body().i32(6).i32(0));
     EXPECT_TRUE(showsText("清除冷却时间"));
     EXPECT_EQ(server.count(msg::kMasteryData), reloads + 1);
+}
+
+// The stimulate cool-down's time is yellow while stimulating is allowed during it, red otherwise,
+// from the moment it shows and through every second after.
+TEST_F(GeneralMastery, TheStimulateCoolDownIsYellowWhileAllowedAndRedOtherwise) {
+    for (bool allowed : {true, false}) {
+        server.push(msg::kMasteryData, masteryBody({generalBody(kLiu, 3600000)}, 90000, allowed));
+        advance(0.3);
+        showTrainingGeneral();
+        EXPECT_EQ(button("激发潜能")->isEnabled(), allowed);
+        expectCoolDownColour(*this, allowed);
+    }
 }
 
 TEST_F(GeneralMastery, TheYuanbaoStimulateIsCheckedAgainstItsPrice) {

@@ -165,6 +165,31 @@ TEST_F(GeneralPerson, TakingOffLowersThePowerOfTheGeneralItWasAskedFor) {
     EXPECT_EQ(list[1].m_equips.size(), 1u);
 }
 
+// New records arrive while a slot's menu or the put-on dialog is up: the page keeps the general and
+// the piece by their ids, so the player's choice still acts on what they name.
+TEST_F(GeneralPerson, NewRecordsUnderTheSlotMenuOrThePutOnDialogLeaveTheChoiceStanding) {
+    Body liu = server.samples().repliesTo(msg::kGeneralInfo).at(0).body;
+    tapNode(*this, slot(1));
+    server.push(msg::kGeneralInfo, liu);
+    advance(0.3);
+    ASSERT_NE(page->slotEquip(), nullptr);
+    EXPECT_EQ(page->slotEquip()->m_uid, kQingfengSword);
+    press("卸下");
+    EXPECT_EQ(server.lastRequest(msg::kGeneralTakeOff), Body().i64(kLiu).i64(kQingfengSword));
+    EXPECT_EQ(window->generalList()[0].m_equips.size(), 1u);
+
+    tapNode(*this, slot(10));
+    ASSERT_EQ(findAll<GameGeneralUseEquipLayer>().size(), 1u);
+    server.push(msg::kGeneralList, server.samples().repliesTo(msg::kGeneralList).at(0).body);
+    advance(0.3);
+    press("装备");
+    EXPECT_EQ(server.lastRequest(msg::kGeneralPutOn), Body().i64(kLiu).i64(kAmulet));
+    advance(0.5);
+    ASSERT_NE(page->currentGeneral(), nullptr);
+    EXPECT_EQ(page->currentGeneral()->m_generalId, kLiu);
+    EXPECT_TRUE(hasIcon(slot(10))) << "the piece is on the general of the new list";
+}
+
 TEST_F(GeneralPerson, AnEmptySlotListsWhatFitsAndPutsThePickOnTheGeneralItWasFor) {
     tapNode(*this, slot(10));
     EXPECT_EQ(server.lastRequest(msg::kGeneralEquips), Body().i32(10));

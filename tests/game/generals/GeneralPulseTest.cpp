@@ -146,6 +146,17 @@ TEST_F(GeneralPulse, AnUpgradeStartsTheCoolDownWhichIsClearedForItsPrice) {
     EXPECT_TRUE(findAll<UITimeController>().empty());
 }
 
+// The cool-down's time is yellow while an upgrade is allowed during it, red otherwise, from the
+// moment it shows and through every second after.
+TEST_F(GeneralPulse, TheCoolDownIsYellowWhileUpgradingIsAllowedAndRedOtherwise) {
+    for (bool allowed : {true, false}) {
+        server.push(msg::kPulseData,
+                    pulseBody(5000, 300000, allowed, 20, {techBody(2, "阳跷脉", 1, 5, 30, 1)}));
+        advance(0.3);
+        expectCoolDownColour(*this, allowed);
+    }
+}
+
 TEST_F(GeneralPulse, ClearingWithoutTheYuanbaoSendsNothing) {
     server.push(msg::kPulseData, pulseBody(5000, 300000, false, 20, {techBody(2, "阳跷脉", 1, 5, 30, 1)}));
     advance(0.3);

@@ -16,6 +16,7 @@
 #include "entry/unlock/GameUnopenedFun.h"
 #include "general/generals/GameGeneralLayer.h"
 #include "support/GameTest.h"
+#include "ui/UITimeController.h"
 
 namespace game::test {
 
@@ -34,6 +35,17 @@ inline GameGeneralLayer* openGenerals(GameTest& t, int tab, double settle = 0.5)
     GameLayerManager::addLayer(window, false);
     t.advance(settle);
     return window;
+}
+
+// The one cool-down box on screen shows its time yellow while its action is allowed during it and
+// red while it blocks, at once and through the seconds that follow.
+inline void expectCoolDownColour(GameTest& t, bool allowed) {
+    auto cools = t.findAll<UITimeController>();
+    ASSERT_EQ(cools.size(), 1u) << allowed;
+    engine::Color3B want = allowed ? engine::Color3B{255, 255, 0} : engine::Color3B{255, 0, 0};
+    EXPECT_EQ(cools[0]->getTimeItem()->color(), want) << allowed;
+    t.advance(2);
+    EXPECT_EQ(cools[0]->getTimeItem()->color(), want) << allowed;
 }
 
 // Taps the middle of a node as the player sees it.

@@ -164,6 +164,24 @@ TEST_F(Talents, TheActionFollowsLevelConditionsAndCopper) {
     EXPECT_EQ(window->upLayer(), nullptr);
 }
 
+// A queue that can take an upgrade shows yellow, also when it is idle from the start (its title);
+// a queue counting down that cannot is red.
+TEST_F(Talents, EachQueueShowsWhetherItCanTakeAnUpgradeInItsColour) {
+    GameGeniusLayer* window = open();
+    tapTalent(window, 1);
+    auto cools = findAll<UITimeController>();
+    ASSERT_EQ(cools.size(), 3u);
+    constexpr engine::Color3B kYellow{255, 255, 0}, kRed{255, 0, 0};
+    for (UITimeController* c : cools) {
+        // The sample's queues: open and idle, 90 s and closed, half a second left.
+        engine::Color3B want = c->tag() == 1 ? kRed : kYellow;
+        EXPECT_EQ(c->getTimeItem()->color(), want) << c->tag();
+        EXPECT_EQ(c->isTimeOver(), c->tag() != 1) << c->tag();
+    }
+    advance(2);
+    for (UITimeController* c : cools) EXPECT_EQ(c->getTimeItem()->color(), c->tag() == 1 ? kRed : kYellow);
+}
+
 TEST_F(Talents, QueuesCountFromTheirArrivalAndAreClearedForTheirPrice) {
     GameGeniusLayer* window = open();
     tapTalent(window, 1);

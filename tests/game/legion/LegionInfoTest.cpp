@@ -147,7 +147,17 @@ TEST_F(LegionInfo, UpgradingTheBadgeAsksThePriceAndReloads) {
     EXPECT_EQ(server.lastRequest(msg::kLegionBadgeUpgrade), Body());
     EXPECT_TRUE(toasted("升级帮徽成功！"));
     EXPECT_EQ(server.count(msg::kLegionInfo), asked + 1);
-    EXPECT_FALSE(LegionMember_hasLoadNew) << "the reload took the news";
+    EXPECT_TRUE(LegionMember_hasLoadNew) << "the news is the member tab's to take";
+
+    // Back from the skills tab, the information tab asks again while the news stands; once the
+    // member tab has taken it, a return shows what it has.
+    press("帮派技能");
+    press("帮派信息");
+    EXPECT_EQ(server.count(msg::kLegionInfo), asked + 2);
+    press("帮派成员");
+    EXPECT_FALSE(LegionMember_hasLoadNew);
+    press("帮派信息");
+    EXPECT_EQ(server.count(msg::kLegionInfo), asked + 2);
 }
 
 TEST_F(LegionInfo, TheLeaderUpdatesTheSign) {

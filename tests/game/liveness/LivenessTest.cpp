@@ -191,14 +191,16 @@ TEST_F(Liveness, AClaimShowsThePointsAtTheMultiplierWhichARerollChanges) {
     EXPECT_TRUE(showsText("2.00"));
     EXPECT_TRUE(showsText("花费20元宝"));
     EXPECT_TRUE(showsRich("10<font color='#00FF00'>＋10</font>"));
-    // The window keeps the new multiplier and its price for the next dialog.
+    // The window keeps the new multiplier; the price of a reroll stays the one of its own list,
+    // so the next dialog quotes that until the list is asked again.
     EXPECT_FLOAT_EQ(window->getFactor(), 2.0f);
-    EXPECT_EQ(window->getMorePointCost(), 20);
+    EXPECT_EQ(window->getMorePointCost(), 10);
     dialog->closeButtonEvent(nullptr, 0);
     advance(0.5);
     dialog = openClaimDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->refreshCost(), 20);
+    EXPECT_EQ(dialog->refreshCost(), 10);
+    EXPECT_TRUE(showsText("花费10元宝"));
 
     int opens = server.count(msg::kOpenLiveness);
     press("领取积分");

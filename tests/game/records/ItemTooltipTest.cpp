@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/records/EquipMagicDto.h"
 #include "common/records/ItemDtos.h"
 
@@ -60,6 +62,25 @@ TEST(ItemTooltips, EquipmentShowsStarsAttributesHolesAndOnlyOwnedItemsShowAPrice
     EXPECT_EQ(owned.getShowInfo(), kSwordTip + kSwordPrice + kSwordOrigin);
     EquipDto worn = sword<EquipDto>();
     EXPECT_EQ(worn.getShowInfo(), kSwordTip + kSwordOrigin);
+}
+
+// Every plain number of an item record comes from the server; none of them may make its tip, or a
+// comparison on either side, grow with its size or overflow. Each is set to the ends of its range.
+TEST(ItemTooltips, NoNumberOfTheRecordMakesTheTipLong) {
+    int StoreItemDto::*fields[] = {&StoreItemDto::m_forgeLevel,     &StoreItemDto::m_quality,
+                                   &StoreItemDto::m_price,          &StoreItemDto::m_levelLimit,
+                                   &StoreItemDto::m_attributeValue, &StoreItemDto::m_hpBonus,
+                                   &StoreItemDto::m_itemType,       &StoreItemDto::m_power};
+    const std::size_t ordinary = sword<StoreItemDto>().getShowInfo().size();
+    for (int StoreItemDto::*field : fields) {
+        for (int hostile : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+            StoreItemDto item = sword<StoreItemDto>(), worn = sword<StoreItemDto>();
+            item.*field = hostile;
+            EXPECT_LT(item.getShowInfo().size(), ordinary + 400) << hostile;
+            EXPECT_LT(item.compare(&worn).size(), ordinary + 400) << hostile;
+            EXPECT_LT(worn.compare(&item).size(), ordinary + 400) << hostile;
+        }
+    }
 }
 
 TEST(ItemTooltips, TheTextIsBuiltOnceAndKept) {
@@ -244,6 +265,17 @@ TEST(ItemComparison, ArrowsForBetterWorseAndAttributesOnlyTheWornItemHas) {
               "\n</font><font color='#ADADAD'>“厚重”"
               "\n</font><font color='#FFFF00'>打造</font>");
     EXPECT_NE(worn.compare(&mine).find("战力：600</font><font color='#FFFF00'> ↑ 100"), std::string::npos);
+}
+
+TEST(ItemComparison, AHugeForgeLevelShowsAtTheHighest) {
+    EquipDto mine = armour(500, 300, 45, {});
+    mine.m_forgeLevel = 2147483647;
+    EquipDto worn = armour(400, 200, 0, {});
+    std::string text = mine.compare(&worn);
+    EXPECT_NE(text.find("★\n</font><font color='#00FF00'>\n打造等级：99星9级\n"), std::string::npos);
+    std::size_t stars = 0;
+    for (std::size_t at = text.find("★"); at != std::string::npos; at = text.find("★", at + 1)) ++stars;
+    EXPECT_EQ(stars, 99u);
 }
 
 TEST(ItemComparison, LeavesTheTooltipAloneAndNeedsAWornItemForArrows) {
