@@ -1,18 +1,21 @@
 // The game's own costs, through the test rig (the real scene, the sandbox server on loopback, a
 // hand-stepped clock): a frame of the main screen, of a nine-against-nine battle and of a full chat
 // window (CPU before GL, and the draw calls the frame's list would issue); the slowest frame of
-// each tour screen once its pictures are cached; the start up to the cover; the heap and the
-// textures after the whole tour; reading a bag page of n items.
+// each tour screen once its pictures are cached, and the draw calls of a frame of each; the start
+// up to the cover; the heap and the textures after the whole tour; reading a bag page of n items.
 //
 //     cmake --preset bench && cmake --build --preset bench
 //     WUXIA_SOURCE_DIR=$PWD SDL_AUDIODRIVER=dummy build/bench/bench/game_bench
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/GameScene.h"
 #include "base/InputMessage.h"
@@ -151,23 +154,62 @@ void FullChatWindowFrame(benchmark::State& state) {
 }
 BENCHMARK(FullChatWindowFrame)->Unit(benchmark::kMicrosecond);
 
+// Takes the game to where the row's screen opens from, and opens it.
+void openStop(Rig& rig, const TourStop& stop) {
+    if (stop.from) {
+        stop.from(rig);
+    } else if (!rig.session().isConnected()) {
+        rig.connect();
+    }
+    stop.open(rig);
+}
+
+void closeStop(Rig& rig, const TourStop& stop) {
+    if (stop.close) {
+        stop.close(rig);
+    } else if (GameLayer* top = GameLayerManager::getTopLayer()) {
+        GameLayerManager::removeLayer(top, false);
+    }
+}
+
+// The draw calls of a frame of every tour screen once it has settled; the counters give the
+// largest, and the five largest are printed with their screens.
+void DrawCallsOfEveryTourScreen(benchmark::State& state) {
+    std::vector<std::pair<int, std::string>> calls;
+    for (auto _ : state) {
+        calls.clear();
+        for (const TourStop& stop : tourStops()) {
+            Rig rig;
+            openStop(rig, stop);
+            rig.advance(1.0);
+            rig.frame();
+            calls.emplace_back(engine::Director::instance().renderer().drawCalls(), stop.name);
+            closeStop(rig, stop);
+        }
+    }
+    std::sort(calls.begin(), calls.end(), std::greater<>());
+    state.counters["screens"] = static_cast<double>(calls.size());
+    state.counters["most_draw_calls"] = calls.empty() ? 0 : calls.front().first;
+    auto over = [&](int limit) {
+        return static_cast<double>(
+            std::count_if(calls.begin(), calls.end(), [&](auto& c) { return c.first > limit; }));
+    };
+    state.counters["over_20"] = over(20);
+    state.counters["over_30"] = over(30);
+    std::printf("Draw calls of a tour screen's frame, the largest five of %zu:\n", calls.size());
+    for (std::size_t i = 0; i < calls.size() && i < 5; ++i)
+        std::printf("  %3d  %s\n", calls[i].first, calls[i].second.c_str());
+}
+BENCHMARK(DrawCallsOfEveryTourScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The slowest frame of bringing a screen up a second time, when its pictures are cached.
 void ScreenFromReply(benchmark::State& state, const TourStop* stop) {
     for (auto _ : state) {
         Rig rig;
         auto round = [&] {
-            if (stop->from) {
-                stop->from(rig);
-            } else if (!rig.session().isConnected()) {
-                rig.connect();
-            }
-            stop->open(rig);
+            openStop(rig, *stop);
             rig.advance(1.0);
-            if (stop->close) {
-                stop->close(rig);
-            } else if (GameLayer* top = GameLayerManager::getTopLayer()) {
-                GameLayerManager::removeLayer(top, false);
-            }
+            closeStop(rig, *stop);
             rig.advance(0.5);
         };
         round();
@@ -214,19 +256,9 @@ void HeapAndTexturesAfterTour(benchmark::State& state) {
             // Each screen from a game of its own, as the tour plays them; what stays cached is
             // the process's and carries over, and the last game is still up when measured.
             Rig rig;
-            const TourStop& stop = stops[i];
-            if (stop.from) {
-                stop.from(rig);
-            } else {
-                rig.connect();
-            }
-            stop.open(rig);
+            openStop(rig, stops[i]);
             rig.advance(0.5);
-            if (stop.close) {
-                stop.close(rig);
-            } else if (GameLayer* top = GameLayerManager::getTopLayer()) {
-                GameLayerManager::removeLayer(top, false);
-            }
+            closeStop(rig, stops[i]);
             rig.advance(0.5);
             if (i + 1 < stops.size()) continue;
             struct mallinfo2 heap = mallinfo2();

@@ -46,6 +46,7 @@ protected:
 private:
     friend class ActionManager;
     bool m_running = false;
+    Node* m_runningOn = nullptr;  // the node the manager runs it on, to find its entry
 };
 
 // An action with a duration (0 for instant ones).

@@ -5,17 +5,20 @@
 
 namespace engine {
 
-Scheduler::Timer* Scheduler::find(Ref* target, const ScheduleKey& key) {
-    for (auto* list : {&m_timers, &m_added}) {
-        for (auto& t : *list) {
-            if (!t.dead && t.raw == target && t.key == key) return &t;
-        }
+Scheduler::Timer* Scheduler::find(Ref* target, const ScheduleKey& key) const {
+    auto it = m_byTarget.find(target);
+    if (it == m_byTarget.end()) return nullptr;
+    for (Timer* t : it->second) {
+        if (t->key == key) return t;
     }
     return nullptr;
 }
 
-const Scheduler::Timer* Scheduler::find(Ref* target, const ScheduleKey& key) const {
-    return const_cast<Scheduler*>(this)->find(target, key);
+void Scheduler::unindex(const Timer& timer) {
+    auto it = m_byTarget.find(timer.raw);
+    if (it == m_byTarget.end()) return;
+    std::erase(it->second, &timer);
+    if (it->second.empty()) m_byTarget.erase(it);
 }
 
 void Scheduler::schedule(Ref* target, ScheduleKey key, Callback callback, float interval, unsigned repeat,
@@ -25,17 +28,10 @@ void Scheduler::schedule(Ref* target, ScheduleKey key, Callback callback, float 
         existing->interval = interval;
         return;
     }
-    Timer timer{target,
-                WeakRef<Ref>(target),
-                std::move(key),
-                std::move(callback),
-                std::max(0.f, interval),
-                repeat,
-                delay,
-                0,
-                0,
-                delay > 0,
-                paused};
+    auto timer =
+        std::make_unique<Timer>(Timer{target, WeakRef<Ref>(target), std::move(key), std::move(callback),
+                                      std::max(0.f, interval), repeat, delay, 0, 0, delay > 0, paused});
+    m_byTarget[target].push_back(timer.get());
     (m_updating ? m_added : m_timers).push_back(std::move(timer));
 }
 
@@ -50,16 +46,19 @@ void Scheduler::end(Timer& timer, std::vector<Callback>& released) {
 
 void Scheduler::unschedule(Ref* target, const ScheduleKey& key) {
     std::vector<Callback> released;
-    if (Timer* t = find(target, key)) end(*t, released);
+    if (Timer* t = find(target, key)) {
+        unindex(*t);
+        end(*t, released);
+    }
 }
 
 void Scheduler::unscheduleAll(Ref* target) {
+    auto it = m_byTarget.find(target);
+    if (it == m_byTarget.end()) return;
+    std::vector<Timer*> own = std::move(it->second);
+    m_byTarget.erase(it);
     std::vector<Callback> released;
-    for (auto* list : {&m_timers, &m_added}) {
-        for (auto& t : *list) {
-            if (!t.dead && t.raw == target) end(t, released);
-        }
-    }
+    for (Timer* t : own) end(*t, released);
 }
 
 bool Scheduler::isScheduled(Ref* target, const ScheduleKey& key) const {
@@ -67,18 +66,14 @@ bool Scheduler::isScheduled(Ref* target, const ScheduleKey& key) const {
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    for (auto* list : {&m_timers, &m_added}) {
-        for (auto& t : *list) {
-            if (t.raw == target) t.paused = true;
-        }
+    if (auto it = m_byTarget.find(target); it != m_byTarget.end()) {
+        for (Timer* t : it->second) t->paused = true;
     }
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    for (auto* list : {&m_timers, &m_added}) {
-        for (auto& t : *list) {
-            if (t.raw == target) t.paused = false;
-        }
+    if (auto it = m_byTarget.find(target); it != m_byTarget.end()) {
+        for (Timer* t : it->second) t->paused = false;
     }
 }
 
@@ -86,10 +81,11 @@ void Scheduler::update(float dt) {
     m_updating = true;
     // Index loop: callbacks may schedule (into m_added) or mark timers dead, never erase.
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
-        Timer& t = m_timers[i];
+        Timer& t = *m_timers[i];
         if (t.dead || t.paused) continue;
         RefPtr<Ref> alive = t.target.lock();
         if (!alive) {
+            unindex(t);
             t.dead = m_dirty = true;
             continue;
         }
@@ -103,7 +99,10 @@ void Scheduler::update(float dt) {
         t.useDelay = false;
         bool last = t.repeatsLeft == 0;
         if (!last && t.repeatsLeft != kRepeatForever) --t.repeatsLeft;
-        if (last) t.dead = m_dirty = true;
+        if (last) {
+            unindex(t);
+            t.dead = m_dirty = true;
+        }
         float sinceRun = std::exchange(t.sinceRun, 0.f);
         // Called in place: during the update timers are only marked dead and new ones wait in
         // m_added, so the entry outlives the call. Copying would allocate for every call.
@@ -122,18 +121,16 @@ void Scheduler::prune() {
     std::vector<Callback> released;
     for (auto* list : {&m_timers, &m_added}) {
         for (auto& t : *list) {
-            if (t.dead && t.callback) released.push_back(std::move(t.callback));
+            if (t->dead && t->callback) released.push_back(std::move(t->callback));
         }
     }
-    std::erase_if(m_timers, [](const Timer& t) { return t.dead; });
-    std::erase_if(m_added, [](const Timer& t) { return t.dead; });
+    std::erase_if(m_timers, [](const auto& t) { return t->dead; });
+    std::erase_if(m_added, [](const auto& t) { return t->dead; });
 }
 
 std::size_t Scheduler::size() const {
     std::size_t n = 0;
-    for (auto* list : {&m_timers, &m_added}) {
-        for (auto& t : *list) n += t.dead ? 0 : 1;
-    }
+    for (const auto& [target, own] : m_byTarget) n += own.size();
     return n;
 }
 

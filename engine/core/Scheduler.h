@@ -3,13 +3,19 @@
 // A schedule is found by its target and a key: member-function schedules use the function pointer,
 // others a name. A schedule never runs once its target has died, and a target stays alive for the
 // length of its own callback even if that callback removes it.
+//
+// Schedules run in the order they were made, whatever their target; each target's own schedules
+// are also reachable from the target, so that finding, pausing, resuming or ending them costs as
+// much as the target has, not as much as every target has.
 #pragma once
 
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -72,13 +78,21 @@ private:
         bool paused;
         bool dead = false;
     };
-    Timer* find(Ref* target, const ScheduleKey& key);
-    const Timer* find(Ref* target, const ScheduleKey& key) const;
+    // Timers live on the heap, so that the per-target index can point at them while the lists
+    // grow and are swept.
+    using Timers = std::vector<std::unique_ptr<Timer>>;
+
+    Timer* find(Ref* target, const ScheduleKey& key) const;
+    // Marks the timer dead; outside an update its callback goes to `released`.
     void end(Timer& timer, std::vector<Callback>& released);
+    // Takes a dead timer out of its target's index.
+    void unindex(const Timer& timer);
     void prune();
 
-    std::vector<Timer> m_timers;
-    std::vector<Timer> m_added;
+    Timers m_timers;
+    Timers m_added;
+    // The live timers of each target, in the order they were made.
+    std::unordered_map<Ref*, std::vector<Timer*>> m_byTarget;
     bool m_updating = false;
     bool m_dirty = false;  // some timer is dead and waits for the sweep
 };

@@ -9,6 +9,15 @@ void TouchDispatcher::sort() {
         if (l.priority != r.priority) return l.priority < r.priority;
         return l.order > r.order;
     });
+    m_unsorted = false;
+}
+
+// The newest registration goes first among its equals, so it is put in place rather than the
+// list sorted again: every layer registers as it enters, and a screen enters many at once.
+void TouchDispatcher::insert(Handler handler) {
+    auto at = std::lower_bound(m_handlers.begin(), m_handlers.end(), handler.priority,
+                               [](const Handler& h, int priority) { return h.priority < priority; });
+    m_handlers.insert(at, std::move(handler));
 }
 
 void TouchDispatcher::addTargetedDelegate(Ref* owner, TouchDelegate* delegate, int priority, bool swallows) {
@@ -25,8 +34,7 @@ void TouchDispatcher::addTargetedDelegate(Ref* owner, TouchDelegate* delegate, i
         if (h.delegate == delegate && h.owner.get()) return;
     }
     std::erase_if(m_handlers, [&](const Handler& h) { return h.delegate == delegate; });
-    m_handlers.push_back(Handler{WeakRef<Ref>(owner), delegate, priority, swallows, m_nextOrder++, {}});
-    sort();
+    insert(Handler{WeakRef<Ref>(owner), delegate, priority, swallows, m_nextOrder++, {}});
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
@@ -61,6 +69,7 @@ void TouchDispatcher::setPriority(TouchDelegate* delegate, int priority) {
             if (h.delegate == delegate) h.priority = priority;
         }
     }
+    m_unsorted = true;
     if (!m_dispatching) sort();
 }
 
@@ -88,12 +97,12 @@ void TouchDispatcher::applyPending() {
         std::erase_if(m_handlers, [&](const Handler& h) { return h.delegate == d; });
     m_toRemove.clear();
     std::erase_if(m_handlers, [](const Handler& h) { return !h.owner.get(); });
+    if (m_unsorted) sort();
     for (auto& h : m_toAdd) {
         std::erase_if(m_handlers, [&](const Handler& o) { return o.delegate == h.delegate; });
-        m_handlers.push_back(std::move(h));
+        insert(std::move(h));
     }
     m_toAdd.clear();
-    sort();
 }
 
 bool TouchDispatcher::removedDuringDispatch(TouchDelegate* delegate) const {
@@ -162,6 +171,12 @@ void KeypadDispatcher::addDelegate(Ref* owner, KeypadDelegate* delegate) {
 }
 
 void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
+    // Gone at once, or the list would grow by one with every layer that leaves the screen until
+    // the next back key; during a dispatch it is only marked, for the dispatch walks the list.
+    if (!m_dispatching) {
+        std::erase_if(m_handlers, [&](const Handler& h) { return h.delegate == delegate; });
+        return;
+    }
     for (auto& h : m_handlers) {
         if (h.delegate == delegate) h.delegate = nullptr;
     }
@@ -175,6 +190,7 @@ bool KeypadDispatcher::isRegistered(KeypadDelegate* delegate) const {
 void KeypadDispatcher::backClicked() {
     // Snapshot: a handler may register or remove others; removed ones are skipped.
     std::vector<Handler> handlers = m_handlers;
+    ++m_dispatching;
     for (auto& h : handlers) {
         RefPtr<Ref> owner = h.owner.lock();
         bool stillThere = std::any_of(m_handlers.begin(), m_handlers.end(), [&](const Handler& o) {
@@ -182,6 +198,8 @@ void KeypadDispatcher::backClicked() {
         });
         if (owner && stillThere) h.delegate->keyBackClicked();
     }
+    --m_dispatching;
+    if (m_dispatching) return;
     std::erase_if(m_handlers, [](const Handler& h) { return !h.delegate || !h.owner.get(); });
 }
 

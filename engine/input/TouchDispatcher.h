@@ -47,6 +47,7 @@ private:
     bool removedDuringDispatch(TouchDelegate* delegate) const;
     void applyPending();
     void sort();
+    void insert(Handler handler);
 
     std::vector<Handler> m_handlers;
     std::vector<Handler> m_toAdd;
@@ -55,6 +56,7 @@ private:
     int m_dispatching = 0;
     uint64_t m_nextOrder = 0;
     bool m_enabled = true;
+    bool m_unsorted = false;  // a priority changed during a dispatch
 };
 
 // Hands the back key to every registered handler.
@@ -71,6 +73,7 @@ private:
         KeypadDelegate* delegate;
     };
     std::vector<Handler> m_handlers;
+    int m_dispatching = 0;
 };
 
 }  // namespace engine

@@ -55,6 +55,24 @@ uint32_t uploadTexture(const Image& image, bool repeat, bool linear) {
     return name;
 }
 
+void updateTexture(uint32_t name, const Image& image, int x, int y, int width, int height) {
+    if (!g_available || !name || width <= 0 || height <= 0) return;
+    if (x < 0 || y < 0 || x + width > image.width || y + height > image.height) return;
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* src = image.rgba.data() + ((static_cast<std::size_t>(y) + row) * image.width + x) * 4;
+        uint8_t* dst = pixels.data() + static_cast<std::size_t>(row) * width * 4;
+        for (int i = 0; i < width * 4; i += 4) {
+            unsigned a = src[i + 3];
+            for (int c = 0; c < 3; ++c) dst[i + c] = static_cast<uint8_t>(src[i + c] * a / 255);
+            dst[i + 3] = static_cast<uint8_t>(a);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
 void setTextureParameters(uint32_t name, bool repeat, bool linear) {
     if (!g_available || !name) return;
     glBindTexture(GL_TEXTURE_2D, name);

@@ -18,6 +18,9 @@ uint32_t generation();
 
 // Uploads straight-alpha pixels as a premultiplied RGBA texture; returns its name.
 uint32_t uploadTexture(const Image& image, bool repeat, bool linear);
+// Replaces the pixels of a rectangle of an uploaded texture with the straight-alpha pixels of
+// that rectangle of `image`, premultiplied as `uploadTexture` does.
+void updateTexture(uint32_t name, const Image& image, int x, int y, int width, int height);
 void setTextureParameters(uint32_t name, bool repeat, bool linear);
 void deleteTexture(uint32_t name);
 

@@ -28,6 +28,8 @@ public:
     void attach();
     GlBackend& backend() { return m_backend; }
     int width() const { return m_width; }
+    // The hidden window, for a peer that draws through the same context (benchmarks).
+    SDL_Window* window() const { return m_window; }
     int height() const { return m_height; }
 
     // What the last frame drew, as the window shows it: rows from the top, opaque.

@@ -158,7 +158,7 @@ void Sprite::draw(Renderer& renderer, const Affine& transform) {
 }
 
 void Sprite::addTexturedQuad(Renderer& renderer, const Affine& transform, const Vec2 (&corners)[4],
-                             const Vec2 (&uvs)[4]) const {
+                             const Vec2 (&uvs)[4], const Texture2D* texture) const {
     // Premultiplied colour: tint and opacity scale every channel.
     uint8_t a = m_opacity;
     Color4B color{static_cast<uint8_t>(m_color.r * a / 255), static_cast<uint8_t>(m_color.g * a / 255),
@@ -169,7 +169,7 @@ void Sprite::addTexturedQuad(Renderer& renderer, const Affine& transform, const 
         v[i] = Vertex{p.x, p.y, uvs[i].x, uvs[i].y, color};
     }
     DrawState state;
-    state.texture = m_texture.get();
+    state.texture = texture;
     state.shader = m_shader;
     state.blend = m_blend;
     renderer.addQuad(state, v);

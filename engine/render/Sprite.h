@@ -56,7 +56,12 @@ protected:
     void quadCorners(Vec2 (&corners)[4], Vec2 (&uvs)[4]) const;
     // Adds one quad of this sprite's texture, colour, shader and blend.
     void addTexturedQuad(Renderer& renderer, const Affine& transform, const Vec2 (&corners)[4],
-                         const Vec2 (&uvs)[4]) const;
+                         const Vec2 (&uvs)[4]) const {
+        addTexturedQuad(renderer, transform, corners, uvs, m_texture.get());
+    }
+    // The same from another texture (a label's place in the text atlas).
+    void addTexturedQuad(Renderer& renderer, const Affine& transform, const Vec2 (&corners)[4],
+                         const Vec2 (&uvs)[4], const Texture2D* texture) const;
     void markMissing();
 
     RefPtr<Texture2D> m_texture;

@@ -34,8 +34,34 @@ const Image* Texture2D::pixels() const {
     return m_image ? &*m_image : nullptr;
 }
 
+uint64_t Texture2D::addPatch(Rect area, Patch fill) {
+    if (!fill) return 0;
+    m_patches.push_back(PendingPatch{++m_lastPatch, area, std::move(fill)});
+    return m_lastPatch;
+}
+
+void Texture2D::cancelPatch(uint64_t id) {
+    std::erase_if(m_patches, [id](const PendingPatch& patch) { return patch.id == id; });
+}
+
+void Texture2D::applyPatches() const {
+    if (m_patches.empty() || !pixels()) return;
+    // A patch may add others while it runs; those wait for the next use.
+    std::vector<PendingPatch> patches;
+    patches.swap(m_patches);
+    bool uploaded = m_gl && m_generation == gl::generation();
+    for (PendingPatch& patch : patches) {
+        patch.fill(*m_image);
+        if (!uploaded) continue;
+        const Rect& r = patch.area;
+        gl::updateTexture(m_gl, *m_image, static_cast<int>(r.minX()), static_cast<int>(r.minY()),
+                          static_cast<int>(r.size.width), static_cast<int>(r.size.height));
+    }
+}
+
 uint32_t Texture2D::glName() const {
     if (!gl::available()) return 0;
+    if (!m_patches.empty()) applyPatches();
     if (m_gl && m_generation == gl::generation()) return m_gl;
     // A name from an earlier context means nothing in this one.
     m_gl = 0;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -36,6 +37,15 @@ public:
     uint32_t glName() const;
     // The decoded pixels, producing them if needed; null for a render target's texture.
     const Image* pixels() const;
+    // A change to a rectangle of the pixels, made on demand: before the texture is next used on
+    // the GPU, `fill` writes the rectangle into the pixels, and only the rectangle is uploaded.
+    // Shared pages (the texts' atlas) fill their parts so, one picture at a time.
+    // A patch is known by the number returned, to withdraw it while it waits.
+    using Patch = std::function<void(Image& pixels)>;
+    uint64_t addPatch(Rect pixels, Patch fill);
+    void cancelPatch(uint64_t id);
+    bool hasPatches() const { return !m_patches.empty(); }
+
     // Drops the uploaded copy; the next draw uploads again.
     void forgetGl() const { m_gl = 0; }
     // For render targets: a GL texture that something else draws into; it cannot be uploaded again,
@@ -48,6 +58,15 @@ private:
     bool m_linear = true;
     mutable Loader m_loader;
     mutable std::optional<Image> m_image;
+    struct PendingPatch {
+        uint64_t id;
+        Rect area;
+        Patch fill;
+    };
+    uint64_t m_lastPatch = 0;
+    // Applies the pending patches to the pixels, and to the uploaded copy when there is one.
+    void applyPatches() const;
+    mutable std::vector<PendingPatch> m_patches;
     mutable uint32_t m_gl = 0;
     mutable uint32_t m_generation = 0;  // of the context that m_gl belongs to
     bool m_adopted = false;

@@ -91,8 +91,16 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
     const float w = m_contentSize.width, h = m_contentSize.height;
     const Vec2 corners[4] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
     // Rows of the picture run from the top, so v grows downwards.
-    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    addTexturedQuad(renderer, transform, corners, uvs);
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    const TextAtlas::Slot* slot = m_rendered ? m_rendered->slot() : nullptr;
+    if (slot) {
+        constexpr float kPage = TextAtlas::kPageSize;
+        Rect r = slot->rect();
+        u0 = r.minX() / kPage, v0 = r.minY() / kPage, u1 = r.maxX() / kPage, v1 = r.maxY() / kPage;
+    }
+    const Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
+    // The label's own picture stays its texture (its pixels fill the page); the quad reads the page.
+    addTexturedQuad(renderer, transform, corners, uvs, slot ? slot->page() : m_texture.get());
 }
 
 }  // namespace engine

@@ -45,6 +45,22 @@ TextCache& TextCache::instance() {
     return cache;
 }
 
+TextCache::TextCache() {
+    TextAtlas::instance().setReclaimer([this] {
+        for (Entry& entry : m_entries) {
+            if (entry.text.use_count() == 1) entry.text->placed = nullptr;
+        }
+    });
+}
+
+const TextAtlas::Slot* RenderedText::slot() const {
+    if (!placed && texture) {
+        placed = TextAtlas::instance().place(texture->pixelsWide(), texture->pixelsHigh(),
+                                             [picture = texture] { return picture->pixels(); });
+    }
+    return placed.get();
+}
+
 Image rasterizeText(const TextLayout& layout, std::string_view font, float size, TextAlign align,
                     float scale) {
     Image image;

@@ -1,7 +1,8 @@
-// The rendered texts shared by every label: one layout and one texture for each distinct text,
-// font, size, box, alignment and window scale. The texture's pixels are drawn only when it is
-// first shown, so an unchanged label, or a second label of the same text, is never rasterised
-// again. The cache is bounded; a label keeps what it shows alive after it has been dropped.
+// The rendered texts shared by every label: one layout and one picture for each distinct text,
+// font, size, box, alignment and window scale, with its place in the shared pages of the text
+// atlas. The picture's pixels are drawn only when it is first shown, so an unchanged label, or a
+// second label of the same text, is never rasterised again. The cache is bounded; a label keeps
+// what it shows alive after it has been dropped.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <unordered_map>
 
 #include "engine/render/Texture2D.h"
+#include "engine/text/TextAtlas.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -19,11 +21,18 @@ namespace engine {
 struct RenderedText {
     std::shared_ptr<const TextLayout> layout;
     RefPtr<Texture2D> texture;  // null when there is nothing to see (no text, or only blanks)
+    // Where the picture is drawn from: its place in the shared pages, taken on its first draw
+    // (null for a picture bigger than a page, which draws from its own texture). A text that only
+    // the cache still holds gives its place back when the pages are full, and takes one again,
+    // with no new rasterising, if it is shown again.
+    const TextAtlas::Slot* slot() const;
+    mutable std::shared_ptr<TextAtlas::Slot> placed;
 };
 
 class TextCache {
 public:
     static TextCache& instance();
+    TextCache();
 
     // Null when there is no font.
     std::shared_ptr<const RenderedText> get(std::string_view text, std::string_view font, float size,

@@ -1,5 +1,7 @@
 // How running actions meet the tree: hidden nodes, removal, re-parenting, stopping and restarting
 // from inside a step, and nodes that die meanwhile.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,22 @@
 namespace engine::test {
 namespace {
 
+// Calls back at every step, forever.
+class EveryStep : public Action {
+public:
+    bool init(std::function<void()> call) {
+        m_call = std::move(call);
+        return true;
+    }
+    ENGINE_CREATE_FUNC(EveryStep)
+    bool isDone() const override { return false; }
+    void step(float) override { m_call(); }
+    EveryStep* clone() const override { return create(m_call); }
+
+private:
+    std::function<void()> m_call;
+};
+
 class ActionBehaviour : public EngineTest {
 protected:
     void SetUp() override {
@@ -19,6 +37,9 @@ protected:
     }
     CallFunc* note(std::string text) {
         return CallFunc::create([this, text = std::move(text)] { events.push_back(text); });
+    }
+    EveryStep* noteEveryStep(std::string text) {
+        return EveryStep::create([this, text] { events.push_back(text); });
     }
     Node* node = nullptr;
     std::vector<std::string> events;
@@ -178,6 +199,76 @@ TEST_F(ActionBehaviour, StepThatDestroysAnotherNodeEndsThatNodesActions) {
     advance(0.5);
     EXPECT_EQ(events.size(), before);
     EXPECT_EQ(Director::instance().actionManager().size(), 0u);
+}
+
+// Each node's entries are indexed apart from the frame's list; these check that the two agree.
+TEST_F(ActionBehaviour, NodesStepInTheOrderTheirActionsCameThroughLeavingEnteringAndCleanUp) {
+    std::vector<RefPtr<Node>> nodes;
+    for (std::string name : {"a", "b", "c"}) {
+        nodes.emplace_back(Node::create());
+        scene->addChild(nodes.back().get());
+        nodes.back()->runAction(noteEveryStep(name));
+    }
+    Node* b = nodes[1].get();
+    auto nextFrame = [this] {
+        events.clear();
+        frame();
+        return events;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(nextFrame(), (Names{"a", "b", "c"}));
+    b->exit();
+    EXPECT_EQ(nextFrame(), (Names{"a", "c"}));
+    b->enter();
+    EXPECT_EQ(nextFrame(), (Names{"a", "b", "c"}));
+    // Cleaned up and back: its new action comes last, the old one is gone for good.
+    b->removeFromParent(true);
+    scene->addChild(b);
+    EXPECT_EQ(b->numberOfRunningActions(), 0);
+    b->runAction(noteEveryStep("b2"));
+    EXPECT_EQ(nextFrame(), (Names{"a", "c", "b2"}));
+    EXPECT_EQ(b->numberOfRunningActions(), 1);
+    EXPECT_EQ(Director::instance().actionManager().size(), 3u);
+}
+
+TEST_F(ActionBehaviour, NodeCleanedUpInItsOwnStepAndAddedBackRunsOnlyItsNewActions) {
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(noteEveryStep("other"));
+    WeakRef<Node> weak(node);
+    RefPtr<DelayTime> tagged(DelayTime::create(10));
+    tagged->setTag(7);
+    node->runAction(Sequence::create(CallFuncN::create([this](Node* self) {
+                                         RefPtr<Node> keep(self);
+                                         self->removeFromParent(true);
+                                         scene->addChild(self);
+                                         self->runAction(
+                                             Sequence::create(DelayTime::create(0.01f), note("new")));
+                                     }),
+                                     note("rest of the step")));
+    node->runAction(tagged.get());
+    node->runAction(noteEveryStep("old"));
+    frame();
+    // The step that cleaned up finishes; the node's later actions were ended before their turn.
+    EXPECT_EQ(events, (std::vector<std::string>{"other", "rest of the step"}));
+    EXPECT_EQ(node->getActionByTag(7), nullptr);
+    EXPECT_FALSE(tagged->isRunning());
+    EXPECT_EQ(node->numberOfRunningActions(), 1);
+    events.clear();
+    advance(0.1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "new"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "old"), 0);
+    EXPECT_EQ(node->numberOfRunningActions(), 0);
+    // Running the ended action on another node works, and stopping it there leaves this one be.
+    node->runAction(DelayTime::create(10));
+    other->runAction(tagged.get());
+    EXPECT_EQ(other->getActionByTag(7), tagged.get());
+    other->stopAction(tagged.get());
+    EXPECT_EQ(other->numberOfRunningActions(), 1);
+    EXPECT_EQ(node->numberOfRunningActions(), 1);
+    node->removeFromParent(true);
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(Director::instance().actionManager().size(), 1u);
 }
 
 TEST_F(ActionBehaviour, TagsFindTheFirstAndRunningTwiceRunsOnce) {

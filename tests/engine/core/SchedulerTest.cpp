@@ -145,5 +145,47 @@ TEST_F(Schedules, SchedulesWaitForEnteringAndRetainedNodeWorksAfterCleanUp) {
     t->removeFromParent();
 }
 
+// Each target's timers are indexed apart from the frame's list; these check that the two agree.
+TEST_F(Schedules, TargetsRunInTheOrderTheyWereScheduledThroughLeavingEnteringAndCleanUp) {
+    std::vector<std::string> calls;
+    std::vector<Ticker*> t;
+    for (std::string name : {"a", "b", "c"}) {
+        t.push_back(Ticker::create());
+        scene->addChild(t.back());
+        t.back()->schedule(
+            "say", [&calls, name](float) { calls.push_back(name); }, 0);
+    }
+    auto nextFrame = [&] {
+        calls.clear();
+        frame();
+        return calls;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(nextFrame(), (Names{"a", "b", "c"}));
+    t[1]->exit();
+    EXPECT_EQ(nextFrame(), (Names{"a", "c"}));
+    t[1]->enter();
+    EXPECT_EQ(nextFrame(), (Names{"a", "b", "c"}));
+    // In its own callback, b is cleaned up and put back with a new schedule under the same name:
+    // the new one runs from the next frame, after the others.
+    Ticker* b = t[1];
+    b->schedule(
+        "again",
+        [&calls, b, this](float) {
+            calls.push_back("b again");
+            RefPtr<Ticker> keep(b);
+            b->removeFromParent(true);
+            scene->addChild(b);
+            b->schedule(
+                "say", [&calls](float) { calls.push_back("b2"); }, 0);
+        },
+        0);
+    EXPECT_EQ(nextFrame(), (Names{"a", "b", "c", "b again"}));
+    EXPECT_EQ(nextFrame(), (Names{"a", "c", "b2"}));
+    EXPECT_FALSE(b->isScheduled("again"));
+    EXPECT_TRUE(b->isScheduled("say"));
+    EXPECT_EQ(Director::instance().scheduler().size(), 3u);
+}
+
 }  // namespace
 }  // namespace engine::test
