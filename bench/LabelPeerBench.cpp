@@ -35,7 +35,7 @@ constexpr float kFontSize = 16;
 constexpr int kWidth = 960, kHeight = 640;
 
 std::string labelText(int index, long frame) {
-    return fmt::format("第{}行 江湖{}", index, (index * 7 + frame) % 1000);
+    return fmt::format("第{}行 江湖{}", index, (static_cast<long>(index) * 7 + frame) % 1000);
 }
 
 // Where label `index` sits: eight columns, 25 rows, side by side without overlapping.

@@ -64,7 +64,7 @@ private:
 Image sheetPixels() {
     Image image;
     image.width = image.height = 256;
-    image.rgba.assign(256 * 256 * 4, 200);
+    image.rgba.assign(std::size_t{256} * 256 * 4, 200);
     return image;
 }
 

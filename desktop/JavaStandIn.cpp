@@ -172,10 +172,11 @@ void JavaStandIn::registerInto(engine::DesktopJavaBridge& bridge, Options option
     registerClipboard(bridge);
     on("openUrl", kTakesText, [state](const std::vector<JavaArg>& args) {
         const std::string& url = text(args, 0);
-        if (!isWebAddress(url))
+        if (!isWebAddress(url)) {
             engine::log("not opening an address that is not http or https");
-        else if (!state->options.openUrl(url))
+        } else if (!state->options.openUrl(url)) {
             engine::log("the system could not open the address");
+        }
         return JavaValue();
     });
 

@@ -17,9 +17,6 @@
 #include "sandbox/HelpDesk.h"
 #include "sandbox/Sandbox.h"
 
-// Resolved to null while the game library does not provide its entry point yet.
-engine::Application* wuxiaCreateApplication() __attribute__((weak));
-
 namespace {
 int fail(const std::string& why) {
     std::fprintf(stderr, "wuxia: %s\n", why.c_str());
@@ -73,7 +70,7 @@ int main(int argc, char** argv) {
     if (!window.open(options->width, options->height, error)) return fail(error);
 
     std::unique_ptr<engine::Application> app;
-    if (!options->demo && wuxiaCreateApplication) app.reset(wuxiaCreateApplication());
+    if (!options->demo) app.reset(wuxiaCreateApplication());
     if (!app) app = std::make_unique<host::DemoApplication>();
     if (!app->applicationDidFinishLaunching()) return fail("the game did not start");
     return window.run(*app);

@@ -24,9 +24,10 @@ std::vector<std::pair<std::string, std::string>> splitQuery(const std::string& q
         if (end == std::string::npos) end = query.size();
         std::string pair = query.substr(start, end - start);
         std::size_t eq = pair.find('=');
-        if (!pair.empty())
+        if (!pair.empty()) {
             pairs.emplace_back(decoded(pair.substr(0, eq)),
                                eq == std::string::npos ? "" : decoded(pair.substr(eq + 1)));
+        }
         start = end + 1;
     }
     return pairs;
@@ -88,8 +89,9 @@ std::string HelpDesk::State::orderList(const HelpCall& call) {
     int page = std::max(1, std::atoi(call.value("page").c_str()));
     int size = std::max(1, std::atoi(call.value("page_size").c_str()));
     std::string list;
-    for (std::size_t i = static_cast<std::size_t>((page - 1) * size);
-         i < orders.size() && i < static_cast<std::size_t>(page * size); ++i) {
+    auto pageSize = static_cast<std::size_t>(size);
+    for (std::size_t i = static_cast<std::size_t>(page - 1) * pageSize;
+         i < orders.size() && i < static_cast<std::size_t>(page) * pageSize; ++i) {
         const Order& o = orders[i];
         if (!list.empty()) list += ",";
         list += fmt::format(R"({{"id":"{}","type":"{}","status":"{}","title":{}}})", o.id, o.type, o.status,
@@ -126,12 +128,13 @@ std::string HelpDesk::State::handle(const HelpCall& call) {
 
 std::string HelpDesk::State::faq(const HelpCall& call) {
     const std::string& a = call.action;
-    if (a == "Type")
+    if (a == "Type") {
         return R"({"status":1,"data":[)"
                R"({"Id":"1","game_type_id":"3","lang_id":"10","count":"12","name":"账号与登录","sort_id":"1","copy_from":"0"},)"
                R"({"Id":"2","game_type_id":"3","lang_id":"10","count":"5","name":"充值与元宝","sort_id":"2","copy_from":"0"},)"
                R"({"Id":"3","game_type_id":"3","lang_id":"10","count":"3","name":"家将与修炼","sort_id":"3","copy_from":"0"},)"
                R"({"Id":"4","game_type_id":"3","lang_id":"10","count":"2","name":"帮派与国战","sort_id":"4","copy_from":"0"}]})";
+    }
     if (a == "List") {
         int kind = std::atoi(call.value("kind_id").c_str());
         int page = std::max(1, std::atoi(call.value("page").c_str()));
@@ -145,10 +148,11 @@ std::string HelpDesk::State::faq(const HelpCall& call) {
         return fmt::format(R"({{"status":1,"data":{{"page":{{"total_page":{}}},"list":[{}]}}}})",
                            (count + 7) / 8, list);
     }
-    if (a == "Detail")
+    if (a == "Detail") {
         return fmt::format(
             R"({{"status":1,"data":{{"Id":"{}","answer":"请在登录界面点击“选择服务器”，选定后重新进入游戏即可。如仍有问题，请提交工单。"}}}})",
             call.value("id"));
+    }
     if (a == "Evaluate") return R"({"status":1})";
     return R"({"status":0})";
 }

@@ -10,10 +10,6 @@ namespace {
 std::unique_ptr<Server> g_server;
 }
 
-std::string samplesFolder() {
-    return SANDBOX_SAMPLES_FOLDER;
-}
-
 uint16_t startSandbox(uint16_t port) {
     if (g_server) return g_server->port();
     auto server = std::make_unique<Server>(Server::Time::Real);

@@ -195,9 +195,10 @@ engine::Sequence* AnimatePacker::getSequence(std::string_view name) {
 engine::Sequence* AnimatePacker::createSequence(const std::vector<engine::FiniteTimeAction*>& actions) {
     // A chain of fewer than two is a programming fault worth stopping a tester for; the actions
     // given still run.
-    if (actions.size() < 2)
+    if (actions.size() < 2) {
         engine::messageBox(fmt::sprintf("%s function:%s line:%d", kSourcePath, "createSequence", kSourceLine),
                            "Assert error");
+    }
     if (actions.empty()) return nullptr;
     return engine::Sequence::create(actions);
 }
@@ -228,9 +229,10 @@ engine::Sprite* AnimatePacker::getAnimateSpriteEx(std::string_view name, engine:
     engine::Sprite* sprite = getAnimateSprite(name);
     engine::Animate* once = getAnimate(name);
     if (!sprite || !once) return nullptr;
-    if (then)
+    if (then) {
         sprite->runAction(engine::Sequence::create(once, then));
-    else
+    } else {
         sprite->runAction(once);
+    }
     return sprite;
 }

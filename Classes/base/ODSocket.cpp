@@ -115,10 +115,11 @@ bool ODSocket::Bind(unsigned short port) {
 
 bool ODSocket::Listen(int backlog) {
     if (m_fd >= 0 && ::listen(m_fd, backlog) == 0) return true;
-    if (m_fd < 0)
+    if (m_fd < 0) {
         m_error = EBADF;
-    else
+    } else {
         fail();
+    }
     return false;
 }
 
@@ -127,10 +128,11 @@ bool ODSocket::Accept(ODSocket& client, std::string* fromIp) {
     socklen_t length = sizeof(peer);
     int fd = m_fd < 0 ? -1 : ::accept(m_fd, reinterpret_cast<sockaddr*>(&peer), &length);
     if (fd < 0) {
-        if (m_fd < 0)
+        if (m_fd < 0) {
             m_error = EBADF;
-        else
+        } else {
             fail();
+        }
         return false;
     }
     client.Close();

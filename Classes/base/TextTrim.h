@@ -22,9 +22,10 @@ inline int decimalValue(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     long long value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range)
+    if (error == std::errc::result_out_of_range) {
         return !text.empty() && text.front() == '-' ? std::numeric_limits<int>::min()
                                                     : std::numeric_limits<int>::max();
+    }
     if (error != std::errc()) return 0;
     if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();

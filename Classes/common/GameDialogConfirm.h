@@ -28,10 +28,11 @@ public:
                                      void (T::*callback)(engine::Node*, std::optional<std::string>),
                                      engine::EditBoxInputMode inputMode, int maxLength) {
         TextCallback call;
-        if (target && callback)
+        if (target && callback) {
             call = [target, callback](engine::Node* dialog, std::optional<std::string> text) {
                 (target->*callback)(dialog, std::move(text));
             };
+        }
         return create(prompt, static_cast<engine::Ref*>(target), std::move(call), inputMode, maxLength);
     }
 

@@ -20,7 +20,7 @@ bool UITimeController::initTimeController(std::string_view title, engine::Ref* t
     engine::MenuItemFont::setFontName(kFont);
     engine::MenuItemFont::setFontSize(kFontSize);
     engine::MenuItem::Callback onText;
-    if (target && text) onText = [text](engine::MenuItem* item) { text(item); };
+    if (target && text) onText = [text = std::move(text)](engine::MenuItem* item) { text(item); };
     m_timeItem = engine::MenuItemFont::create(m_title, target, onText);
     m_timeItem->setEnabled(static_cast<bool>(onText));
     m_countingColor = kCountingColor;

@@ -117,9 +117,7 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    m_startX = target->scaleX();
-    m_startY = target->scaleY();
+    ScaleTo::startWithTarget(target);
     m_deltaX = m_startX * m_endX - m_startX;
     m_deltaY = m_startY * m_endY - m_startY;
 }
@@ -196,7 +194,7 @@ FadeIn* FadeIn::create(float duration) {
 }
 
 void FadeIn::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+    FadeTo::startWithTarget(target);
     m_from = 0;
 }
 
@@ -209,7 +207,7 @@ FadeOut* FadeOut::create(float duration) {
 }
 
 void FadeOut::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+    FadeTo::startWithTarget(target);
     m_from = 255;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtils.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int kChannels = 16;
 
 int mixerVolume(float volume) {
-    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer library's own name for it
 struct Mix_Chunk;
 
 namespace engine {

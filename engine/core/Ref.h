@@ -131,11 +131,14 @@ T* create(Args&&... args) {
     return object;
 }
 
-// Declares `static T* create(args...)` forwarding to `init(args...)`.
+// Declares `static T* create(args...)` forwarding to `init(args...)`. T names a type, which
+// cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ENGINE_CREATE_FUNC(T)                                    \
     template <class... Args>                                     \
     static T* create(Args&&... args) {                           \
         return ::engine::create<T>(std::forward<Args>(args)...); \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace engine

@@ -184,10 +184,11 @@ std::optional<JavaValue> JniJavaBridge::invoke(JNIEnv* env, const JavaCall& call
                 return std::nullopt;
             }
         } else if (const auto* number = std::get_if<int32_t>(&arg)) {
-            if (signature.args[i] == Kind::Long)
+            if (signature.args[i] == Kind::Long) {
                 args[i].j = *number;
-            else
+            } else {
                 args[i].i = *number;
+            }
         } else if (const auto* flag = std::get_if<bool>(&arg)) {
             args[i].z = *flag ? JNI_TRUE : JNI_FALSE;
         } else if (const auto* big = std::get_if<int64_t>(&arg)) {

@@ -72,9 +72,10 @@ int StandInArt::addManifest(std::string_view text, std::string_view origin) {
             }
         }
         if (same != m_exact.end()) {
-            if (m_lineRoot[same->second] == m_root)
+            if (m_lineRoot[same->second] == m_root) {
                 log("stand-in art: {}: {} is already drawn by {}", line.origin, key,
                     m_lines[same->second].origin);
+            }
             continue;
         }
         std::size_t index = m_lines.size();

@@ -18,7 +18,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/resources/Image.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name for it
 
 namespace engine {
 

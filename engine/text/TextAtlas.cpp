@@ -166,8 +166,8 @@ std::shared_ptr<TextAtlas::Slot> TextAtlas::place(int width, int height, Picture
             image->height + 2 > static_cast<int>(area.size.height))
             return;
         copyWithBorder(pixels, *image, static_cast<int>(area.minX()), static_cast<int>(area.minY()));
-        if (auto state = weak.lock())
-            state->uploaded += static_cast<std::size_t>(area.size.width * area.size.height);
+        if (auto alive = weak.lock())
+            alive->uploaded += static_cast<std::size_t>(area.size.width * area.size.height);
     });
     return std::make_shared<Slot>(m_state, page->texture, spot.first, area, patch);
 }

@@ -1,6 +1,8 @@
 // Fixture for engine tests: a fresh director with a running scene and a hand-stepped clock.
 #pragma once
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
@@ -27,7 +29,7 @@ protected:
     }
     // Runs frames of 1/60 s covering `seconds`.
     void advance(double seconds) {
-        int frames = static_cast<int>(seconds * 60 + 0.5);
+        auto frames = static_cast<int>(std::lround(seconds * 60));
         for (int i = 0; i < std::max(frames, 1); ++i) Director::instance().mainLoop(1.f / 60);
     }
     void frame() { Director::instance().mainLoop(1.f / 60); }

@@ -29,8 +29,11 @@ class GameTest;
 
 struct TourStop {
     using Step = std::function<void(GameTest&)>;
-    TourStop(std::string name, Step open, Step close = {}, Step from = {})
-        : name(std::move(name)), open(std::move(open)), close(std::move(close)), from(std::move(from)) {}
+    TourStop(std::string label, Step bringUp, Step putAway = {}, Step road = {})
+        : name(std::move(label)),
+          open(std::move(bringUp)),
+          close(std::move(putAway)),
+          from(std::move(road)) {}
 
     std::string name;
     // Brings the screen up from where `from` left the game; leaves it on top.

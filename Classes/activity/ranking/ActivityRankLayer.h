@@ -38,7 +38,7 @@ public:
     void requestOpenRanking(std::string_view key);
     void responeOpenRanking(InputMessage* message);
     // Nothing calls it: the frame's own close button closes the window.
-    virtual void cloaseButtonEvent(engine::Ref*, uint32_t) {}
+    virtual void cloaseButtonEvent(engine::Ref*, uint32_t) {}  // NOLINT(bugprone-virtual-near-miss)
 
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;

@@ -5,8 +5,8 @@
 namespace campwar {
 
 // clang-format off
-const std::array<engine::Vec2, kRoads * kSites>& initCampWarRoadPoints() {
-    static const std::array<engine::Vec2, kRoads * kSites> points = {{
+const std::array<engine::Vec2, kSitePoints>& initCampWarRoadPoints() {
+    static const std::array<engine::Vec2, kSitePoints> points = {{
         {680, 560}, {480, 600}, {270, 580},  // road 1
         {640, 500}, {480, 500}, {300, 500},  // road 2
         {240, 440}, {310, 340}, {390, 240},  // road 3

@@ -25,10 +25,11 @@ constexpr int kCampWarDuelDone = 130010;    // {turn, road, attacker, defender, 
 namespace campwar {
 constexpr int kRoads = 6;
 constexpr int kSites = 3;
+constexpr std::size_t kSitePoints = std::size_t{kRoads} * kSites;
 // The map is laid out on a 960 x 640 design.
 constexpr engine::Size kMapSize{960, 640};
 // The site positions on the map, index (road - 1) x 3 + (site - 1).
-const std::array<engine::Vec2, kRoads * kSites>& initCampWarRoadPoints();
+const std::array<engine::Vec2, kSitePoints>& initCampWarRoadPoints();
 // The camps' gathering points.
 constexpr engine::Vec2 kCampNq{200, 500};
 constexpr engine::Vec2 kCampBq{760, 500};

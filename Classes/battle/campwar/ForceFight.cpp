@@ -95,12 +95,14 @@ void readForceFightRecord(ForceFightRecord& record, InputMessage* message) {
         if (static_cast<int>(last.size()) > ForceFight::kCountedOperations) last.pop_front();
     }
     for (const RawOperation& op : last) {
-        if (op.heal > 0)
+        if (op.heal > 0) {
             record.operations.push_back(
                 {op.type, op.actorSide, op.targetSide, ForceFightOperation::kHeal, clampAmount(op.heal)});
-        if (op.damage > 0)
+        }
+        if (op.damage > 0) {
             record.operations.push_back(
                 {op.type, op.actorSide, op.targetSide, ForceFightOperation::kDamage, clampAmount(op.damage)});
+        }
     }
     message->getInt32();       // cultivation
     message->getInt32();       // reputation

@@ -145,9 +145,10 @@ void GameFight::start() {
         addChild(b, kRoleZOrder, kSideBTagBase + i);
     }
     m_current = FightOperation{};
-    if (!m_noAutoPlay)
+    if (!m_noAutoPlay) {
         runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
                                            engine::CallFunc::create(this, &GameFight::play)));
+    }
     addSkipOrClose(m_replayMode, 20);
 
     static const char* const buffs[] = {"buff_fight.png", "buff_defense.png", "buff_error.png"};

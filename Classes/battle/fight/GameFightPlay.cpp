@@ -139,10 +139,11 @@ void GameFight::playAttack(FightRole* actor) {
                     if (auto a = weakActor.lock()) a->changeAtionDaiji();
                     if (auto self = weakSelf.lock()) self->onHurtEffect();
                 });
-            if (actor->getSprite())
+            if (actor->getSprite()) {
                 actor->stopAndRunAction(engine::Sequence::create(animationOrWait(name), back));
-            else
+            } else {
                 runAction(engine::Sequence::create(engine::DelayTime::create(kMissingEffectDelay), back));
+            }
             return;
         }
     }
@@ -152,10 +153,11 @@ void GameFight::showCaption(FightRole* actor) {
     auto* caption = engine::Label::create(m_current.m_caption, "Helvetica-Bold", 47.8f);
     caption->setColor({255, 255, 0});
     caption->setAnchorPoint({0.5f, 0.5f});
-    if (m_current.m_effectKind == fight::kWholeWindow)
+    if (m_current.m_effectKind == fight::kWholeWindow) {
         caption->setPosition(windowCentre());
-    else
+    } else {
         caption->setPosition(actor->positionX(), actor->positionY() - 50);
+    }
     caption->runAction(engine::Sequence::create(
         engine::Spawn::create(
             engine::Sequence::create(engine::DelayTime::create(1.0f), engine::FadeOut::create(1.0f)),
@@ -195,10 +197,11 @@ void GameFight::onHurtEffect() {
         return;
     }
     int type = m_current.m_type;
-    if (actor->getAttType() == 2 || type == fight::kSkill || type == fight::kQuietSkill)
+    if (actor->getAttType() == 2 || type == fight::kSkill || type == fight::kQuietSkill) {
         hurtOnHost();
-    else
+    } else {
         hurtEachEntry();
+    }
 }
 
 namespace {
@@ -265,13 +268,14 @@ void GameFight::hurtEachEntry() {
             continue;
         }
         effect->setPosition(size.width / 2 + 10, size.height / 2 - 50);
-        if (first)
+        if (first) {
             effect->runAction(engine::Sequence::create(
                 packer().getAnimate(name), engine::Hide::create(), engine::DelayTime::create(kHurtLinger),
                 engine::RemoveSelf::create(true), engine::CallFunc::create(this, &GameFight::play)));
-        else
+        } else {
             effect->runAction(
                 engine::Sequence::create(packer().getAnimate(name), engine::RemoveSelf::create(true)));
+        }
         role->addChild(effect);
     }
 }

@@ -77,11 +77,10 @@ void GameMatrixLayer::onTouchEnded(engine::Touch*) {
     if (!m_dragged) return;
     matrix* m = selectedFormation();
     engine::Vec2 at = draggedPointInContent();
-    if (!m || !m->m_learned) {
-        slideBack();
-    } else if (m_draggedFrom >= 0) {
+    bool learned = m && m->m_learned;
+    if (learned && m_draggedFrom >= 0) {
         dropFigure(*m, m_draggedFrom, at);
-    } else if (!dropHead(*m, m_dragged->generalId(), at)) {
+    } else if (!learned || !dropHead(*m, m_dragged->generalId(), at)) {
         slideBack();
     }
     m_dragged = nullptr;

@@ -70,14 +70,16 @@ std::vector<GameFightResult::Reward> GameFightResult::presentRewards(const Fight
     fixed(data.m_cultivation, "item/xiuwei.png", "修为");
     fixed(data.m_copper, "item/tongqian.png", "铜钱");
     fixed(data.m_reputation, "item/shengwang.png", "声望");
-    if (!data.m_firstName.empty())
+    if (!data.m_firstName.empty()) {
         rewards.push_back({"item/" + data.m_firstIcon + ".png",
                            fmt::format("{} x {}", data.m_firstName, data.m_firstCount), data.m_firstColor,
                            true});
-    if (!data.m_secondName.empty())
+    }
+    if (!data.m_secondName.empty()) {
         rewards.push_back({"item/" + data.m_secondIcon + ".png",
                            fmt::format("{} x {}", data.m_secondName, data.m_secondCount), data.m_secondColor,
                            true});
+    }
     return rewards;
 }
 

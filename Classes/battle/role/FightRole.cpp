@@ -179,10 +179,11 @@ void FightRole::doState(int code, int value) {
 
 void FightRole::switchAura(int code, bool on) {
     const Aura* aura = auraOf(code);
-    if (on)
+    if (on) {
         addBuffEffect(auraFile(aura->name), aura->name, aura->tag, true);
-    else
+    } else {
         removeBuffEffect(auraFile(aura->name), aura->tag);
+    }
 }
 
 void FightRole::showWord(int code) {
@@ -226,10 +227,11 @@ void FightRole::changeHp(int value, bool heal) {
     } else {
         m_hp -= static_cast<float>(value);
         auto* then = engine::CallFunc::create(this, &FightRole::checkIsDie);
-        if (getSprite())
+        if (getSprite()) {
             stopAndRunAction(engine::Sequence::create(pose("_shouji"), then));
-        else
+        } else {
             checkIsDie();
+        }
     }
     showNumber(value, heal);
     if (engine::Node* bar = getChildByTag(kHpBarTag)) {
@@ -308,10 +310,11 @@ void FightRole::subMp(int value) {
 
 void FightRole::addBuffEffect(std::string_view path, std::string_view animation, int tag, bool loop) {
     FightEffectFiles* files = effectFiles();
-    if (files)
+    if (files) {
         files->acquire(path);
-    else
+    } else {
         packer().loadAnimations(path);
+    }
     engine::Sprite* aura = nullptr;
     if (loop) {
         aura = packer().getAnimateSpriteLoop(animation, false);

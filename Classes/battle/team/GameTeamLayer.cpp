@@ -303,9 +303,10 @@ void GameTeamLayer::onTeamListMsg(InputMessage* message) {
 
     if (engine::Node* count = m_content->getChildByTag(kMemberCountTag)) {
         count->setVisible(m_selected != nullptr);
-        if (m_selected)
+        if (m_selected) {
             setTaggedTextSpriteText(m_content, fmt::format("{}/{}", m_selected->members().size(), m_capacity),
                                     kMemberCountTag);
+        }
     }
     showButtonsForRole();
     reloadTables();

@@ -34,10 +34,11 @@ void GameTeamFightRole::changeHp(engine::Node*, int value, bool heal) {
     } else {
         m_hp -= static_cast<float>(value);
         auto* then = engine::CallFunc::create(this, &GameTeamFightRole::checkIsDie);
-        if (getSprite())
+        if (getSprite()) {
             stopAndRunAction(engine::Sequence::create(pose("_shouji"), then));
-        else
+        } else {
             checkIsDie();
+        }
     }
     showNumber(value, heal);
 }

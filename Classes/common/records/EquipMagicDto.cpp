@@ -50,17 +50,20 @@ const std::string& EquipMagicDto::getShowInfo() {
             text += fmt::sprintf("</font><font color='#%X'> +%d", getQualityColorToInt(4), m_bonus);
     }
     text += "</font>\n";
-    for (const MagicSetDto& member : m_setMembers)
+    for (const MagicSetDto& member : m_setMembers) {
         text +=
             fmt::sprintf("<font color='#%X'>\n%s</font>", member.m_owned ? own : dim, member.m_memberName);
+    }
     if (!m_setMembers.empty()) text += "\n";
-    for (const MagicSetDescDto& desc : m_setDescs)
+    for (const MagicSetDescDto& desc : m_setDescs) {
         text += fmt::sprintf("\n<font color='#%X'>%s\n%s</font>", desc.m_active ? own : dim, desc.m_setTitle,
                              desc.m_setText);
+    }
     if (!m_setDescs.empty()) text += "\n";
-    if (m_levelLimit > 1)
+    if (m_levelLimit > 1) {
         text += fmt::sprintf("\n<font color='#FFFFFF'>等级限制：家将%d级</font><font color='#00FF00'>",
                              m_levelLimit);
+    }
     text += "\n<font color='#ADADAD'>“" + m_description + "”</font>";
     if (m_price > 0) text += fmt::sprintf("\n<font color='#FAB24D'>价格 </font>%d", m_price);
     text += "\n<font color='#FFFF00'>获得途径:" + m_obtainWay + "</font>";

@@ -205,9 +205,10 @@ std::string ItemBaseDto::compare(ItemBaseDto* worn) {
     if (m_forgeLevel > 0) text += forgeBlock(m_forgeLevel) + "\n";
     text += getAttributeString() + numberArrow(m_attributeValue, worn->m_attributeValue);
     if (m_hpBonus > 0) text += fmt::sprintf("\n血量+%d", m_hpBonus) + numberArrow(m_hpBonus, worn->m_hpBonus);
-    for (const AdditionAttributeDto& attribute : m_additions)
+    for (const AdditionAttributeDto& attribute : m_additions) {
         text += additionLine(attribute) +
                 additionArrow(attribute, findAddition(worn->m_additions, attribute.m_type));
+    }
     for (const AdditionAttributeDto& attribute : worn->m_additions) {
         if (findAddition(m_additions, attribute.m_type)) continue;
         text +=

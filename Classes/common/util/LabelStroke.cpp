@@ -9,14 +9,14 @@ constexpr float kWidthOfFontSize = 0.06f;
 
 // What drawing the outline changes on the label, put back afterwards.
 struct SavedLook {
-    explicit SavedLook(engine::Label* label)
-        : label(label),
-          anchor(label->anchorPoint()),
-          position(label->position()),
-          color(label->color()),
-          scaleX(label->scaleX()),
-          scaleY(label->scaleY()),
-          rotation(label->rotation()) {}
+    explicit SavedLook(engine::Label* shown)
+        : label(shown),
+          anchor(shown->anchorPoint()),
+          position(shown->position()),
+          color(shown->color()),
+          scaleX(shown->scaleX()),
+          scaleY(shown->scaleY()),
+          rotation(shown->rotation()) {}
     ~SavedLook() {
         label->setAnchorPoint(anchor);
         label->setPosition(position);

@@ -18,6 +18,9 @@ void startGame(JNIEnv* env, jstring openid, jstring token, jstring paytoken, jst
 
 }  // namespace
 
+// The Java machine finds these by name; nothing in C++ declares or calls them.
+#pragma GCC diagnostic ignored "-Wmissing-declarations"
+
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {

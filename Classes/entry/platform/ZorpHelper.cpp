@@ -50,8 +50,9 @@ void ZorpHelper::connectHomeServer() {
 }
 
 void ZorpHelper::UpdateCallBack(int code) {
-    if (code == kUpdateGoOn)
+    if (code == kUpdateGoOn) {
         Login();
-    else if (code == kUpdateQuit)
+    } else if (code == kUpdateQuit) {
         engine::Director::instance().end();
+    }
 }

@@ -46,7 +46,7 @@ void readBodyState(BodyState& s, InputMessage* message) {
 bool parseBodyMaxima(std::string_view text, BodyMaxima& table) {
     BodyMaxima parsed{};
     std::size_t filled = 0;
-    const std::size_t wanted = body::kStageCount * body::kAttributeCount;
+    const std::size_t wanted = std::size_t{body::kStageCount} * body::kAttributeCount;
     while (filled < wanted && !text.empty()) {
         std::size_t bar = text.find('|');
         std::string_view token = text.substr(0, bar);

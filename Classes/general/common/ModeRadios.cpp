@@ -19,7 +19,7 @@ constexpr std::size_t kMaxModes = 20;
 }  // namespace
 
 int lay(engine::Node* panel, float width, const std::vector<Mode>& modes, const Layout& layout, int selected,
-        engine::Ref* target, UIControl::Selector selector) {
+        engine::Ref* target, const UIControl::Selector& selector) {
     if (std::none_of(modes.begin(), modes.end(), [selected](const Mode& m) { return m.id == selected; }))
         selected = modes.empty() ? 0 : modes.front().id;
     UIRadioGroup* group = UIRadioGroup::create();

@@ -31,7 +31,7 @@ struct Layout {
 // Adds the radios to `panel`, `width` wide. The radio of `selected` is switched on, the first one
 // when no mode has that id. Returns the id of the mode switched on (0 when there is none).
 int lay(engine::Node* panel, float width, const std::vector<Mode>& modes, const Layout& layout, int selected,
-        engine::Ref* target, UIControl::Selector selector);
+        engine::Ref* target, const UIControl::Selector& selector);
 
 // The number a radio carries as its value; 0 for anything else.
 int valueOf(engine::Ref* radio);

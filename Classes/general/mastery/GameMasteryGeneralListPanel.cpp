@@ -17,12 +17,12 @@ constexpr std::size_t kShownWithoutArrows = 4;
 
 GameMasteryGeneralListPanel* GameMasteryGeneralListPanel::create(const std::vector<GeneralDto>& generals,
                                                                  engine::Ref* target,
-                                                                 engine::MenuItem::Callback selector) {
-    return engine::create<GameMasteryGeneralListPanel>(generals, target, std::move(selector));
+                                                                 const engine::MenuItem::Callback& selector) {
+    return engine::create<GameMasteryGeneralListPanel>(generals, target, selector);
 }
 
 bool GameMasteryGeneralListPanel::init(const std::vector<GeneralDto>& generals, engine::Ref* target,
-                                       engine::MenuItem::Callback selector) {
+                                       const engine::MenuItem::Callback& selector) {
     if (!UIPanelBox::init({kWidth, kHeight}, kDefaultImage)) return false;
     if (engine::Node* background = getChildByTag(kBackgroundTag)) background->setOpacity(kBackgroundOpacity);
     std::vector<engine::MenuItem*> items;

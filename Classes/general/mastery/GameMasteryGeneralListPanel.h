@@ -14,9 +14,9 @@ public:
     static constexpr int kLeftArrowTag = 1000, kRightArrowTag = 1001;
 
     static GameMasteryGeneralListPanel* create(const std::vector<GeneralDto>& generals, engine::Ref* target,
-                                               engine::MenuItem::Callback selector);
+                                               const engine::MenuItem::Callback& selector);
     bool init(const std::vector<GeneralDto>& generals, engine::Ref* target,
-              engine::MenuItem::Callback selector);
+              const engine::MenuItem::Callback& selector);
 
     void registerWithTouchDispatcher() override;
     bool onTouchBegan(engine::Touch* touch) override;

@@ -50,7 +50,7 @@ float GamePavilionTabLayer::lastRowTop(int count) const {
     return contentSize().height - 10 - kCardStepY * static_cast<float>(rows - 1);
 }
 
-void GamePavilionTabLayer::buildCards(int count, GamePavilionGeneral::Selector buttons) {
+void GamePavilionTabLayer::buildCards(int count, const GamePavilionGeneral::Selector& buttons) {
     auto* cards = engine::Node::create();
     cards->setContentSize(contentSize());
     addChild(cards, 0, kCardsTag);

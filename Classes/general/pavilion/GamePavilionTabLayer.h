@@ -43,7 +43,7 @@ protected:
 
     // The card grid (node 1001, two columns from the top left), every card reporting its buttons
     // to `buttons`.
-    void buildCards(int count, GamePavilionGeneral::Selector buttons);
+    void buildCards(int count, const GamePavilionGeneral::Selector& buttons);
     // The y of the top of the last card row.
     float lastRowTop(int count) const;
     // Forgets the head and starts a new radio group for the next drawing.

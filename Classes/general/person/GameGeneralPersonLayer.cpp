@@ -420,9 +420,10 @@ void GameGeneralPersonLayer::rePaintGeneralInfo(GeneralDto& general) {
 void GameGeneralPersonLayer::paintSlots(const GeneralDto& general) {
     for (engine::MenuItemImage* slot : m_slots) slot->removeAllChildrenByTag(kIconTag);
     for (const EquipDto& equip : general.m_equips) {
-        if (engine::MenuItemImage* slot = slotItemOfType(equip.m_itemType))
+        if (engine::MenuItemImage* slot = slotItemOfType(equip.m_itemType)) {
             place::sprite(slot, fmt::format("item/{}.png", equip.m_icon),
                           {.anchor = {0, 0}, .tag = kIconTag});
+        }
     }
     for (std::size_t i = 0; i < kEquipSlots.size(); ++i) {
         engine::MenuItemImage* slot = m_slots[i];
@@ -441,9 +442,10 @@ void GameGeneralPersonLayer::paintStars(int starValue) {
     stars->removeAllChildren(true);
     int n = std::clamp(starValue / 10, 0, 20);
     stars->setContentSize({kStarSize * static_cast<float>(n), kStarSize});
-    for (int k = 0; k < n; ++k)
+    for (int k = 0; k < n; ++k) {
         place::sprite(stars, kStarFrame,
                       {.position = {kStarSize * static_cast<float>(k), 0}, .anchor = {0, 0}});
+    }
 }
 
 engine::MenuItemImage* GameGeneralPersonLayer::slotItemOfType(int itemType) const {

@@ -39,8 +39,8 @@ constexpr std::array<engine::Vec2, 14> kPoints{{{109.5f, 137.5f},
                                                 {265.5f, 247.5f}}};
 
 // "text(已完成)" in green or "text(未完成)" in red; a full point says "已满" in red.
-void conditionRow(engine::Node* box, float y, float width, const char* caption, std::string value, bool done,
-                  bool full) {
+void conditionRow(engine::Node* box, float y, float width, const char* caption, const std::string& value,
+                  bool done, bool full) {
     bodydiagram::valueRow(box, y, width, caption, full ? "已满" : value + (done ? "(已完成)" : "(未完成)"),
                           full || !done ? kRed : kGreen);
 }

@@ -36,12 +36,14 @@ std::string conditionText(const TalentDto& t) {
     if (t.mainCondOk && t.talentCondOk) return {};
     if (t.id == 1) return fmt::format("<font color='#FF0000'>{}</font>", markupEscape(t.condText));
     std::string text;
-    if (!t.mainCondOk)
+    if (!t.mainCondOk) {
         text +=
             fmt::format("<font color='#FF0000'>{}(等级{})未达成</font>\n", talentName(1), t.needMainLevel);
-    if (!t.talentCondOk)
+    }
+    if (!t.talentCondOk) {
         text += fmt::format("<font color='#FF0000'>{}(等级{})未达成</font>", talentName(t.needTalentId),
                             t.needTalentLevel);
+    }
     return text;
 }
 }  // namespace

@@ -81,7 +81,8 @@ void GameGeneralUseEquipLayer::onPageChange(engine::Ref*, int page) {
             float gy = std::trunc((size.height - 120 - 4 * cellSize.width) / 5);
             cell->setPosition(gx + static_cast<float>(k) * (gx + cellSize.width),
                               (size.height - 60 - gy) - static_cast<float>(i) * (gy + cellSize.height));
-            std::size_t number = static_cast<std::size_t>((m_page - 1) * kCellsPerPage + j);
+            int index = (m_page - 1) * kCellsPerPage + j;
+            auto number = static_cast<std::size_t>(index);
             if (number < m_candidates.size()) {
                 place::sprite(cell, fmt::format("item/{}.png", m_candidates[number].m_icon),
                               {.anchor = {0, 0}});

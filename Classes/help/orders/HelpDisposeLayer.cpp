@@ -269,10 +269,11 @@ void HelpDisposeLayer::selectRow(int row) {
     for (int i = 0; i < kRows; ++i) {
         if (UICheckBox* check = checkBox(i)) check->setOn(i == row);
         if (i >= m_rowCount) continue;
-        for (const auto& child : rowPanel(i)->children())
-            if (child->tag() == kRowLabelTag)
-                if (auto* label = dynamic_cast<engine::Label*>(child.get()))
-                    label->setColor(i == row ? help::kYellow : engine::colors::kWhite);
+        for (const auto& child : rowPanel(i)->children()) {
+            auto* label = dynamic_cast<engine::Label*>(child.get());
+            if (label && child->tag() == kRowLabelTag)
+                label->setColor(i == row ? help::kYellow : engine::colors::kWhite);
+        }
     }
 }
 

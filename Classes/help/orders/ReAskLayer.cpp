@@ -46,9 +46,10 @@ void ReAskLayer::closeButtonEvent(engine::Ref* sender, uint32_t controlEvent) {
 }
 
 void ReAskLayer::onChange(engine::Ref*, uint32_t) {
-    if (m_form.content && m_form.counter)
+    if (m_form.content && m_form.counter) {
         m_form.counter->setString(
             help::counterText(static_cast<std::size_t>(std::max(m_form.content->changedLength(), 0))));
+    }
 }
 
 void ReAskLayer::onBrowse(engine::Ref*, uint32_t) {

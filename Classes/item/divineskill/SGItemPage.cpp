@@ -29,9 +29,10 @@ void SGItemPage::onShow() {
         engine::Vec2 at{w * 0.5f + w * static_cast<float>(i % kColumns),
                         size.height - h * 0.5f - h * static_cast<float>(i / kColumns)};
         engine::Sprite* cell = place::sprite(this, kCellFrame, {.position = at, .tag = i + 1});
-        if (i < static_cast<int>(m_items.size()))
+        if (i < static_cast<int>(m_items.size())) {
             place::sprite(cell, fmt::format("item/{}.png", m_items[static_cast<std::size_t>(i)].m_icon),
                           {.anchor = {0, 0}});
+        }
     }
 }
 

@@ -248,10 +248,11 @@ void GamePunchLayer::onInlayStoneClick(engine::Ref* sender, uint32_t) {
     InlayStoneDto* entry = selectedStone();
     switch (m_holeMode) {
         case kPunchMode:
-            if (entry)
+            if (entry) {
                 showInfo(fmt::sprintf(
                     "开启该孔需要%sX%d,不足的将自动扣除<font color='#FFFF00'>元宝</font>进行补满。",
                     entry->m_inlayName, entry->m_inlayInt1));
+            }
             break;
         case kInlayMode:
             if (entry) showInfo(entry->getShowInfo());

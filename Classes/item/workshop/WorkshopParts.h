@@ -95,9 +95,10 @@ std::vector<float> modeRadios(UIPanelColor* box, const std::vector<Mode>& modes,
         bool priced = modes[i].price > 0;
         place::label(box, modes[i].name, kTextSize, {.position = {50, y}, .anchor = {0, priced ? 0.f : 0.5f}},
                      kOrange);
-        if (priced)
+        if (priced) {
             place::label(box, fmt::sprintf("%d元宝", modes[i].price), kTextSize,
                          {.position = {50, y}, .anchor = {0, 1}}, priceColor);
+        }
         rows.push_back(y);
     }
     return rows;

@@ -140,7 +140,7 @@ void LegionListPanel::drawTable() {
                                         panel->m_pageCount))
             panel->requestPage(panel->m_page + 1);
     };
-    m_table = StripedTable::create(box, std::move(columns), std::move(hooks));
+    m_table = StripedTable::create(box, columns, std::move(hooks));
     m_table->setPosition(10, 70);
     m_table->setSelectedRow(m_selectedRow);
     addChild(m_table);

@@ -153,7 +153,7 @@ void LegionMemberPanel::drawTable() {
                                         panel->m_pageCount))
             panel->requestPage(panel->m_page + 1);
     };
-    m_table = StripedTable::create(box, std::move(columns), std::move(hooks));
+    m_table = StripedTable::create(box, columns, std::move(hooks));
     m_table->setPosition(20, 130);
     m_table->setSelectedRow(m_selectedRow);
     addChild(m_table);

@@ -119,7 +119,7 @@ void RelationListPanel::createTableView() {
             panel->requestPage(panel->m_page);
         }
     };
-    m_table = StripedTable::create(box, std::move(columns), std::move(hooks), StripedTable::Frame::Colour);
+    m_table = StripedTable::create(box, columns, std::move(hooks), StripedTable::Frame::Colour);
     m_table->setPosition(10, 80);
     m_table->setSelectedRow(m_selectedIndex);
     addChild(m_table);

@@ -67,9 +67,10 @@ void GameMailInfoLayer::draw() {
     GameMailLayer* window = m_window.get();
     if (!window) return;
     std::vector<UIButtonObject*> buttons;
-    if (m_mail.mailType == mail::kPlayer)
+    if (m_mail.mailType == mail::kPlayer) {
         buttons.push_back(
             UIButtonObject::createDefault(window, &GameMailLayer::controlReplayCallback, "回 复"));
+    }
     buttons.push_back(
         UIButtonObject::createDefault(window, &GameMailLayer::controlBackCilckCallback, "返 回"));
     buttons.push_back(

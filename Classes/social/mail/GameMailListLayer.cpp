@@ -49,7 +49,7 @@ GameMailListItem* GameMailListItem::create(const MailDetailDto& header,
 bool GameMailListItem::initWithTarget(const MailDetailDto& header, std::function<void(long long)> onClick,
                                       engine::Size size) {
     long long id = header.mailId;
-    if (!engine::MenuItem::init([onClick, id](engine::MenuItem*) {
+    if (!engine::MenuItem::init([onClick = std::move(onClick), id](engine::MenuItem*) {
             if (onClick) onClick(id);
         }))
         return false;
@@ -153,9 +153,10 @@ void GameMailListLayer::drawFrame() {
     const char* titles[4] = {"标题", "发件人", "类型", "时间"};
     float centres[4] = {left + (itemWidth - 3 * kColumn) / 2, left + itemWidth - 2.5f * kColumn,
                         left + itemWidth - 1.5f * kColumn, left + itemWidth - 0.5f * kColumn};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         place::label(this, titles[i], place::kTextSize, {.position = {centres[i], y}}, engine::colors::kWhite,
                      "Helvetica-Bold");
+    }
     m_pager = UIPageBox::create(m_page, m_pageCount, this, &GameMailListLayer::pageChangeCallback);
     m_pager->setAnchorPoint({0, 0.5f});
     m_pager->setPosition(20, 35);

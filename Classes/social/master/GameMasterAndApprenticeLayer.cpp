@@ -121,7 +121,7 @@ void GameMasterAndApprenticeLayer::createTableView() {
     hooks.tapped = [self](int index) {
         if (GameMasterAndApprenticeLayer* panel = self.get()) panel->touchRow(index);
     };
-    m_table = StripedTable::create(box, std::move(columns), std::move(hooks), StripedTable::Frame::Colour);
+    m_table = StripedTable::create(box, columns, std::move(hooks), StripedTable::Frame::Colour);
     m_table->setPosition(10, 80);
     m_table->setSelectedRow(m_selectedIndex);
     addChild(m_table);

@@ -74,10 +74,11 @@ void GameRankLayer::drawBgLayer() {
     engine::Size frame{area.width - 20, area.height - 110};
     m_frame = look::framedBox(holder, frame, {10, 100});
     m_columnWidth = frame.width / 6;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         m_titles[i] =
             place::label(m_frame, "", kLineSize,
                          {.position = {m_columnWidth * (i + 0.5f), frame.height - 20}}, look::kCaption);
+    }
     place::label(holder, "提示：每半小时刷新", kLineSize, {.position = {20, 25}, .anchor = {0, 0.5f}},
                  kNoteGrey);
 }

@@ -10,7 +10,8 @@ constexpr float kCaptionDrop = 30;
 constexpr float kInset = 2;
 }  // namespace
 
-bool StripedTable::init(engine::Size box, std::vector<Column> columns, Hooks hooks, Frame frame, Rows rows) {
+bool StripedTable::init(engine::Size box, const std::vector<Column>& columns, Hooks hooks, Frame frame,
+                        Rows rows) {
     if (!engine::Layer::init()) return false;
     setContentSize(box);
     m_hooks = std::move(hooks);

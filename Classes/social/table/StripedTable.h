@@ -49,12 +49,12 @@ public:
     enum class Frame { Picture, Colour };
     using Rows = StripedRows;
 
-    static StripedTable* create(engine::Size box, std::vector<Column> columns, Hooks hooks,
+    static StripedTable* create(engine::Size box, const std::vector<Column>& columns, Hooks hooks,
                                 Frame frame = Frame::Picture, Rows rows = {}) {
-        return engine::create<StripedTable>(box, std::move(columns), std::move(hooks), frame, rows);
+        return engine::create<StripedTable>(box, columns, std::move(hooks), frame, rows);
     }
     using engine::Layer::init;
-    bool init(engine::Size box, std::vector<Column> columns, Hooks hooks, Frame frame, Rows rows);
+    bool init(engine::Size box, const std::vector<Column>& columns, Hooks hooks, Frame frame, Rows rows);
 
     // Redraws the rows from the owner's data, keeping the scroll place.
     void reload();

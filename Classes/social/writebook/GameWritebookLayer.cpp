@@ -357,7 +357,7 @@ void GameWritebookLayer::drawGroupListPanel() {
     hooks.tapped = [self](int index) {
         if (self) self->touchTeamRow(index);
     };
-    m_table = StripedTable::create(box, std::move(columns), std::move(hooks), StripedTable::Frame::Colour,
+    m_table = StripedTable::create(box, columns, std::move(hooks), StripedTable::Frame::Colour,
                                    {kRowHeight, kOddRow, kEvenRow});
     m_table->setPosition(kMargin, kButtonRowHeight);
     addChild(m_table, kPanelZ);
@@ -448,9 +448,10 @@ void GameWritebookLayer::drawModeRadios(engine::Node* panel, float top) {
         m_modeRadios[static_cast<std::size_t>(mode)] = radio;
         place::label(panel, lines[mode].price, place::kTextSize, {.position = {170, y}, .anchor = {0, 0.5f}},
                      mode == writebook::kNormal ? engine::colors::kWhite : kOrange);
-        if (lines[mode].expPercent > 0)
+        if (lines[mode].expPercent > 0) {
             place::label(panel, fmt::sprintf("(%d%%经验)", lines[mode].expPercent), place::kToastSize,
                          {.position = {250, y}, .anchor = {0, 0.5f}});
+        }
     }
     if (m_writeType < 0 || m_writeType >= writebook::kModeCount) m_writeType = writebook::kNormal;
     UIRadio* current = m_modeRadios[static_cast<std::size_t>(m_writeType)];

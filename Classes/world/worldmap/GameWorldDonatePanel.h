@@ -37,8 +37,8 @@ public:
     // Tag of option n's radio (n = 1..3) and of its cost text.
     static int radioTag(int option) { return option * 100 + 1; }
     static int costTag(int option) { return option * 100 + 2; }
-    int cost(int option) const { return m_donateValues[(option - 1) * 2]; }
-    int prestige(int option) const { return m_donateValues[(option - 1) * 2 + 1]; }
+    int cost(int option) const { return m_donateValues[static_cast<std::size_t>(option - 1) * 2]; }
+    int prestige(int option) const { return m_donateValues[static_cast<std::size_t>(option - 1) * 2 + 1]; }
 
     DonateValues m_donateValues{};
     int m_selectedOption = 1;

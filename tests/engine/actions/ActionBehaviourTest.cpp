@@ -36,10 +36,10 @@ protected:
         scene->addChild(node);
     }
     CallFunc* note(std::string text) {
-        return CallFunc::create([this, text] { events.push_back(text); });
+        return CallFunc::create([this, text = std::move(text)] { events.push_back(text); });
     }
     EveryStep* noteEveryStep(std::string text) {
-        return EveryStep::create([this, text] { events.push_back(text); });
+        return EveryStep::create([this, text = std::move(text)] { events.push_back(text); });
     }
     Node* node = nullptr;
     std::vector<std::string> events;

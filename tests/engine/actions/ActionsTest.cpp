@@ -230,7 +230,7 @@ TEST_F(Actions, SequenceRunsEachInstantOnceAtItsBoundaryHoweverLongTheFrame) {
         SCOPED_TRACE(frameLength);
         node->setPosition(0, 0);
         std::vector<std::string> calls;
-        auto call = [&](std::string name) {
+        auto call = [&](const std::string& name) {
             return CallFunc::create([&calls, name, this] {
                 calls.push_back(name + "@" +
                                 std::to_string(static_cast<int>(std::lround(node->positionX()))));

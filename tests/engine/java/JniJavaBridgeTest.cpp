@@ -72,7 +72,7 @@ std::vector<std::string> g_reports;  // main thread only
 void JNICALL report(JNIEnv* env, jclass, jstring text, jint number, jboolean flag, jlong big) {
     jni::postToMainLoop(
         env,
-        [caller = std::this_thread::get_id()](std::string t, int32_t n, bool z, int64_t j) {
+        [caller = std::this_thread::get_id()](const std::string& t, int32_t n, bool z, int64_t j) {
             bool sameThread = caller == std::this_thread::get_id();
             g_reports.push_back(t + "|" + std::to_string(n) + "|" + (z ? "true" : "false") + "|" +
                                 std::to_string(j) +

@@ -47,8 +47,8 @@ protected:
         GameTest::SetUp();
         connect();
     }
-    GameHotActivityLayer* open(const std::vector<Event>& events) {
-        server.reply(msg::kOpenHotActivities, eventList(events));
+    GameHotActivityLayer* open(const std::vector<Event>& list) {
+        server.reply(msg::kOpenHotActivities, eventList(list));
         GameLayerManager::addLayer(GameHotActivityLayer::create(), false);
         advance(0.5);
         centre = dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer());
@@ -72,12 +72,12 @@ protected:
         }
         return shown;
     }
-    // A full screen covers the centre and goes again; the centre asks for `events` on its return.
-    void comeBackWith(const std::vector<Event>& events) {
+    // A full screen covers the centre and goes again; the centre asks for `list` on its return.
+    void comeBackWith(const std::vector<Event>& list) {
         GameLayer* cover = GameLayer::create();
         GameLayerManager::addLayer(cover, true);
         advance(0.2);
-        server.reply(msg::kOpenHotActivities, eventList(events));
+        server.reply(msg::kOpenHotActivities, eventList(list));
         GameLayerManager::removeLayer(cover, true);
         advance(0.5);
     }

@@ -152,13 +152,14 @@ TEST_F(ActivityPages, TheJumpValueThenTheTypeChoosesTheScreen) {
     };
     auto nothing = [this](GameLayer* top) { return top == centre; };
     const Case cases[] = {
-        {29, "ranking,abc", is((ActivityRankLayer*)nullptr), "ranking before the type"},
-        {2, "", is((ActivitySevenLoginLayer*)nullptr), "sign-in"},
-        {5, "", is((GameLegionLayer*)nullptr), "legion"},
-        {24, "", is((LabourDay*)nullptr), "digging"},
-        {28, "", is((ChildrenDay*)nullptr), "balloons"},
-        {29, "", is((DragonBoatFestival*)nullptr), "dumplings"},
-        {29, "elsewhere,1", is((DragonBoatFestival*)nullptr), "an unknown jump falls back on the type"},
+        {29, "ranking,abc", is(static_cast<ActivityRankLayer*>(nullptr)), "ranking before the type"},
+        {2, "", is(static_cast<ActivitySevenLoginLayer*>(nullptr)), "sign-in"},
+        {5, "", is(static_cast<GameLegionLayer*>(nullptr)), "legion"},
+        {24, "", is(static_cast<LabourDay*>(nullptr)), "digging"},
+        {28, "", is(static_cast<ChildrenDay*>(nullptr)), "balloons"},
+        {29, "", is(static_cast<DragonBoatFestival*>(nullptr)), "dumplings"},
+        {29, "elsewhere,1", is(static_cast<DragonBoatFestival*>(nullptr)),
+         "an unknown jump falls back on the type"},
         {2, "ranking", nothing, "a ranking without its key"},
         {99, "", nothing, "an unknown type"},
     };
@@ -195,7 +196,7 @@ namespace {
 
 class TowerFrame : public GameActivityBaseLayer {
 public:
-    bool init() { return initWithConfig({960, 640}, "千机阁"); }
+    bool init() override { return initWithConfig({960, 640}, "千机阁"); }
 };
 
 TEST_F(ActivityPages, TheTowerFrameShowsItsTitleAndClosesOnceDrawnAgain) {

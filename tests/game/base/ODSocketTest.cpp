@@ -83,7 +83,7 @@ TEST(ODSocket, ClosedPeerReadsAsZeroAndWritingToItFailsWithoutASignal) {
 
     char byte = 0;
     ASSERT_TRUE(eventually([&] { return client.Recv(&byte, 1, 0) == 0; }));
-    const std::string chunk(64 * 1024, 'x');
+    const std::string chunk(std::size_t{64} * 1024, 'x');
     int sent = 0;
     bool failed =
         eventually([&] { return !client.Send(chunk.data(), static_cast<int>(chunk.size()), sent, 0); });

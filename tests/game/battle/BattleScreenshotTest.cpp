@@ -25,18 +25,20 @@ TEST_F(BattleScreenshot, MidReplayAndResultPanel) {
     std::string prefix = folder ? std::string(folder) + "/" : std::string();
     for (int i = 0; i < 2000 && fight->operationsLeft() > 10; ++i) frame();
     advance(0.45);
-    for (engine::Sprite* sprite : findAll<engine::Sprite>())
+    for (engine::Sprite* sprite : findAll<engine::Sprite>()) {
         EXPECT_FALSE(sprite->isMissingPicture() && sprite->isVisibleOnScreen())
             << "a battle picture is missing";
+    }
     if (folder) {
         EXPECT_TRUE(gl->saveScreenshot(prefix + "battle_replay.png"));
     }
     for (int i = 0; i < 6000 && !resultPanel(fight)->isVisible(); ++i) frame();
     ASSERT_TRUE(resultPanel(fight)->isVisible());
     frame();
-    for (engine::Sprite* sprite : findAll<engine::Sprite>())
+    for (engine::Sprite* sprite : findAll<engine::Sprite>()) {
         EXPECT_FALSE(sprite->isMissingPicture() && sprite->isVisibleOnScreen())
             << "a result picture is missing";
+    }
     if (folder) {
         EXPECT_TRUE(gl->saveScreenshot(prefix + "battle_result.png"));
     }

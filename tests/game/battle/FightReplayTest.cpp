@@ -339,10 +339,11 @@ TEST_F(FightReplay, TheReplayButtonPlaysAgainWithACloseButtonInsteadOfSkip) {
         << "the corner close, and the panel's close, OK, replay; no share";
     // The replay icon is the right-most button of the panel's bottom row.
     UIButtonObject* replay = nullptr;
-    for (UIButtonObject* b : findAll<UIButtonObject>())
+    for (UIButtonObject* b : findAll<UIButtonObject>()) {
         if (resultPanel(fight)->isAncestorOf(b) && b->positionY() == 50 &&
             (!replay || b->positionX() > replay->positionX()))
             replay = b;
+    }
     ASSERT_NE(replay, nullptr);
     tapNode(replay);
     advance(0.05);

@@ -32,7 +32,7 @@ RecordPlan oneBlowRecord() {
 
 class FightResultTest : public BattleTest {
 protected:
-    GameFight* finished(RecordPlan r, int id = 800000) {
+    GameFight* finished(const RecordPlan& r, int id = 800000) {
         GameFight* fight = push(r, id);
         advance(6);
         EXPECT_TRUE(resultPanel(fight)->isVisible());
@@ -100,15 +100,15 @@ TEST_F(FightResultTest, OkAndTheFrameCloseBothCloseTheBattle) {
 // battle; the frame's close always closes. Without a platform name nothing is pending.
 TEST_F(FightResultTest, OnlyOkSharesAPendingShareAndTheFrameCloseAlwaysCloses) {
     std::vector<std::string> shared;
-    auto installJava = [&](std::string platform) {
+    auto installJava = [&](const std::string& platform) {
         auto java = std::make_unique<engine::DesktopJavaBridge>();
         java->registerMethod(javapart::kActivityClass, "getPlatformName", "()Ljava/lang/String;",
                              [platform](const auto&) -> engine::JavaValue { return platform; });
         java->registerMethod(javapart::kActivityClass, "callShareToWenlo", "(Ljava/lang/String;)V",
                              [&shared](const std::vector<engine::JavaArg>& args) -> engine::JavaValue {
-                                 if (!args.empty())
-                                     if (auto* text = std::get_if<std::string>(&args.front()))
-                                         shared.push_back(*text);
+                                 const auto* text =
+                                     args.empty() ? nullptr : std::get_if<std::string>(&args.front());
+                                 if (text) shared.push_back(*text);
                                  return {};
                              });
         engine::JavaBridge::install(std::move(java));
@@ -157,9 +157,10 @@ TEST_F(FightResultTest, TheShareIconCopiesTheReportLinkForTheChat) {
     GameFight* fight = finished(r);
     auto* panel = static_cast<GameFightResult*>(resultPanel(fight));
     UIButtonObject* share = nullptr;
-    for (UIButtonObject* b : findAll<UIButtonObject>())
+    for (UIButtonObject* b : findAll<UIButtonObject>()) {
         if (panel->isAncestorOf(b) && b->positionY() == 50 && (!share || b->positionX() > share->positionX()))
             share = b;
+    }
     tapNode(share);
     advance(0.1);
     EXPECT_TRUE(showsText("战报已拷贝到系统剪贴板，请到聊天框粘贴发送。"));

@@ -87,10 +87,11 @@ protected:
     }
     engine::Vec2 frameCentre(GameMatrixLayer* layer, int frame) {
         engine::Node* f = nullptr;
-        for (engine::Sprite* s : findAll<engine::Sprite>())
+        for (engine::Sprite* s : findAll<engine::Sprite>()) {
             if (s->tag() == GameMatrixLayer::kFirstFrameTag + frame && s->parent() &&
                 s->parent()->parent() == layer)
                 f = s;
+        }
         EXPECT_NE(f, nullptr);
         return f ? f->convertToWorldSpace({f->contentSize().width / 2, f->contentSize().height / 2})
                  : engine::Vec2{};

@@ -108,7 +108,7 @@ TEST_F(VipTable, ABadFileLeavesTheTableEmptyUntilPurgedAndReadAgain) {
 
 TEST_F(VipTable, TheShippedTableCoversLevelsZeroToTwelve) {
     GameVipCache* table = [] {
-        engine::test::ProjectAssets assets;
+        engine::test::ProjectAssets shipped;
         return GameVipCache::sharedVipCache();
     }();
     ASSERT_EQ(table->records().size(), 13u);

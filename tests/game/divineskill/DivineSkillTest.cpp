@@ -69,8 +69,8 @@ const TourRow intensifyRow{{"divine-skill intensifying", openOnTab("强化")}};
 const TourRow decomposeRow{{"divine-skill decomposing", openOnTab("分解")}};
 
 // A divine skill as the replies carry it.
-Body magic(long long id, int quality, int bonus, bool maxed, int pieces, std::vector<int> modes = {1, 3, 6},
-           int slot = 1) {
+Body magic(long long id, int quality, int bonus, bool maxed, int pieces,
+           const std::vector<int>& modes = {1, 3, 6}, int slot = 1) {
     Body b;
     b.i64(id)
         .str("神功" + std::to_string(id))
@@ -102,7 +102,7 @@ Body page(int quality, int count) {
         0);
     return b.str("").i32(0).boolean(false).i32(0).i32(0).i32(0);
 }
-Body items(std::vector<Body> magics, std::vector<int> owned = {20, 12, 6, 0}) {
+Body items(const std::vector<Body>& magics, std::vector<int> owned = {20, 12, 6, 0}) {
     Body b;
     b.str("(免费)").i32(20).i32(50).i32(static_cast<int32_t>(owned.size()));
     for (std::size_t i = 0; i < owned.size(); ++i) b.append(page(static_cast<int>(i) + 2, owned[i]));

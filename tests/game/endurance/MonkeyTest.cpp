@@ -325,7 +325,7 @@ protected:
 };
 
 TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
-    const long events = envNumber("WUXIA_MONKEY_EVENTS", 3000);
+    const long eventCount = envNumber("WUXIA_MONKEY_EVENTS", 3000);
     const auto seed = static_cast<unsigned>(envNumber("WUXIA_MONKEY_SEED", 20240917));
     m_random.seed(seed);
     m_seed = seed;
@@ -337,7 +337,7 @@ TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
     int baseline = objectsAtMainScreen();
     double lockedFor = 0;
     double lastClock = engine::Clock::instance().nowSeconds();
-    for (long i = 0; i < events; ++i) {
+    for (long i = 0; i < eventCount; ++i) {
         SCOPED_TRACE(testing::Message() << "monkey seed " << seed << ", event " << i);
         watchdog.started(i);
         m_event = i;
@@ -363,7 +363,7 @@ TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
             return;
         }
     }
-    watchdog.started(events);
+    watchdog.started(eventCount);
     if (!GameMainLayer::existing()) {
         startAgain();
         enterMainScreen(*this);
@@ -374,7 +374,7 @@ TEST_F(Monkey, WandersWithoutCrashHangOrLeak) {
         "monkey: seed %u, %ld events, %zu kinds of screen on top, %d fresh starts, %d of them kept on the "
         "cover; %d dialogs closed; objects "
         "at the main screen %d before, %d after\n",
-        seed, events, m_screens.size(), m_restarts, m_coverStays, m_dialogsClosed, baseline, after);
+        seed, eventCount, m_screens.size(), m_restarts, m_coverStays, m_dialogsClosed, baseline, after);
     // Messages pushed meanwhile stay in the chat store and the mail flags, so a little growth is
     // the game remembering, not leaking.
     EXPECT_LE(after, baseline + baseline / 10 + 200) << "seed " << seed << ": objects left behind";

@@ -204,9 +204,10 @@ TEST_F(GeneralDialogs, ReplacingTakesTheNewBonusesAndACoveredDialogKeepsItsFrame
     EXPECT_TRUE(dialog->closeButton()->parent() == dialog);
     EXPECT_TRUE(showsText("原属性"));
     int modeRadios = 0;
-    for (UIRadio* radio : findAll<UIRadio>())
+    for (UIRadio* radio : findAll<UIRadio>()) {
         modeRadios +=
             radio->getValue() == "1" && radio->getLabel() && radio->getLabel()->string() == "普通洗髓";
+    }
     EXPECT_EQ(modeRadios, 1) << "the modes once, not twice";
 }
 

@@ -151,9 +151,10 @@ TEST_F(HelpOrders, TheListPagesAndDeletesChosenOrAllOrders) {
 
 TEST_F(HelpOrders, TwelveOrdersMakeThreePages) {
     std::string list;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         list += fmt::format(R"({}{{"id":"{}","type":"33","status":"1","title":"问题{}"}})", i ? "," : "",
                             40 + i, i);
+    }
     desk.answer("WorkOrderList", R"({"status":1,"data":{"list":[)" + list + R"(],"total":"12"}})");
     HelpDisposeLayer* orders = openOrders();
     ASSERT_NE(orders, nullptr);

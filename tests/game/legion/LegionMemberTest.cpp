@@ -26,7 +26,7 @@ protected:
             .i32(rank)
             .str("一心向道");
     }
-    static Body page(std::vector<Body> members, int count, int pages = 1) {
+    static Body page(const std::vector<Body>& members, int count, int pages = 1) {
         Body body =
             Body().i32(0).i32(0).i32(2).i32(900).str("长老").i32(pages).i32(static_cast<int>(members.size()));
         for (const Body& m : members) body.append(m);

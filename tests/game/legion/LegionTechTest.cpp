@@ -107,9 +107,10 @@ TEST_F(LegionTech, TheLargestDonationIsWhatTheLimitLeavesAndThePurseHoldsInHundr
         int limit, donated, coin, most;
     };
     for (Case c : {Case{1000, 800, 5000, 200}, Case{1000, 800, 150, 100}, Case{1000, 1000, 5000, 0},
-                   Case{1000, 1200, 5000, 0}, Case{2147483647, -2147483647 - 1, 99, 0}})
+                   Case{1000, 1200, 5000, 0}, Case{2147483647, -2147483647 - 1, 99, 0}}) {
         EXPECT_EQ(LegionTechDonatePanel::maxAmount(c.limit, c.donated, c.coin), c.most)
             << c.limit << " " << c.donated << " " << c.coin;
+    }
 }
 
 TEST_F(LegionTech, DonatesTheCycledAmountAfterTheCopperCheck) {

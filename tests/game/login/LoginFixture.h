@@ -65,7 +65,7 @@ protected:
 
     // The publisher edition, whose Java part goes on after the update check and logs in as
     // `openid` with `token`.
-    void usePublisher(std::string openid, std::string token) {
+    void usePublisher(const std::string& openid, const std::string& token) {
         GameConfig::instance().isSDK = GameConfig::kPublisherEdition;
         auto& java = static_cast<engine::DesktopJavaBridge&>(engine::JavaBridge::instance());
         java.registerMethod(javapart::kActivityClass, "checkUpdate", "()V",

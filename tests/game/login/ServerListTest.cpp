@@ -30,9 +30,10 @@ protected:
     }
     std::vector<Body> servers(int count) const {
         std::vector<Body> all;
-        for (int i = 1; i <= count; ++i)
+        for (int i = 1; i <= count; ++i) {
             all.push_back(
                 serverEntry(i, fmt::format("{}区", i), ServerDto::kSmooth, false, fmt::format("d{}", i)));
+        }
         return all;
     }
 };

@@ -20,7 +20,7 @@ inline WireBody stoneBody(int id, std::string_view name, float percent = 250) {
         .f32(percent);
 }
 
-inline WireBody holeBody(int id, std::vector<WireBody> stones) {
+inline WireBody holeBody(int id, const std::vector<WireBody>& stones) {
     WireBody body;
     body.i32(id).i32(2).i32(static_cast<int>(stones.size()));
     for (const WireBody& stone : stones) body.body(stone);

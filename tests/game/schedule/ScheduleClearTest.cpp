@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Schedule, ClearEachQueue,
                                            ClearCase{"Meridians", false, 1, 3, 0},
                                            ClearCase{"Training", false, 2, 6, 0},
                                            ClearCase{"SecondTalentQueue", true, 1, 31, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ScheduleTest, QueueNumbersGoBackAsTheirLow32Bits) {
     Day day;

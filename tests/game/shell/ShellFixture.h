@@ -47,7 +47,7 @@ protected:
     // A method of the activity class answering `text`.
     void offerText(const std::string& method, std::string text) {
         java->registerMethod(javapart::kActivityClass, method, "()Ljava/lang/String;",
-                             [this, method, text](const auto&) -> engine::JavaValue {
+                             [this, method, text = std::move(text)](const auto&) -> engine::JavaValue {
                                  ++calls[method];
                                  return text;
                              });

@@ -162,9 +162,10 @@ TEST_F(Writebook, ALeaderFindsHisSocietyChosenAndItsModeSentOnce) {
     EXPECT_FALSE(showsText("丁四"));
     EXPECT_TRUE(showsText("5/5"));
     std::vector<UIButtonObject*> removes;
-    for (UIButtonObject* b : findAll<UIButtonObject>())
+    for (UIButtonObject* b : findAll<UIButtonObject>()) {
         if (b->getButtonLabelText().empty() && b->parent() && dynamic_cast<engine::LayerColor*>(b->parent()))
             removes.push_back(b);
+    }
     ASSERT_EQ(removes.size(), 2u) << "no remove icon on the leader's own row";
     tap(removes[1]);
     advance(0.3);

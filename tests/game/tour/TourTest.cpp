@@ -480,6 +480,7 @@ TEST_P(Tour, FilesNoReplyHeldPastTheLockUnderWhatItShowsNow) {
             EXPECT_EQ(seen.count(text), 0u) << "the late reply's \"" << text << "\"";
         EXPECT_EQ(stackDepth(), depth);
     }
+}
 
 // What the tap check reports for whatever is on top now.
 std::vector<std::string> topControlsTakingNoTap() {

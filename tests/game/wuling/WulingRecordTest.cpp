@@ -48,7 +48,7 @@ Body general(const char* name, const char* head, bool defeated) {
     return body.str("").str("");
 }
 
-Body record(int map, bool available, int progress, std::vector<Body> enemies = {}, int pages = 16) {
+Body record(int map, bool available, int progress, const std::vector<Body>& enemies = {}, int pages = 16) {
     Body body;
     body.i32(map)
         .i32(pages)
