@@ -536,10 +536,11 @@ void GameGeneralPersonLayer::askFittingEquips(int itemType, bool locked) {
     GeneralDto* general = currentGeneral();
     if (!general) return;
     SlotAsked asked{general->m_generalId, itemType, m_slotEquipUid};
-    if (locked)
+    if (locked) {
         m_equipsAsked.askLocked(asked, itemType);
-    else
+    } else {
         m_equipsAsked.askUnlocked(asked, itemType);
+    }
 }
 
 void GameGeneralPersonLayer::onTakeoffClick(engine::MenuItem*) {

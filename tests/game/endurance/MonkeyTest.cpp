@@ -291,9 +291,10 @@ protected:
     void reportControlsTakingNoTap() {
         ++m_dialogsClosed;
         for (const std::string& control : controlsTakingNoTap(GameLayerManager::getTopLayer())) {
-            if (m_takingNoTap.insert(control).second)
+            if (m_takingNoTap.insert(control).second) {
                 ADD_FAILURE() << "seed " << m_seed << ", event " << m_event
                               << ": once a dialog closed, no tap reaches " << control;
+            }
         }
     }
 
