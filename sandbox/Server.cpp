@@ -15,7 +15,7 @@ namespace sandbox {
 
 namespace {
 constexpr int kKickId = 79999;
-constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
 }  // namespace
 
 bool Server::start(uint16_t port) {
@@ -115,7 +115,7 @@ void Server::replyAfter(int requestId, double seconds, Frame reply) {
     m_once[requestId].push_back({std::move(reply), seconds});
 }
 
-void Server::push(Frame frame, double delay) {
+void Server::push(const Frame& frame, double delay) {
     pushBytes(frame.bytes(), delay);
 }
 

@@ -60,7 +60,7 @@ public:
     // Answers the next request `requestId` once, `seconds` after it arrives.
     void replyAfter(int requestId, double seconds, Frame reply);
     // Sends a frame unasked, `delay` seconds from now.
-    void push(Frame frame, double delay = 0);
+    void push(const Frame& frame, double delay = 0);
     void push(int id, Body body = {}) { push(frame(id, std::move(body))); }
     void pushError(int id, std::string_view text) { push(errorFrame(id, text)); }
     // The take-over kick.

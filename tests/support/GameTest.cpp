@@ -1,9 +1,11 @@
 #include "support/GameTest.h"
 
 #include <stdlib.h>
+
 #include <time.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -122,7 +124,7 @@ void GameTest::coverAndUncover(bool hideBelow, double covered, double after) {
 }
 
 void GameTest::advance(double seconds, float step) {
-    int frames = static_cast<int>(seconds / step + 0.5);
+    int frames = static_cast<int>(std::lround(seconds / step));
     for (int i = 0; i < std::max(frames, 1); ++i) frame(step);
 }
 

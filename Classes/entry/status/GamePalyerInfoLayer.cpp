@@ -25,7 +25,7 @@ GamePalyerInfoLayer* GamePalyerInfoLayer::create(engine::Ref* target, Handler se
     return engine::create<GamePalyerInfoLayer>(target, std::move(selector));
 }
 
-bool GamePalyerInfoLayer::initPalyerInfo(engine::Ref* target, Handler selector) {
+bool GamePalyerInfoLayer::initPalyerInfo(engine::Ref* target, const Handler& selector) {
     if (!engine::Layer::init()) return false;
     LoginUserData user = playerRecord();
     engine::MenuItem::Callback onHead;

@@ -23,9 +23,9 @@ public:
             handler = [target, selector](engine::Ref* sender) { (target->*selector)(sender); };
         return create(target, std::move(handler));
     }
-    bool init(engine::Ref* target, Handler selector) { return initPalyerInfo(target, std::move(selector)); }
+    bool init(engine::Ref* target, Handler selector) { return initPalyerInfo(target, selector); }
     using engine::Layer::init;
-    virtual bool initPalyerInfo(engine::Ref* target, Handler selector);
+    virtual bool initPalyerInfo(engine::Ref* target, const Handler& selector);
 
     void updateLevel(int level);
     void updateGold(int gold);

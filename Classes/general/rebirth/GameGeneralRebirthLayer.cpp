@@ -206,9 +206,10 @@ void GameGeneralRebirthLayer::drawOptionsPanel() {
         return;
     }
     std::vector<moderadios::Mode> modes;
-    for (const ResetModelDto& mode : m_modes)
+    for (const ResetModelDto& mode : m_modes) {
         modes.push_back({mode.id, mode.name, fmt::format("{}x{}", mode.itemName, mode.itemCount),
                          mode.usesRestorePills() ? kYellow : kOrange});
+    }
     m_selectedMode = moderadios::lay(
         panel, width, modes, {.top = height - 10, .rowStep = 55, .priceFont = kSmall}, m_selectedMode, this,
         UIControl::bind(this, &GameGeneralRebirthLayer::buttonResetModelCallback));

@@ -132,9 +132,10 @@ void GameGeneralWashMarrowLayer::drawPropertyPanel() {
         place::label(panel, row.caption, kText, {.position = {60, row.y}}, kCaption);
         place::label(panel, row.caption, kText, {.position = {right + 40, row.y}}, kCaption);
         valueBox(panel, {180, row.y}, m_dataLoaded ? fmt::format("{}", row.base) : "未知");
-        if (m_dataLoaded)
+        if (m_dataLoaded) {
             place::label(panel, fmt::format("+ {} ", row.bonus), kText,
                          {.position = {200, row.y}, .anchor = {0, 0.5f}}, kGreen);
+        }
         if (!m_pending) {
             valueBox(panel, {right + 160, row.y}, "未知", kGrey);
             continue;

@@ -78,9 +78,10 @@ void GameAreaInfo::addHeading() {
 
 void GameAreaInfo::addValue(float boxX, float y, std::string_view caption, std::string_view value,
                             float wrapHeight) {
-    if (!caption.empty())
+    if (!caption.empty()) {
         place::label(frame(), caption, kTextSize,
                      {.position = {boxX + kCaptionX, kBoxY + y}, .anchor = {0, 0.5f}}, kCaptionColor);
+    }
     if (wrapHeight > 0) {
         engine::Label* shown = engine::Label::create(orNone(value), place::kFont, kTextSize,
                                                      engine::Size{200, wrapHeight}, engine::TextAlign::Left);

@@ -69,9 +69,10 @@ void GameForestInfo::addRow(float y, std::string_view caption, std::string_view 
     place::label(frame(), caption, kTextSize,
                  {.position = {kBoxX + kCaptionX, kBoxY + y}, .anchor = {0, 0.5f}, .tag = kBoxTag},
                  kCaptionColor);
-    if (!value.empty())
+    if (!value.empty()) {
         place::label(frame(), value, kTextSize,
                      {.position = {kBoxX + kValueX, kBoxY + y}, .anchor = {0, 0.5f}, .tag = kBoxTag});
+    }
 }
 
 void GameForestInfo::addAction(float widthShare, std::string_view caption, bool enabled) {

@@ -60,7 +60,7 @@ protected:
 
 // ---- Ranking ----
 
-Body ranking(const char* title, const char* headings, std::vector<const char*> rows) {
+Body ranking(const char* title, const char* headings, const std::vector<const char*>& rows) {
     Body body;
     body.str(title).str(headings).i32(static_cast<int32_t>(rows.size()));
     for (const char* row : rows) body.str(row);
@@ -104,8 +104,8 @@ TEST_F(ActivityEvents, TheRankingLaysTheServersTextOutUnderItsHeadings) {
 
 // ---- Sign-in ----
 
-Body signIn(std::vector<int> days, int today, bool claimable, bool claimed, const char* dailyIcons = "a,b",
-            const char* dailyCounts = "5,1000", int cost = 20) {
+Body signIn(const std::vector<int>& days, int today, bool claimable, bool claimed,
+            const char* dailyIcons = "a,b", const char* dailyCounts = "5,1000", int cost = 20) {
     Body body;
     body.i32(static_cast<int32_t>(days.size()));
     for (int d : days) body.i32(d);
@@ -356,7 +356,7 @@ TEST_F(ActivityEvents, ADumplingIsChosenThenEatenOrItsTicketsBought) {
 
 // ---- Digging ----
 
-Body digging(int price, int hoes, std::vector<int> quantities) {
+Body digging(int price, int hoes, const std::vector<int>& quantities) {
     Body body;
     body.i32(price).i32(hoes).i32(static_cast<int32_t>(quantities.size()));
     for (int q : quantities) body.i32(q);

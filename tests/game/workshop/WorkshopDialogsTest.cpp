@@ -297,7 +297,7 @@ TEST_F(Dialogs, InlayingAndPunchingAHole) {
 TEST_F(Dialogs, NineGemsMakeTwoPagesAndAnEmptyOfferPunchesNothing) {
     Body nine;
     nine.i32(2).i32(0).i32(9);
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         nine.i32(100 + i)
             .str(fmt::format("宝石{}", i))
             .i32(1)
@@ -311,6 +311,7 @@ TEST_F(Dialogs, NineGemsMakeTwoPagesAndAnEmptyOfferPunchesNothing) {
             .i32(5)
             .f32(0)
             .str("普攻");
+    }
     server.reply(850002, nine);
     openOn(kShowPunch);
     auto* punch = top<GamePunchLayer>();
@@ -357,9 +358,10 @@ TEST_F(Dialogs, ComposeShowsTheHintAndPaysForWhatIsMissing) {
     ASSERT_NE(compose, nullptr);
     EXPECT_EQ(server.lastRequest(860002), Body().i32(11).i32(1));
     bool hint = false;
-    for (GameLabelTTF* label : findAll<GameLabelTTF>())
+    for (GameLabelTTF* label : findAll<GameLabelTTF>()) {
         hint |=
             label->getText().starts_with("需要合成材料:\n一级绿宝石 2/3\n \n提示:一级宝石升级二级,目前只有");
+    }
     EXPECT_TRUE(hint);
     press("合成");
     auto* question = top<GameDialog>();
