@@ -23,7 +23,7 @@ public:
             handler = [target, selector](engine::Ref* sender) { (target->*selector)(sender); };
         return create(target, std::move(handler));
     }
-    bool init(engine::Ref* target, Handler selector) { return initPalyerInfo(target, selector); }
+    bool init(engine::Ref* target, const Handler& selector) { return initPalyerInfo(target, selector); }
     using engine::Layer::init;
     virtual bool initPalyerInfo(engine::Ref* target, const Handler& selector);
 

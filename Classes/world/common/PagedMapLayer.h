@@ -66,8 +66,7 @@ public:
     int areaId() const { return m_areaId; }
 
 protected:
-    AreaFieldLayer(const MapLook& look, int pageRequest)
-        : PagedMapLayer(look), m_pageRequest(pageRequest), m_pageAsks(pageRequest) {}
+    AreaFieldLayer(const MapLook& look, int pageRequest) : PagedMapLayer(look), m_pageAsks(pageRequest) {}
 
     // Reply 430001: the field, its name, its first page and its page count; the page is fetched.
     void onEntered(InputMessage* message);
@@ -82,6 +81,5 @@ protected:
     bool m_entered = false;  // the entry reply has arrived
 
 private:
-    int m_pageRequest;
     RequestBook<std::pair<int, int>> m_pageAsks;  // field, page
 };
