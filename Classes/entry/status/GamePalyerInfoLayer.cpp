@@ -21,8 +21,8 @@ LoginUserData playerRecord() {
 
 }  // namespace
 
-GamePalyerInfoLayer* GamePalyerInfoLayer::create(engine::Ref* target, Handler selector) {
-    return engine::create<GamePalyerInfoLayer>(target, std::move(selector));
+GamePalyerInfoLayer* GamePalyerInfoLayer::create(engine::Ref* target, const Handler& selector) {
+    return engine::create<GamePalyerInfoLayer>(target, selector);
 }
 
 bool GamePalyerInfoLayer::initPalyerInfo(engine::Ref* target, const Handler& selector) {

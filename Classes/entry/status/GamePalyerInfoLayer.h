@@ -15,7 +15,7 @@ public:
     using Handler = std::function<void(engine::Ref* sender)>;
 
     // Built from the player record as it is now; a tap on the head calls `selector`.
-    static GamePalyerInfoLayer* create(engine::Ref* target, Handler selector);
+    static GamePalyerInfoLayer* create(engine::Ref* target, const Handler& selector);
     template <class T>
     static GamePalyerInfoLayer* create(T* target, void (T::*selector)(engine::Ref*)) {
         Handler handler;
