@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/GlStage.h"
 #include "engine/core/Clock.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
@@ -17,16 +18,10 @@ namespace {
 using namespace engine;
 
 void BM_UnchangedLabels(benchmark::State& state) {
-    auto gl = OffscreenContext::create(960, 640);
-    if (!gl) {
-        state.SkipWithError("no GLES context");
-        return;
-    }
-    gl->attach();
-    Clock::instance().setManual(true);
+    std::unique_ptr<OffscreenContext> gl;
+    RefPtr<Scene> scene = startGlStage(state, gl, 960, 640);
+    if (!scene) return;
     Director& director = Director::instance();
-    RefPtr<Scene> scene = Scene::create();
-    director.runWithScene(scene.get());
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         Label* label = Label::create(fmt::format("第{}行 江湖路远 {}", i, i * 7), "Helvetica", 19.8f);

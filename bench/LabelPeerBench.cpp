@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/GlStage.h"
 #include "engine/core/Clock.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
@@ -123,16 +124,10 @@ void BM_SdlRendererLabels(benchmark::State& state) {
 
 void BM_EngineLabels(benchmark::State& state) {
     const bool changing = state.range(0) != 0;
-    auto gl = OffscreenContext::create(kWidth, kHeight);
-    if (!gl) {
-        state.SkipWithError("no GLES context");
-        return;
-    }
-    gl->attach();
-    Clock::instance().setManual(true);
+    std::unique_ptr<OffscreenContext> gl;
+    RefPtr<Scene> scene = startGlStage(state, gl, kWidth, kHeight);
+    if (!scene) return;
     Director& director = Director::instance();
-    RefPtr<Scene> scene = Scene::create();
-    director.runWithScene(scene.get());
     std::vector<Label*> labels;
     for (int i = 0; i < kLabels; ++i) {
         Label* label = Label::create(labelText(i, 0), "Helvetica", kFontSize);
