@@ -1,23 +1,39 @@
-// The same 200 Chinese labels drawn by our engine and by SDL2's renderer with SDL_ttf textures,
-// through one hidden GLES window, in one run: first unchanged, then with 20 of them changing
-// every frame. Each frame ends with glFinish, so the software rasteriser's work is counted too,
-// and the time is the process's CPU. Each peer runs first; our benchmark of the same case then
-// reports the peer's time over ours ("SDL_over_ours" above 1 means we are cheaper) beside its
-// draw calls and the pixels of text uploaded a frame.
+// The same 200 Chinese labels drawn by our engine, by SDL2's renderer with SDL_ttf textures and
+// by SFML 2.5's text, in one run: first unchanged, then with 20 of them changing every frame.
+// Each peer runs first; our benchmark of the same case then reports the peer's time over ours
+// ("SDL_over_ours", "SFML_over_ours": above 1 means we are cheaper) beside its draw calls and the
+// pixels of text uploaded a frame. What keeps it fair:
+// - one font file at 16 pixels an em, the same strings at the same places in a 960 × 640 window,
+//   tinted the same, over a cleared black frame;
+// - the same software Mesa (llvmpipe): ours and SDL's through a hidden GLES 2 window (EGL), SFML,
+//   which opens its windows through X only, in a window of its own on a virtual X display that
+//   the benchmark starts (Xvfb); each side's GL renderer is printed as the benchmark's label;
+// - a frame is the same on every side: change the 20 texts (the changing case), clear, draw the
+//   200 labels, glFinish, so that the rasteriser's work is counted too; nobody swaps or waits for
+//   a vertical blank;
+// - ours: `Label::setString`, then the director's frame (the scene's quads in one batch, new
+//   pictures made and their rectangles uploaded to the shared page); SDL: each changed text
+//   rendered by TTF_RenderUTF8_Blended into a new texture, then one SDL_RenderCopy a label;
+//   SFML: `sf::Text::setString` (and centring it again), then one draw a label, the glyphs coming
+//   from the font's own page;
+// - the time is the process's CPU, the rasteriser's threads included.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <SFML/Graphics/RenderWindow.hpp>
+
 #include <fmt/format.h>
 
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/GlStage.h"
+#include "bench/Peers.h"
+#include "bench/VirtualDisplay.h"
 #include "engine/core/Clock.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
@@ -29,6 +45,7 @@
 namespace {
 
 using namespace engine;
+using bench::processSeconds;
 
 constexpr int kLabels = 200;
 constexpr int kChanging = 20;
@@ -47,19 +64,12 @@ float rowY(int index) {
     return static_cast<float>(13 + (index / 8) * 25.5f);
 }
 
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// The peer's CPU a frame of each case, kept for our run of the same case.
-double g_sdlFrame[2] = {0, 0};
-
 // A frame's text changes: labels 0, 10, 20 ... show a new number in every frame.
 bool changes(int index) {
     return index % (kLabels / kChanging) == 0;
 }
+
+bench::PeerTimes g_peers;
 
 void BM_SdlRendererLabels(benchmark::State& state) {
     const bool changing = state.range(0) != 0;
@@ -70,16 +80,13 @@ void BM_SdlRendererLabels(benchmark::State& state) {
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_Renderer* renderer = SDL_CreateRenderer(gl->window(), -1, SDL_RENDERER_ACCELERATED);
-    // The same face our labels use: the font file at the size in quarter points.
-    TTF_Font* font = TTF_OpenFontDPI(FontLibrary::instance().path().c_str(),
-                                     static_cast<int>(std::lround(kFontSize * 4)), 18, 18);
+    TTF_Font* font = bench::openSdlFont(kFontSize);
     if (!renderer || !font) {
         state.SkipWithError("no SDL renderer or font");
         if (renderer) SDL_DestroyRenderer(renderer);
+        if (font) TTF_CloseFont(font);
         return;
     }
-    TTF_SetFontKerning(font, 0);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     struct Text {
         SDL_Texture* texture = nullptr;
         SDL_Rect rect{};
@@ -99,6 +106,7 @@ void BM_SdlRendererLabels(benchmark::State& state) {
     };
     std::vector<Text> texts;
     for (int i = 0; i < kLabels; ++i) texts.push_back(make(i, 0));
+    bench::reportRenderer(state);
     long frame = 0;
     double start = processSeconds();
     for (auto _ : state) {
@@ -116,10 +124,65 @@ void BM_SdlRendererLabels(benchmark::State& state) {
         SDL_RenderFlush(renderer);
         glFinish();
     }
-    g_sdlFrame[changing] = (processSeconds() - start) / static_cast<double>(std::max<long>(frame, 1));
+    g_peers.record(bench::kSdl, changing,
+                   (processSeconds() - start) / static_cast<double>(std::max<long>(frame, 1)));
     for (Text& text : texts) SDL_DestroyTexture(text.texture);
     TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);
+}
+
+// Centres a text on its place as our labels are centred: the middle of its advance and line.
+void placeSfmlText(sf::Text& text, const sf::Font& font, int index) {
+    float width = text.getLocalBounds().width;
+    float line = font.getLineSpacing(text.getCharacterSize());
+    text.setOrigin(std::round(width / 2), std::round(line / 2));
+    text.setPosition(columnX(index), static_cast<float>(kHeight) - rowY(index));
+}
+
+void BM_SfmlTextLabels(benchmark::State& state) {
+    const bool changing = state.range(0) != 0;
+    const std::string* display = bench::sfmlDisplay(state);
+    if (!display) return;
+    bench::DisplayScope scope(*display);
+    sf::Font font;
+    if (!bench::openSfmlFont(font)) {
+        state.SkipWithError("SFML cannot open the font");
+        return;
+    }
+    {
+        sf::RenderWindow window(sf::VideoMode(kWidth, kHeight), "labels", sf::Style::None);
+        std::vector<sf::Text> texts;
+        texts.reserve(kLabels);
+        for (int i = 0; i < kLabels; ++i) {
+            texts.emplace_back(bench::sfmlString(labelText(i, 0)), font, static_cast<unsigned>(kFontSize));
+            texts.back().setFillColor(sf::Color(255, 230, 180));
+            placeSfmlText(texts.back(), font, i);
+        }
+        // The first frame puts every glyph into the font's page, as our first frame makes every
+        // picture.
+        window.clear();
+        for (const sf::Text& text : texts) window.draw(text);
+        glFinish();
+        bench::reportRenderer(state);
+        long frame = 0;
+        double start = processSeconds();
+        for (auto _ : state) {
+            ++frame;
+            if (changing) {
+                for (int i = 0; i < kLabels; ++i) {
+                    if (!changes(i)) continue;
+                    texts[i].setString(bench::sfmlString(labelText(i, frame)));
+                    placeSfmlText(texts[i], font, i);
+                }
+            }
+            window.clear();
+            for (const sf::Text& text : texts) window.draw(text);
+            glFinish();
+        }
+        g_peers.record(bench::kSfml, changing,
+                       (processSeconds() - start) / static_cast<double>(std::max<long>(frame, 1)));
+        window.setActive(false);
+    }
 }
 
 void BM_EngineLabels(benchmark::State& state) {
@@ -138,6 +201,7 @@ void BM_EngineLabels(benchmark::State& state) {
     }
     director.mainLoop(1.f / 60);  // the first frame makes every picture
     glFinish();
+    bench::reportRenderer(state);
     int rasterised = Label::rasterizations();
     std::size_t uploaded = TextAtlas::instance().uploadedPixels();
     long frame = 0;
@@ -156,10 +220,16 @@ void BM_EngineLabels(benchmark::State& state) {
     double frames = static_cast<double>(std::max<long>(frame, 1));
     state.counters["draw_calls"] = gl->backend().lastDrawCalls();
     state.counters["text_pages"] = static_cast<double>(TextAtlas::instance().pageCount());
+    // The texts' pixels on the heap: each drawn text keeps its picture, and each page keeps a copy
+    // of what it holds for uploading (again, after a change of context).
+    constexpr double kMiB = 1 << 20;
+    state.counters["text_picture_MiB"] = static_cast<double>(TextCache::instance().bytes()) / kMiB;
+    state.counters["text_page_MiB"] = static_cast<double>(TextAtlas::instance().pageCount()) *
+                                      TextAtlas::kPageSize * TextAtlas::kPageSize * 4 / kMiB;
     state.counters["labels_rasterised_a_frame"] = (Label::rasterizations() - rasterised) / frames;
     state.counters["text_pixels_uploaded_a_frame"] =
         static_cast<double>(TextAtlas::instance().uploadedPixels() - uploaded) / frames;
-    if (g_sdlFrame[changing] > 0 && ours > 0) state.counters["SDL_over_ours"] = g_sdlFrame[changing] / ours;
+    g_peers.report(state, changing, ours);
     director.reset();
     TextCache::instance().clear();
 }
@@ -167,6 +237,12 @@ void BM_EngineLabels(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SdlRendererLabels)
+    ->ArgName("changing")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SfmlTextLabels)
     ->ArgName("changing")
     ->Arg(0)
     ->Arg(1)

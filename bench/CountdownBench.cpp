@@ -1,0 +1,186 @@
+// One countdown label ticking ("00:12:34", a second less at every call), drawn alone in a small
+// window: what a changed text costs on each side, in one run. Ours: `Label::setString`, then the
+// director's frame (the new text rasterised, its ink found, its rectangle uploaded to the shared
+// page). SDL_ttf: the text rendered again by TTF_RenderUTF8_Blended into a new texture that SDL's
+// renderer draws. SFML 2.5: `sf::Text::setString` and a draw, the glyphs already in the font's
+// page. Every call ends its frame with glFinish in a 160 × 48 window on the same software Mesa
+// (see LabelPeerBench.cpp for how the sides are kept alike); the time is the process's CPU.
+// Each side also draws a frame in which nothing changes after each tick, so that "change_us" gives
+// what the tick itself adds to a frame; our run reports each peer's time a tick over ours, and the
+// pixels it uploaded a tick.
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "bench/GlStage.h"
+#include "bench/Peers.h"
+#include "bench/VirtualDisplay.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextAtlas.h"
+#include "engine/text/TextCache.h"
+
+namespace {
+
+using namespace engine;
+using bench::processSeconds;
+
+constexpr int kWidth = 160, kHeight = 48;
+constexpr float kFontSize = 16;
+
+// The time left at tick `tick`, a day's worth before it wraps.
+std::string countdown(long tick) {
+    long left = 86'399 - (45'296 + tick) % 86'400;
+    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+}
+
+bench::PeerTimes g_peers;
+
+// An iteration is a frame that ticks and then one in which nothing changes, each timed on its
+// own, so that the load of the machine weighs on both alike and their difference is what the tick
+// itself costs.
+struct Ticks {
+    long count = 0;
+    double ticking = 0, still = 0;  // seconds, all frames together
+
+    double tick() const { return ticking / static_cast<double>(std::max<long>(count, 1)); }
+    double frame() const { return still / static_cast<double>(std::max<long>(count, 1)); }
+};
+
+template <typename Show, typename Draw>
+Ticks timeTicks(benchmark::State& state, Show&& show, Draw&& draw) {
+    Ticks ticks;
+    for (auto _ : state) {
+        double start = processSeconds();
+        show(++ticks.count);
+        draw();
+        double ticked = processSeconds();
+        draw();
+        ticks.ticking += ticked - start;
+        ticks.still += processSeconds() - ticked;
+    }
+    return ticks;
+}
+
+void reportTicks(benchmark::State& state, const Ticks& ticks) {
+    state.counters["tick_us"] = ticks.tick() * 1e6;
+    state.counters["unchanged_frame_us"] = ticks.frame() * 1e6;
+    state.counters["change_us"] = (ticks.tick() - ticks.frame()) * 1e6;
+}
+
+void BM_SdlTtfCountdown(benchmark::State& state) {
+    auto gl = OffscreenContext::create(kWidth, kHeight);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_Renderer* renderer = gl ? SDL_CreateRenderer(gl->window(), -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    TTF_Font* font = bench::openSdlFont(kFontSize);
+    if (!renderer || !font) {
+        state.SkipWithError("no GLES context, SDL renderer or font");
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (font) TTF_CloseFont(font);
+        return;
+    }
+    bench::reportRenderer(state);
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{};
+    auto show = [&](long tick) {
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, countdown(tick).c_str(), SDL_Color{255, 255, 255, 255});
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
+        rect = SDL_Rect{(kWidth - surface->w) / 2, (kHeight - surface->h) / 2, surface->w, surface->h};
+        SDL_FreeSurface(surface);
+    };
+    auto draw = [&] {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, &rect);
+        SDL_RenderFlush(renderer);
+        glFinish();
+    };
+    show(0);
+    Ticks ticks = timeTicks(state, show, draw);
+    g_peers.record(bench::kSdl, 0, ticks.tick());
+    reportTicks(state, ticks);
+    if (texture) SDL_DestroyTexture(texture);
+    TTF_CloseFont(font);
+    SDL_DestroyRenderer(renderer);
+}
+
+void BM_SfmlCountdown(benchmark::State& state) {
+    const std::string* display = bench::sfmlDisplay(state);
+    if (!display) return;
+    bench::DisplayScope scope(*display);
+    sf::Font font;
+    if (!bench::openSfmlFont(font)) {
+        state.SkipWithError("SFML cannot open the font");
+        return;
+    }
+    sf::RenderWindow window(sf::VideoMode(kWidth, kHeight), "countdown", sf::Style::None);
+    sf::Text text(bench::sfmlString(countdown(0)), font, static_cast<unsigned>(kFontSize));
+    auto show = [&](long tick) {
+        text.setString(bench::sfmlString(countdown(tick)));
+        sf::FloatRect bounds = text.getLocalBounds();
+        text.setPosition(std::round((kWidth - bounds.width) / 2), std::round(kHeight / 2.f - kFontSize / 2));
+    };
+    auto draw = [&] {
+        window.clear();
+        window.draw(text);
+        glFinish();
+    };
+    show(0);
+    draw();  // the digits' glyphs go into the font's page once
+    bench::reportRenderer(state);
+    Ticks ticks = timeTicks(state, show, draw);
+    g_peers.record(bench::kSfml, 0, ticks.tick());
+    reportTicks(state, ticks);
+    window.setActive(false);
+}
+
+void BM_EngineCountdown(benchmark::State& state) {
+    Director& director = Director::instance();
+    const Size design = director.designSize();
+    director.setDesignSize({kWidth, kHeight});  // a point a pixel, as in the other benchmarks
+    std::unique_ptr<OffscreenContext> gl;
+    RefPtr<Scene> scene = startGlStage(state, gl, kWidth, kHeight);
+    if (!scene) {
+        director.setDesignSize(design);
+        return;
+    }
+    Label* label = Label::create(countdown(0), "Helvetica", kFontSize);
+    label->setPosition(kWidth / 2.f, kHeight / 2.f);
+    scene->addChild(label);
+    auto draw = [&] {
+        director.mainLoop(1.f / 60);
+        glFinish();
+    };
+    draw();
+    bench::reportRenderer(state);
+    int rasterised = Label::rasterizations();
+    std::size_t uploaded = TextAtlas::instance().uploadedPixels();
+    Ticks ticks = timeTicks(
+        state, [&](long tick) { label->setString(countdown(tick)); }, draw);
+    double count = static_cast<double>(std::max<long>(ticks.count, 1));
+    state.counters["rasterised_a_tick"] = (Label::rasterizations() - rasterised) / count;
+    state.counters["pixels_uploaded_a_tick"] =
+        static_cast<double>(TextAtlas::instance().uploadedPixels() - uploaded) / count;
+    reportTicks(state, ticks);
+    g_peers.report(state, 0, ticks.tick());
+    director.reset();
+    TextCache::instance().clear();
+    director.setDesignSize(design);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SdlTtfCountdown)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SfmlCountdown)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_EngineCountdown)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
