@@ -53,6 +53,10 @@ public:
 
 private:
     void refresh();
+    // Draws `part` of the picture (in its pixels, from the top left), which sits at `picture` in
+    // `texture`, over the same share of the content box.
+    void drawPicturePart(Renderer& renderer, const Affine& transform, const Texture2D* texture,
+                         const Rect& picture, const Rect& part) const;
 
     std::string m_text;
     std::string m_font = "Helvetica";

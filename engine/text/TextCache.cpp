@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/text/Font.h"
+#include "engine/text/TextInk.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -25,16 +26,13 @@ int pixels(float points, float scale) {
 
 // Lays one rendered line over the picture; overlapping lines keep the stronger coverage.
 void blit(Image& target, const Image& line, int left, int top) {
-    for (int y = 0; y < line.height; ++y) {
-        int ty = top + y;
-        if (ty < 0 || ty >= target.height) continue;
-        for (int x = 0; x < line.width; ++x) {
-            int tx = left + x;
-            if (tx < 0 || tx >= target.width) continue;
-            uint8_t a = line.rgba[(static_cast<std::size_t>(y) * line.width + x) * 4 + 3];
-            uint8_t& out = target.rgba[(static_cast<std::size_t>(ty) * target.width + tx) * 4 + 3];
-            out = std::max(out, a);
-        }
+    const int x0 = std::max(0, -left), x1 = std::min(line.width, target.width - left);
+    const int y0 = std::max(0, -top), y1 = std::min(line.height, target.height - top);
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* in = line.rgba.data() + (static_cast<std::size_t>(y) * line.width + x0) * 4 + 3;
+        uint8_t* out =
+            target.rgba.data() + (static_cast<std::size_t>(top + y) * target.width + left + x0) * 4 + 3;
+        for (int x = x0; x < x1; ++x, in += 4, out += 4) *out = std::max(*out, *in);
     }
 }
 
@@ -109,9 +107,14 @@ std::shared_ptr<const RenderedText> TextCache::get(std::string_view text, std::s
         int w = pixels(layout->size.width, scale), h = pixels(layout->size.height, scale);
         bytes = static_cast<std::size_t>(w) * h * 4;
         std::string fontName(font);
-        rendered->texture = Texture2D::create(w, h, [this, layout, fontName, size, align, scale] {
+        auto ink = std::make_shared<RenderedText::Ink>();
+        rendered->ink = ink;
+        rendered->texture = Texture2D::create(w, h, [this, layout, fontName, size, align, scale, ink] {
             ++m_rasterizations;
-            return std::optional<Image>(rasterizeText(*layout, fontName, size, align, scale));
+            Image image = rasterizeText(*layout, fontName, size, align, scale);
+            ink->parts = inkParts(image);
+            ink->found = true;
+            return std::optional<Image>(std::move(image));
         });
     }
     m_entries.push_front(Entry{std::move(key), rendered, bytes});

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "engine/text/TextAtlas.h"
@@ -27,6 +28,14 @@ struct RenderedText {
     // with no new rasterising, if it is shown again.
     const TextAtlas::Slot* slot() const;
     mutable std::shared_ptr<TextAtlas::Slot> placed;
+    // The parts of the picture that carry ink (see TextInk.h), found when its pixels are made:
+    // null until then.
+    const std::vector<Rect>* inkParts() const { return ink && ink->found ? &ink->parts : nullptr; }
+    struct Ink {
+        bool found = false;
+        std::vector<Rect> parts;
+    };
+    std::shared_ptr<Ink> ink;
 };
 
 class TextCache {

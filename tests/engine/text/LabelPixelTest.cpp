@@ -1,8 +1,10 @@
-// Chinese text through real GLES: the label's picture is uploaded and drawn with its own quad and
-// tint, and the pixels are read back.
+// Chinese text through real GLES: the label's picture is uploaded and drawn in its tint, and the
+// pixels are read back; drawing only the picture's inked parts leaves every pixel as the whole
+// picture does.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -142,6 +144,77 @@ TEST_F(LabelPixels, ChineseTextIsDrawnUprightInTheLabelsColour) {
         << "the long stroke is at the bottom (rows read from the bottom)";
     EXPECT_GE(bottom, kHeight / 2 - 25);
     EXPECT_LE(top, kHeight / 2 + 25);
+}
+
+// The area that a frame's quads cover, in square points.
+float quadArea(const Renderer& frame) {
+    float area = 0;
+    const auto& v = frame.vertices();
+    for (std::size_t i = 0; i + 3 < v.size(); i += 4) {
+        float ax = v[i + 1].x - v[i].x, ay = v[i + 1].y - v[i].y;
+        float bx = v[i + 2].x - v[i].x, by = v[i + 2].y - v[i].y;
+        area += std::fabs(ax * by - ay * bx);
+    }
+    return area;
+}
+
+// The first frame draws the whole picture (its ink is found only as it is uploaded); the next
+// draws its inked parts where that leaves every pixel the same (the label unturned, unscaled and
+// on half pixels) and the whole picture again elsewhere, and either way no pixel changes.
+TEST_F(LabelPixels, InkedPartsDrawTheSamePixelsAsTheWholePicture) {
+    OffscreenGl& gl = OffscreenGl::instance();
+    if (!gl.ready()) GTEST_SKIP() << "no GLES 2 through SDL's offscreen driver";
+    ASSERT_TRUE(Label::fontAvailable());
+    struct Case {
+        const char* what;
+        const char* text;
+        Vec2 at;
+        float scale, rotation;
+        Size box;
+        bool inkOnly;
+    };
+    const Case cases[] = {
+        {"on whole pixels", "第1行 江湖 84", {48, 32}, 1, 0, {}, true},
+        {"on half pixels", "第2行 江湖 84", {47.5f, 31.5f}, 1, 0, {}, true},
+        {"wrapped in a box", "第3行 江湖 84 路远", {48.5f, 32}, 1, 0, {60, 0}, true},
+        {"between pixels", "第4行 江湖 84", {47.35f, 31.8f}, 1, 0, {}, false},
+        {"scaled", "第5行 江湖 84", {48.2f, 32}, 1.37f, 0, {}, false},
+        {"shrunk and turned", "第6行 江湖 84", {48, 32.6f}, 0.71f, 23, {}, false},
+        {"in a box of a fraction of a pixel", "第7行 江湖 84 路远", {48.5f, 32}, 1, 0, {60.5f, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefPtr<Label> label = Label::create(c.text, "Helvetica", 12, c.box);
+        label->setColor(colors::kYellow);
+        label->setPosition(c.at);
+        label->setScale(c.scale);
+        label->setRotation(c.rotation);
+        std::vector<uint8_t> frames[2];
+        std::size_t vertices[2] = {0, 0};
+        float covered[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            Renderer frame;
+            frame.begin({kWidth, kHeight});
+            label->visit(frame, Affine{});
+            gl.draw(frame);
+            frames[i] = gl.read();
+            vertices[i] = frame.vertices().size();
+            covered[i] = quadArea(frame);
+        }
+        ASSERT_EQ(vertices[0], 4u) << "the whole picture first";
+        if (c.inkOnly) {
+            EXPECT_LT(covered[1], covered[0] * 0.95f) << "then its inked parts, which cover less";
+        } else {
+            EXPECT_EQ(vertices[1], 4u) << "the whole picture again";
+        }
+        int inked = 0, differing = 0;
+        for (std::size_t i = 0; i < frames[0].size(); ++i) {
+            inked += frames[0][i] != 0 && i % 4 == 0;
+            differing += frames[0][i] != frames[1][i];
+        }
+        EXPECT_GT(inked, 50) << "the text is drawn";
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace
