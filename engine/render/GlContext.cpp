@@ -13,6 +13,22 @@ namespace {
 bool g_available = false;
 uint32_t g_generation = 0;
 
+// Writes `count` pixels with their colour scaled by their alpha. Texts and most pictures are
+// mostly clear or opaque pixels, which need no arithmetic; the others round down as ever.
+void premultiply(const uint8_t* src, uint8_t* dst, std::size_t count) {
+    for (std::size_t i = 0; i < count * 4; i += 4) {
+        const unsigned a = src[i + 3];
+        if (a == 255) {
+            std::memcpy(dst + i, src + i, 4);
+        } else if (a == 0) {
+            std::memset(dst + i, 0, 4);
+        } else {
+            for (int c = 0; c < 3; ++c) dst[i + c] = static_cast<uint8_t>(src[i + c] * a / 255);
+            dst[i + 3] = static_cast<uint8_t>(a);
+        }
+    }
+}
+
 void applyParameters(bool repeat, bool linear) {
     GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -40,11 +56,8 @@ uint32_t uploadTexture(const Image& image, bool repeat, bool linear) {
     if (!g_available || image.empty()) return 0;
     if (image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) return 0;
     // Premultiply so that one blend function serves every texture.
-    std::vector<uint8_t> pixels(image.rgba);
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        unsigned a = pixels[i + 3];
-        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<uint8_t>(pixels[i + c] * a / 255);
-    }
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(image.width) * image.height * 4);
+    premultiply(image.rgba.data(), pixels.data(), pixels.size() / 4);
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -61,12 +74,8 @@ void updateTexture(uint32_t name, const Image& image, int x, int y, int width, i
     std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     for (int row = 0; row < height; ++row) {
         const uint8_t* src = image.rgba.data() + ((static_cast<std::size_t>(y) + row) * image.width + x) * 4;
-        uint8_t* dst = pixels.data() + static_cast<std::size_t>(row) * width * 4;
-        for (int i = 0; i < width * 4; i += 4) {
-            unsigned a = src[i + 3];
-            for (int c = 0; c < 3; ++c) dst[i + c] = static_cast<uint8_t>(src[i + c] * a / 255);
-            dst[i + 3] = static_cast<uint8_t>(a);
-        }
+        premultiply(src, pixels.data() + static_cast<std::size_t>(row) * width * 4,
+                    static_cast<std::size_t>(width));
     }
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

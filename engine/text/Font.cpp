@@ -74,6 +74,34 @@ bool isControl(char32_t c) {
     return c < 0x20 || c == 0x7F;
 }
 
+// A rendered line as white with the glyphs' coverage for alpha, all that a text's picture takes
+// from it: read straight from the renderer's 32-bit pixels, without converting them first.
+Image whiteWithCoverage(SDL_Surface* surface) {
+    Image image;
+    const SDL_PixelFormat* format = surface->format;
+    if (format->BytesPerPixel != 4 || format->Amask == 0) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!rgba) return image;
+        image = whiteWithCoverage(rgba);
+        SDL_FreeSurface(rgba);
+        return image;
+    }
+    image.width = surface->w;
+    image.height = surface->h;
+    image.rgba.assign(static_cast<std::size_t>(surface->w) * surface->h * 4, 255);
+    SDL_LockSurface(surface);
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    uint8_t* out = image.rgba.data() + 3;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(pixels + static_cast<std::size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x, out += 4)
+            *out = static_cast<uint8_t>((row[x] & format->Amask) >> format->Ashift);
+    }
+    SDL_UnlockSurface(surface);
+    return image;
+}
+
 }  // namespace
 
 // ---- FontFace ----
@@ -137,20 +165,8 @@ Image FontFace::render(std::string_view utf8) {
     TTF_Font* font = m_bold ? m_bold : m_regular;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return image;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    image = whiteWithCoverage(surface);
     SDL_FreeSurface(surface);
-    if (!rgba) return image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::copy_n(src + static_cast<std::size_t>(y) * rgba->pitch, row, image.rgba.data() + y * row);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return image;
 }
 
