@@ -116,15 +116,10 @@ void BM_SdlTtfCountdown(benchmark::State& state) {
 }
 
 void BM_SfmlCountdown(benchmark::State& state) {
-    const std::string* display = bench::sfmlDisplay(state);
-    if (!display) return;
-    bench::DisplayScope scope(*display);
-    sf::Font font;
-    if (!bench::openSfmlFont(font)) {
-        state.SkipWithError("SFML cannot open the font");
-        return;
-    }
-    sf::RenderWindow window(sf::VideoMode(kWidth, kHeight), "countdown", sf::Style::None);
+    auto stage = bench::SfmlStage::open(state, kWidth, kHeight);
+    if (!stage) return;
+    sf::RenderWindow& window = *stage->window;
+    const sf::Font& font = stage->font;
     sf::Text text(bench::sfmlString(countdown(0)), font, static_cast<unsigned>(kFontSize));
     auto show = [&](long tick) {
         text.setString(bench::sfmlString(countdown(tick)));
@@ -142,7 +137,6 @@ void BM_SfmlCountdown(benchmark::State& state) {
     Ticks ticks = timeTicks(state, show, draw);
     g_peers.record(bench::kSfml, 0, ticks.tick());
     reportTicks(state, ticks);
-    window.setActive(false);
 }
 
 void BM_EngineCountdown(benchmark::State& state) {

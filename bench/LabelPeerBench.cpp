@@ -45,7 +45,6 @@
 namespace {
 
 using namespace engine;
-using bench::processSeconds;
 
 constexpr int kLabels = 200;
 constexpr int kChanging = 20;
@@ -107,25 +106,19 @@ void BM_SdlRendererLabels(benchmark::State& state) {
     std::vector<Text> texts;
     for (int i = 0; i < kLabels; ++i) texts.push_back(make(i, 0));
     bench::reportRenderer(state);
-    long frame = 0;
-    double start = processSeconds();
-    for (auto _ : state) {
-        ++frame;
-        if (changing) {
-            for (int i = 0; i < kLabels; ++i) {
-                if (!changes(i)) continue;
-                SDL_DestroyTexture(texts[i].texture);
-                texts[i] = make(i, frame);
-            }
-        }
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const Text& text : texts) SDL_RenderCopy(renderer, text.texture, nullptr, &text.rect);
-        SDL_RenderFlush(renderer);
-        glFinish();
-    }
-    g_peers.record(bench::kSdl, changing,
-                   (processSeconds() - start) / static_cast<double>(std::max<long>(frame, 1)));
+    g_peers.record(bench::kSdl, changing, bench::timeFrames(state, [&](long frame) {
+                       for (int i = 0; changing && i < kLabels; ++i) {
+                           if (!changes(i)) continue;
+                           SDL_DestroyTexture(texts[i].texture);
+                           texts[i] = make(i, frame);
+                       }
+                       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                       SDL_RenderClear(renderer);
+                       for (const Text& text : texts)
+                           SDL_RenderCopy(renderer, text.texture, nullptr, &text.rect);
+                       SDL_RenderFlush(renderer);
+                       glFinish();
+                   }));
     for (Text& text : texts) SDL_DestroyTexture(text.texture);
     TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);
@@ -141,48 +134,32 @@ void placeSfmlText(sf::Text& text, const sf::Font& font, int index) {
 
 void BM_SfmlTextLabels(benchmark::State& state) {
     const bool changing = state.range(0) != 0;
-    const std::string* display = bench::sfmlDisplay(state);
-    if (!display) return;
-    bench::DisplayScope scope(*display);
-    sf::Font font;
-    if (!bench::openSfmlFont(font)) {
-        state.SkipWithError("SFML cannot open the font");
-        return;
+    auto stage = bench::SfmlStage::open(state, kWidth, kHeight);
+    if (!stage) return;
+    sf::RenderWindow& window = *stage->window;
+    const sf::Font& font = stage->font;
+    std::vector<sf::Text> texts;
+    texts.reserve(kLabels);
+    for (int i = 0; i < kLabels; ++i) {
+        texts.emplace_back(bench::sfmlString(labelText(i, 0)), font, static_cast<unsigned>(kFontSize));
+        texts.back().setFillColor(sf::Color(255, 230, 180));
+        placeSfmlText(texts.back(), font, i);
     }
-    {
-        sf::RenderWindow window(sf::VideoMode(kWidth, kHeight), "labels", sf::Style::None);
-        std::vector<sf::Text> texts;
-        texts.reserve(kLabels);
-        for (int i = 0; i < kLabels; ++i) {
-            texts.emplace_back(bench::sfmlString(labelText(i, 0)), font, static_cast<unsigned>(kFontSize));
-            texts.back().setFillColor(sf::Color(255, 230, 180));
-            placeSfmlText(texts.back(), font, i);
-        }
-        // The first frame puts every glyph into the font's page, as our first frame makes every
-        // picture.
+    auto draw = [&] {
         window.clear();
         for (const sf::Text& text : texts) window.draw(text);
         glFinish();
-        bench::reportRenderer(state);
-        long frame = 0;
-        double start = processSeconds();
-        for (auto _ : state) {
-            ++frame;
-            if (changing) {
-                for (int i = 0; i < kLabels; ++i) {
-                    if (!changes(i)) continue;
-                    texts[i].setString(bench::sfmlString(labelText(i, frame)));
-                    placeSfmlText(texts[i], font, i);
-                }
-            }
-            window.clear();
-            for (const sf::Text& text : texts) window.draw(text);
-            glFinish();
-        }
-        g_peers.record(bench::kSfml, changing,
-                       (processSeconds() - start) / static_cast<double>(std::max<long>(frame, 1)));
-        window.setActive(false);
-    }
+    };
+    draw();  // the first frame puts every glyph into the font's page, as ours makes every picture
+    bench::reportRenderer(state);
+    g_peers.record(bench::kSfml, changing, bench::timeFrames(state, [&](long frame) {
+                       for (int i = 0; changing && i < kLabels; ++i) {
+                           if (!changes(i)) continue;
+                           texts[i].setString(bench::sfmlString(labelText(i, frame)));
+                           placeSfmlText(texts[i], font, i);
+                       }
+                       draw();
+                   }));
 }
 
 void BM_EngineLabels(benchmark::State& state) {
@@ -204,20 +181,16 @@ void BM_EngineLabels(benchmark::State& state) {
     bench::reportRenderer(state);
     int rasterised = Label::rasterizations();
     std::size_t uploaded = TextAtlas::instance().uploadedPixels();
-    long frame = 0;
-    double start = processSeconds();
-    for (auto _ : state) {
-        ++frame;
-        if (changing) {
-            for (int i = 0; i < kLabels; ++i) {
-                if (changes(i)) labels[i]->setString(labelText(i, frame));
-            }
+    long frames = 0;
+    double ours = bench::timeFrames(state, [&](long frame) {
+        for (int i = 0; changing && i < kLabels; ++i) {
+            if (changes(i)) labels[i]->setString(labelText(i, frame));
         }
         director.mainLoop(1.f / 60);
         glFinish();
-    }
-    double ours = (processSeconds() - start) / static_cast<double>(std::max<long>(frame, 1));
-    double frames = static_cast<double>(std::max<long>(frame, 1));
+        frames = frame;
+    });
+    const double frameCount = static_cast<double>(std::max<long>(frames, 1));
     state.counters["draw_calls"] = gl->backend().lastDrawCalls();
     state.counters["text_pages"] = static_cast<double>(TextAtlas::instance().pageCount());
     // The texts' pixels on the heap: each drawn text keeps its picture, and each page keeps a copy
@@ -226,9 +199,9 @@ void BM_EngineLabels(benchmark::State& state) {
     state.counters["text_picture_MiB"] = static_cast<double>(TextCache::instance().bytes()) / kMiB;
     state.counters["text_page_MiB"] = static_cast<double>(TextAtlas::instance().pageCount()) *
                                       TextAtlas::kPageSize * TextAtlas::kPageSize * 4 / kMiB;
-    state.counters["labels_rasterised_a_frame"] = (Label::rasterizations() - rasterised) / frames;
+    state.counters["labels_rasterised_a_frame"] = (Label::rasterizations() - rasterised) / frameCount;
     state.counters["text_pixels_uploaded_a_frame"] =
-        static_cast<double>(TextAtlas::instance().uploadedPixels() - uploaded) / frames;
+        static_cast<double>(TextAtlas::instance().uploadedPixels() - uploaded) / frameCount;
     g_peers.report(state, changing, ours);
     director.reset();
     TextCache::instance().clear();

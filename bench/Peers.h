@@ -9,10 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Text.hpp>
 
 #include <cmath>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "bench/VirtualDisplay.h"
@@ -39,24 +42,51 @@ inline TTF_Font* openSdlFont(float pixels) {
     return font;
 }
 
-// The same file for SFML, whose character size is the em in pixels too.
-inline bool openSfmlFont(sf::Font& font) {
-    return engine::FontLibrary::instance().available() &&
-           font.loadFromFile(engine::FontLibrary::instance().path());
-}
-
 inline sf::String sfmlString(const std::string& utf8) {
     return sf::String::fromUtf8(utf8.begin(), utf8.end());
 }
 
-// The X display SFML's cases open their window on; null, with the benchmark skipped and the
-// reason given, when none can be had.
-inline const std::string* sfmlDisplay(benchmark::State& state) {
-    std::string why;
-    const std::string& display = virtualDisplay(why);
-    if (!display.empty()) return &display;
-    state.SkipWithError(("SFML's cases are skipped: no X display (" + why + ")").c_str());
-    return nullptr;
+// SFML's side of a benchmark: our font file at `pixels` pixels an em (SFML's character size is
+// the em in pixels too), and a window of the given size on the benchmarks' X display, which DISPLAY
+// names while the stage lives.
+class SfmlStage {
+public:
+    // Null, with the benchmark skipped and the reason given, when there is no X display or font.
+    static std::unique_ptr<SfmlStage> open(benchmark::State& state, int width, int height) {
+        std::string why;
+        const std::string& display = virtualDisplay(why);
+        if (display.empty()) {
+            state.SkipWithError(("SFML's cases are skipped: no X display (" + why + ")").c_str());
+            return nullptr;
+        }
+        auto stage = std::make_unique<SfmlStage>(display);
+        if (!engine::FontLibrary::instance().available() ||
+            !stage->font.loadFromFile(engine::FontLibrary::instance().path())) {
+            state.SkipWithError("SFML cannot open the font");
+            return nullptr;
+        }
+        stage->window.emplace(sf::VideoMode(width, height), "labels", sf::Style::None);
+        return stage;
+    }
+    explicit SfmlStage(const std::string& name) : display(name) {}
+    ~SfmlStage() {
+        if (window) window->setActive(false);
+    }
+    SfmlStage(const SfmlStage&) = delete;
+    SfmlStage& operator=(const SfmlStage&) = delete;
+
+    DisplayScope display;  // first in, last out: the window and the font go while DISPLAY holds
+    sf::Font font;
+    std::optional<sf::RenderWindow> window;
+};
+
+// Runs the benchmark's frames, numbered from 1; the process's CPU a frame.
+template <typename Frame>
+double timeFrames(benchmark::State& state, Frame&& frame) {
+    long frames = 0;
+    double start = processSeconds();
+    for (auto _ : state) frame(++frames);
+    return (processSeconds() - start) / static_cast<double>(std::max<long>(frames, 1));
 }
 
 // Names the GL renderer the benchmark drew through, so that a run shows every side on one Mesa.
