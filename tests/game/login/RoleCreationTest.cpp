@@ -110,8 +110,15 @@ TEST_F(RoleCreationTest, ARefusedNameShowsTheServersTextAndTheScreenStays) {
     advance(0.5);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->text(), "该昵称已被使用");
+    // The name box beneath is held with the rest of the screen: a tap on it opens no keyboard.
+    engine::Node* box = screen->nameBox();
+    tap(box->convertToWorldSpace({box->contentSize().width / 2, box->contentSize().height / 2}));
+    advance(0.1);
+    EXPECT_FALSE(screen->nameBox()->isEditing()) << "the box under the dialog took the tap";
     answerDialog(true);
     EXPECT_EQ(top(), screen);
+    tap(box->convertToWorldSpace({box->contentSize().width / 2, box->contentSize().height / 2}));
+    EXPECT_TRUE(screen->nameBox()->isEditing()) << "the box answers again once the dialog closes";
 }
 
 TEST_F(RoleCreationTest, ClosingReturnsToTheCoverAndEnteringAgainOpensItAnew) {
