@@ -76,6 +76,23 @@ TEST_F(RoleCreationTest, TheRandomNameAsksByTheRoleKindAndReplacesTheTypedName) 
     EXPECT_EQ(screen->nameBox()->getText(), "夜雨");
 }
 
+// A random name for the first role is slow; the player turns to a role of the other kind and asks
+// again. The late name of the first kind never lands in the box over the second role's.
+TEST_F(RoleCreationTest, ALateRandomNameOfTheOtherKindIsNotWrittenIn) {
+    server.replyAfter(msg::kRandomName, 25, sandbox::frame(msg::kRandomName, Body().str("铁牛")));
+    server.reply(msg::kRandomName, Body().str("夜雨"));
+    engine::Vec2 dice(480 + 120 + 20 + 30, screen->nameBox()->position().y - 20);
+    tap(dice);
+    advance(GameSession::kLockTimeout + 1);
+    swipeBy(100);
+    swipeBy(100);
+    ASSERT_EQ(screen->roleIndex(), 3);
+    tap(dice);
+    advance(6);
+    EXPECT_EQ(server.lastRequest(msg::kRandomName), Body().i32(2));
+    EXPECT_EQ(screen->nameBox()->getText(), "夜雨");
+}
+
 TEST_F(RoleCreationTest, ANameOfSixCharactersCreatesTheRoleAndLongerOrEmptyOnesAreRefused) {
     struct Case {
         const char* name;
