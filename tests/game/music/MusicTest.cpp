@@ -358,6 +358,22 @@ TEST_F(Music, ALateUpgradeOfAnotherInstrumentOrPartLeavesTheOpenDialogAsItIs) {
     EXPECT_EQ(findAll<GameTaiGuUpdateDialog>().at(0)->piano().id, music->zither().parts.at(1).id);
 }
 
+// The musician is slow to come back: the player gives up and opens the zither. The musician's late
+// answer is kept for the musician's view but does not take the window away from the zither.
+TEST_F(Music, ALateMusicianAnswerLeavesTheZitherOpen) {
+    music->onZitherButton(nullptr, 0);
+    advance(0.3);
+    server.replyAfter(msg::kMusicianInfo, 25, server.samples().repliesTo(msg::kMusicianInfo).at(0));
+    music->onBackButton(nullptr, 0);
+    advance(GameSession::kLockTimeout + 1);
+    music->onZitherButton(nullptr, 0);
+    advance(6);
+    EXPECT_EQ(music->mode(), GameMusicTheoryLayer::kZitherMode);
+    music->onBackButton(nullptr, 0);
+    advance(0.3);
+    EXPECT_EQ(music->mode(), GameMusicTheoryLayer::kMusicianMode);
+}
+
 TEST_F(Music, TheFrameSurvivesAScreenThatCoveredIt) {
     expectFrameSurvivesACover(*this, music);
     EXPECT_EQ(server.count(msg::kMusicianInfo), 2);
