@@ -54,7 +54,7 @@ public:
     }
     // RGBA rows from the bottom. Other tests go on without GL.
     std::vector<uint8_t> read() {
-        std::vector<uint8_t> pixels(kWidth * kHeight * 4);
+        std::vector<uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 4);
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         gl::setAvailable(false);
         return pixels;
@@ -126,7 +126,7 @@ TEST_F(LabelPixels, ChineseTextIsDrawnUprightInTheLabelsColour) {
     for (int y = 0; y < kHeight; ++y) {
         int row = 0;
         for (int x = 0; x < kWidth; ++x) {
-            const uint8_t* p = &pixels[(y * kWidth + x) * 4];
+            const uint8_t* p = &pixels[(static_cast<std::size_t>(y) * kWidth + x) * 4];
             if (p[0] < 160) continue;
             EXPECT_GT(p[1], 140) << "yellow, not white or red";
             EXPECT_LT(p[2], 40) << "the tint takes the blue out";
