@@ -51,9 +51,10 @@ void readerSeeds(Corpus& corpus) {
     std::size_t readers = fuzz::readers().size();
     if (samples.empty()) return;
     for (std::size_t i = 0; i < readers; ++i) {
-        for (std::size_t k = 0; k < 2; ++k)
+        for (std::size_t k = 0; k < 2; ++k) {
             corpus.add(
                 fuzz::ByteWriter().u8(i).bytes(bodyOf(samples[(2 * i + k) % samples.size()])).result());
+        }
     }
     for (std::size_t j = 0; j < samples.size(); ++j)
         corpus.add(fuzz::ByteWriter().u8(j % readers).bytes(bodyOf(samples[j])).result());
@@ -84,22 +85,22 @@ std::string fileText(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The kind of data file, which its fuzzer reads as its first byte; -1 for a file of none.
+int dataFileKind(const fs::path& path) {
+    std::string name = path.filename().string();
+    if (path.extension() == ".plist") return 0;
+    if (name == "guide.xml") return 2;
+    if (name == "Vip.xml") return 3;
+    if (name == "lianEvent.xml") return 4;
+    if (path.extension() == ".xml") return 1;
+    return -1;
+}
+
 // The data files of the project's assets, by kind, and a sprite sheet of the form the game reads.
 void dataFileSeeds(Corpus& corpus, const fs::path& assets) {
     for (const auto& entry : fs::recursive_directory_iterator(assets)) {
         const fs::path& path = entry.path();
-        std::string name = path.filename().string();
-        int kind = -1;
-        if (path.extension() == ".plist")
-            kind = 0;
-        else if (name == "guide.xml")
-            kind = 2;
-        else if (name == "Vip.xml")
-            kind = 3;
-        else if (name == "lianEvent.xml")
-            kind = 4;
-        else if (path.extension() == ".xml")
-            kind = 1;
+        int kind = dataFileKind(path);
         if (kind >= 0) corpus.add(fuzz::ByteWriter().u8(kind).text(fileText(path)).result());
     }
     corpus.add(fuzz::ByteWriter()

@@ -203,7 +203,7 @@ HttpResponse HttpClient::perform(const HttpRequest& request, const std::atomic<b
 
     curl_slist* headerList = nullptr;
     for (const auto& [name, value] : request.headers)
-        headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
+        headerList = curl_slist_append(headerList, std::string(name).append(": ").append(value).c_str());
     if (post && !multipart && request.fields.empty() && !request.contentType.empty())
         headerList = curl_slist_append(headerList, ("Content-Type: " + request.contentType).c_str());
     std::unique_ptr<curl_slist, ListDeleter> headers(headerList);

@@ -98,6 +98,11 @@ bool hasExtension(std::string_view name) {
     return false;
 }
 
+// GL takes an offset into the bound buffer in a pointer's place; the number is never an address.
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace
 
 GlBackend::~GlBackend() {
@@ -230,12 +235,10 @@ void GlBackend::draw(const Renderer& frame) {
     glEnableVertexAttribArray(kTexCoord);
     glEnableVertexAttribArray(kColor);
     auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(Vertex, x)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(Vertex, u)));
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+                          bufferOffset(offsetof(Vertex, color)));
 
     m_boundProgram = -1;
     m_boundTexture = 0;
@@ -300,7 +303,7 @@ void GlBackend::drawBatch(const Renderer& frame, const Batch& batch, float scale
     std::size_t indexSize = m_wideIndices ? sizeof(uint32_t) : sizeof(uint16_t);
     glDrawElements(mode, static_cast<GLsizei>(batch.indexCount),
                    m_wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(batch.firstIndex * indexSize));
+                   bufferOffset(batch.firstIndex * indexSize));
     ++m_drawCalls;
 }
 

@@ -27,6 +27,11 @@ struct SvgRoot {
     std::optional<std::array<float, 4>> captionBox;
 };
 
+// A colour or alpha channel, 0 to 255, rounded to its byte.
+uint8_t channelByte(float value) {
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 255.f)));
+}
+
 std::vector<float> numbers(std::string_view text) {
     std::vector<float> values;
     std::string copy(text);
@@ -193,9 +198,8 @@ Image nineSlice(const Image& src, std::array<float, 4> inset, int width, int hei
             auto px = sample(src, sx, sy);
             uint8_t* p = &out.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
             float a = px[3];
-            for (int c = 0; c < 3; ++c)
-                p[c] = a > 0 ? static_cast<uint8_t>(std::clamp(px[c] / a, 0.f, 255.f) + 0.5f) : 0;
-            p[3] = static_cast<uint8_t>(std::clamp(a * 255.f, 0.f, 255.f) + 0.5f);
+            for (int c = 0; c < 3; ++c) p[c] = a > 0 ? channelByte(px[c] / a) : 0;
+            p[3] = channelByte(a * 255.f);
         }
     }
     return out;
@@ -238,14 +242,13 @@ void blend(Image& image, SDL_Surface* text, int left, int top) {
         for (int x = 0; x < rgba->w; ++x) {
             int dx = left + x;
             if (dx < 0 || dx >= image.width) continue;
-            const uint8_t* s = row + x * 4;
+            const uint8_t* s = row + static_cast<std::size_t>(x) * 4;
             uint8_t* d = &image.rgba[(static_cast<std::size_t>(dy) * image.width + dx) * 4];
             float sa = s[3] / 255.f, da = d[3] / 255.f;
             float oa = sa + da * (1 - sa);
             if (oa <= 0) continue;
-            for (int c = 0; c < 3; ++c)
-                d[c] = static_cast<uint8_t>((s[c] * sa + d[c] * da * (1 - sa)) / oa + 0.5f);
-            d[3] = static_cast<uint8_t>(oa * 255 + 0.5f);
+            for (int c = 0; c < 3; ++c) d[c] = channelByte((s[c] * sa + d[c] * da * (1 - sa)) / oa);
+            d[3] = channelByte(oa * 255);
         }
     }
     SDL_UnlockSurface(rgba);

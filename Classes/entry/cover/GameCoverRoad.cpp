@@ -1,4 +1,6 @@
 // The way in: home server, server list, game server, login and its answers, and the failures.
+#include <fmt/printf.h>
+
 #include "base/GameConfig.h"
 #include "base/GameScene.h"
 #include "base/GameVipCache.h"

@@ -1,6 +1,7 @@
 #include "general/common/BodyDiagram.h"
 
 #include <charconv>
+#include <utility>
 
 #include "base/GameTTFLabelTextSprite.h"
 #include "common/Place.h"
@@ -32,8 +33,8 @@ engine::Sprite* drawBody(engine::Node* page, engine::Size pageSize) {
 
 UIRadio* addPoint(engine::Sprite* body, std::string_view value, std::string_view label, engine::Vec2 at,
                   engine::Ref* target, UIControl::Selector selector) {
-    UIRadio* radio =
-        UIRadio::create(value, frame("UI_08.png"), frame("UI_28.png"), target, selector, kPointGroup, label);
+    UIRadio* radio = UIRadio::create(value, frame("UI_08.png"), frame("UI_28.png"), target,
+                                     std::move(selector), kPointGroup, label);
     radio->setDisSpriteFrame(frame("UI_42.png"));
     radio->setLabelFontSize(kTiny);
     radio->setLabelColor(kYellow);

@@ -66,9 +66,10 @@ int CommonSubLayer::responeGetSubFAQList(const char* body) {
     m_totalPages = std::max(1, helpjson::integer(helpjson::member(data, "page"), "total_page"));
     const Json::Value& list = helpjson::member(data, "list");
     unsigned received = 0;
-    for (; list.isArray() && received < list.size(); ++received)
+    for (; list.isArray() && received < list.size(); ++received) {
         m_entries.push_back(
             {helpjson::decimal(list[received], "Id"), helpjson::text(list[received], "question")});
+    }
     ++m_currentPage;
     engine::log("help desk: {} questions received", received);
     if (!m_table) {

@@ -254,7 +254,7 @@ void SGEquipLayer::rePaintGeneralInfo(const SGGeneralDto& general) {
             label->setString(text);
     };
     for (int k = 0; k < 4; ++k)
-        set(10 + k, fmt::format("+{}", general.m_sgValues[static_cast<std::size_t>(k + 2)]));
+        set(10 + k, fmt::format("+{}", general.m_sgValues[static_cast<std::size_t>(k) + 2]));
     for (int k = 0; k < 4; ++k) set(14 + k, general.m_sgTexts[static_cast<std::size_t>(k)]);
     for (int j = 0; j < 3; ++j)
         set(20 + j, fmt::format("+{}", general.m_sgNumbers[static_cast<std::size_t>(j)]));
@@ -295,9 +295,10 @@ void SGEquipLayer::rePaintGeneralInfo(const SGGeneralDto& general) {
         int n = std::clamp(general.starValue() / 10, 0, 10);
         stars->setContentSize({static_cast<float>(n) * kStarSize, kStarSize});
         stars->setPosition(stars->positionX(), starsTop);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             place::sprite(stars, "1_20.png",
                           {.position = {static_cast<float>(i) * kStarSize, 0}, .anchor = {0, 0}});
+        }
     }
 }
 

@@ -60,7 +60,7 @@ void SGGeneralUseEquipLayer::drawCells() {
                         kHeight - 60 - v - static_cast<float>(r) * (v + cell.height)};
         engine::Sprite* node = place::sprite(
             this, kCellFrame, {.position = at, .anchor = {0, 1}, .z = 1, .tag = kCellTagBase + j});
-        std::size_t index = static_cast<std::size_t>((m_page - 1) * kCells + j);
+        std::size_t index = itemIndex(j);
         if (index < m_items.size())
             place::sprite(node, fmt::format("item/{}.png", m_items[index].m_icon), {.anchor = {0, 0}});
     }
@@ -78,7 +78,7 @@ void SGGeneralUseEquipLayer::onPageChange(engine::Ref*, int page) {
     int pages = std::max(1, static_cast<int>((m_items.size() + kCells - 1) / kCells));
     m_page = std::clamp(page, 1, pages);
     drawCells();
-    std::size_t first = static_cast<std::size_t>((m_page - 1) * kCells);
+    std::size_t first = itemIndex(0);
     if (first < m_items.size()) {
         markCell(0);
         onSelectEquipDto(m_items[first]);
@@ -95,7 +95,7 @@ void SGGeneralUseEquipLayer::onSelectEquipDto(EquipMagicDto& item) {
 
 bool SGGeneralUseEquipLayer::onTouchBegan(engine::Touch* touch) {
     for (int j = 0; j < kCells; ++j) {
-        std::size_t index = static_cast<std::size_t>((m_page - 1) * kCells + j);
+        std::size_t index = itemIndex(j);
         engine::Node* cell = getChildByTag(kCellTagBase + j);
         if (!cell || index >= m_items.size()) continue;
         engine::Size size = cell->contentSize();

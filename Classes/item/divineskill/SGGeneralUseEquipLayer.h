@@ -32,6 +32,10 @@ public:
 private:
     void drawCells();
     void markCell(int j);
+    // Where the page's cell j stands in the list.
+    std::size_t itemIndex(int j) const {
+        return static_cast<std::size_t>(m_page - 1) * kCells + static_cast<std::size_t>(j);
+    }
 
     std::vector<EquipMagicDto> m_items;
     long long m_generalId = 0;

@@ -79,9 +79,10 @@ float GameDecompositionLayer::drawModes(float top) {
     std::vector<float> rows =
         modeRadios(box, modes, m_mode, this, &GameDecompositionLayer::onSlectModel, engine::colors::kWhite);
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        if (modes[i].price > 0)
+        if (modes[i].price > 0) {
             place::label(box, "(获得更多晶石)", kTextSize, {.position = {150, rows[i]}, .anchor = {0, 0.5f}},
                          kOrange);
+        }
     }
     return top - ph;
 }

@@ -294,7 +294,7 @@ void GameUPgradesLayer::onListReply(int id, InputMessage* message) {
     bool fresh = m_pageView->getPageCount() == 0;
     if (fresh) buildPages(reply.total);
     if (UPgradesPageLayer* filled = page(std::clamp(asked->page, 0, m_pageView->getPageCount() - 1)))
-        filled->fill(std::move(reply.records));
+        filled->fill(reply.records);
     if (fresh) m_pageView->update();
     if (id == msg::kForgeList) markGuide();
 }

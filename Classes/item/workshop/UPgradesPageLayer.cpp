@@ -25,9 +25,9 @@ void UPgradesPageLayer::removeAllItems() {
     m_items.clear();
 }
 
-void UPgradesPageLayer::fill(std::vector<engine::RefPtr<GameItem>> records) {
+void UPgradesPageLayer::fill(const std::vector<engine::RefPtr<GameItem>>& records) {
     m_items.clear();
-    for (auto& record : records) addItem(record.get());
+    for (const auto& record : records) addItem(record.get());
     m_needsData = false;
     if (isShown()) onShow();
 }

@@ -27,7 +27,7 @@ public:
     void callGetList();
 
     // Takes the records of a reply and draws them when the page is in sight.
-    void fill(std::vector<engine::RefPtr<GameItem>> records);
+    void fill(const std::vector<engine::RefPtr<GameItem>>& records);
 
     bool needsData() const { return m_needsData; }
     const std::vector<engine::RefPtr<GameItem>>& items() const { return m_items; }

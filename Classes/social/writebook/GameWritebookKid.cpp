@@ -69,9 +69,10 @@ void GameWritebookKid::drawByCahceData(const BookWorkerDto& worker) {
     if (m_figures) m_figures->removeFromParent();
     m_figures = engine::Node::create();
     addChild(m_figures, kFiguresZ);
-    if (m_shownWorkerId != 0)
+    if (m_shownWorkerId != 0) {
         place::label(m_figures, fmt::sprintf("%s(%d)", worker.workerName, worker.workerLevel),
                      place::kTextSize, {.position = {kWidth / 2, kHeadY - 80}}, kYellow);
+    }
     float y = kHeadY - 130;
     look::captionValue(m_figures, "暴击", fmt::sprintf("%d", worker.critRate), 150, y);
     look::captionValue(m_figures, "成功", fmt::sprintf("%d", worker.successRate), 150, y - 40);

@@ -107,9 +107,10 @@ void GameWritebookSociety::drawByCahceData(const BooksModelDto& model) {
                  {.position = {130, kHeight - 143}, .anchor = {0, 0.5f}}, kOrange);
     const char* captions[] = {"造价", "卖价", "成功", "暴击"};
     int values[] = {model.buildCost, model.sellPrice, model.successRate, model.critRate};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         look::captionValue(m_figures, captions[i], fmt::sprintf("%d", values[i]), 130,
                            kHeight - 198 - i * 32.f);
+    }
     engine::Node* box = look::framedBox(m_figures, {300, 110}, {(kWidth - 300) / 2, 88});
     // The description is the server's own mark-up; it is an argument, never the format.
     std::string text = model.modelId > 0 ? fmt::sprintf(kDescriptionFormat, kCaptionRgb, model.description)

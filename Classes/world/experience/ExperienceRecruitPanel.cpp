@@ -18,7 +18,7 @@ constexpr const char* kNote = "当家将馆已拥有此家将时,选择招募则
 constexpr const char* kNobody = "head/nonePeople.png";
 }  // namespace
 
-bool ExperienceRecruitPanel::init(const ComparisonGeneralDto& offer, Selector selector) {
+bool ExperienceRecruitPanel::init(const ComparisonGeneralDto& offer, const Selector& selector) {
     if (!initInfoPanel("")) return false;
     setTouchEnabled(true);
     const GeneralDto& g = offer.general;
@@ -74,8 +74,9 @@ void ExperienceRecruitPanel::addRow(float y, std::string_view caption, std::stri
 void ExperienceRecruitPanel::onEnter() {
     WorldInfoPanel::onEnter();
     // The guide centres its hole on the point: the button's middle.
-    if (m_hire)
+    if (m_hire) {
         worldguide::setRect(kHireGuideRect, m_hire->convertToWorldSpace({m_hire->contentSize().width / 2,
                                                                          m_hire->contentSize().height / 2}));
+    }
     if (!worldguide::showing() && worldguide::step() == 15) worldguide::showStepGuide();
 }

@@ -13,8 +13,8 @@ public:
     static constexpr int kDeclineTag = 0;
     static constexpr int kHireGuideRect = 151;
     using Selector = UIButtonObject::Selector;
-    static ExperienceRecruitPanel* create(const ComparisonGeneralDto& offer, Selector selector) {
-        return engine::create<ExperienceRecruitPanel>(offer, std::move(selector));
+    static ExperienceRecruitPanel* create(const ComparisonGeneralDto& offer, const Selector& selector) {
+        return engine::create<ExperienceRecruitPanel>(offer, selector);
     }
     template <class T>
     static ExperienceRecruitPanel* create(const ComparisonGeneralDto& offer, T* target,
@@ -22,7 +22,7 @@ public:
         return create(offer, bindWeak(target, selector));
     }
     using WorldInfoPanel::init;
-    virtual bool init(const ComparisonGeneralDto& offer, Selector selector);
+    virtual bool init(const ComparisonGeneralDto& offer, const Selector& selector);
     ~ExperienceRecruitPanel() override;
 
     UIButtonObject* hireButton() const { return m_hire; }

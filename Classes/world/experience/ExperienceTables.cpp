@@ -334,5 +334,6 @@ int npcExperienceStartPoint(int map) {
 const ExperienceNpcPoint* experienceNpcPoint(int map, int index) {
     if (map < 0 || map >= kExperienceMapCount || index < 0) return nullptr;
     if (index >= experienceNpcCount[static_cast<std::size_t>(map)]) return nullptr;
-    return &experienceNpcPoints[static_cast<std::size_t>(npcExperienceStartPoint(map) + index)];
+    return &experienceNpcPoints[static_cast<std::size_t>(npcExperienceStartPoint(map)) +
+                                static_cast<std::size_t>(index)];
 }

@@ -13,7 +13,7 @@ constexpr const char* kPassedBadge = "experience/npc/dt_wl_yzf.png";
 constexpr const char* kOpenBadge = "experience/npc/dt_wl_ktz.png";
 }  // namespace
 
-bool GameExperiencGroupNPC::init(GameExperiencNPC* item, Callback onArmy) {
+bool GameExperiencGroupNPC::init(GameExperiencNPC* item, const Callback& onArmy) {
     if (!item) return false;
     std::vector<StructExperiencNPC> armies{item->own()};
     armies.insert(armies.end(), item->m_groupArmies.begin(), item->m_groupArmies.end());

@@ -12,11 +12,11 @@ public:
     static constexpr float kArmyWidth = 160;
     static constexpr float kHeight = 200;
     using Callback = engine::MenuItem::Callback;
-    static GameExperiencGroupNPC* create(GameExperiencNPC* item, Callback onArmy) {
-        return engine::create<GameExperiencGroupNPC>(item, std::move(onArmy));
+    static GameExperiencGroupNPC* create(GameExperiencNPC* item, const Callback& onArmy) {
+        return engine::create<GameExperiencGroupNPC>(item, onArmy);
     }
     using GameDialogBase::init;
-    virtual bool init(GameExperiencNPC* item, Callback onArmy);
+    virtual bool init(GameExperiencNPC* item, const Callback& onArmy);
     ~GameExperiencGroupNPC() override;
     bool isFull() override { return false; }
     virtual void close();

@@ -93,7 +93,7 @@ bool GameExploreLayer::init() {
     }
     auto button = [this](std::string_view caption, float x, std::function<void()> action) {
         UIButtonObject* b = UIButtonObject::createDefault(
-            this, [action](engine::Ref*, uint32_t) { action(); }, caption);
+            this, [action = std::move(action)](engine::Ref*, uint32_t) { action(); }, caption);
         b->setPosition(x, 18);
         m_finds->addChild(b, 2);
         return b;

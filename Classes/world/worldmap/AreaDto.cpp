@@ -58,7 +58,7 @@ WorldAreaList readWorldAreaList(InputMessage* message) {
 std::optional<DonateValues> readDonateValues(InputMessage* message) {
     constexpr int kPairSize = 2;
     DonateValues values{};
-    for (int option = 0; option < 3; ++option) {
+    for (std::size_t option = 0; option < 3; ++option) {
         if (message->getInt32() != kPairSize) return std::nullopt;
         values[option * 2] = message->getInt32();
         values[option * 2 + 1] = message->getInt32();

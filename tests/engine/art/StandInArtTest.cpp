@@ -225,7 +225,7 @@ TEST_F(StandInArtTest, TexturesKnowTheirSizeWithoutDrawingAndDrawOnDemand) {
     }
     EXPECT_GT(changed, 200);
     EXPECT_GT(light, 100);
-    for (int x = 0; x < 150; ++x)
+    for (std::size_t x = 0; x < 150; ++x)
         EXPECT_EQ(std::memcmp(&pixels->rgba[x * 4], &plain->rgba[x * 4], 4), 0) << x;
 }
 
@@ -235,7 +235,7 @@ TEST_F(StandInArtTest, TintsRecolourTheAccentAndGreyOut) {
     auto jade = art().renderMotif("button", 120, 40, *StandInTint::parse("jade"));
     auto grey = art().renderMotif("button", 120, 40, *StandInTint::parse("grey"));
     ASSERT_TRUE(red && jade && grey);
-    std::size_t mid = (20 * 120 + 60) * 4;
+    std::size_t mid = (std::size_t{20} * 120 + 60) * 4;
     EXPECT_GT(red->rgba[mid], red->rgba[mid + 1]);
     EXPECT_GT(jade->rgba[mid + 1], jade->rgba[mid]);
     for (std::size_t i = 0; i + 3 < grey->rgba.size(); i += 4) {
@@ -251,12 +251,13 @@ TEST_F(StandInArtTest, FramesKeepTheirCornersWhenStretched) {
     ASSERT_TRUE(square && wide);
     ASSERT_EQ(wide->width, 600);
     int differ = 0;
-    for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 50; ++x) {
+    for (std::size_t y = 0; y < 50; ++y) {
+        for (std::size_t x = 0; x < 50; ++x) {
             differ += std::memcmp(&square->rgba[(y * 240 + x) * 4], &wide->rgba[(y * 600 + x) * 4], 4) != 0;
             differ += std::memcmp(&square->rgba[(y * 240 + 239 - x) * 4],
                                   &wide->rgba[(y * 600 + 599 - x) * 4], 4) != 0;
         }
+    }
     EXPECT_EQ(differ, 0);
     // A motif without slices stretches to fill the whole size.
     auto stretched = art().renderMotif("mountains", 300, 60);

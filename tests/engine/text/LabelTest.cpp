@@ -248,7 +248,7 @@ TEST_F(Text, AtlasLabelsDrawOneCellACharacterAndSkipTheRest) {
     Image digits;
     digits.width = 50;  // five cells of 10 × 16 on a row, two rows: "0" to "9"
     digits.height = 32;
-    digits.rgba.assign(50 * 32 * 4, 255);
+    digits.rgba.assign(std::size_t{50} * 32 * 4, 255);
     TextureCache::instance().addImage(std::move(digits), "test/digits.png");
     LabelAtlas* atlas = LabelAtlas::create("7:3中", "test/digits.png", 10, 16, '0');
     EXPECT_EQ(atlas->contentSize(), (Size{20, 16}));

@@ -8,7 +8,7 @@ namespace {
 
 using NineSlice = EngineTest;
 
-std::vector<float> sorted(std::set<float> values) {
+std::vector<float> sorted(const std::set<float>& values) {
     return {values.begin(), values.end()};
 }
 

@@ -31,7 +31,7 @@ protected:
         listener->scrolls = 0;
     }
     // Down at `from`, then moves by each step, without frames between them.
-    Touch* press(Vec2 from, std::vector<Vec2> steps) {
+    Touch* press(Vec2 from, const std::vector<Vec2>& steps) {
         m_touch = std::make_unique<Touch>(1, from);
         auto& touches = Director::instance().touchDispatcher();
         touches.touchBegan(m_touch.get());

@@ -3,6 +3,7 @@
 // selecting its event in the list and pressing the page's button.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "activity/centre/GameHotActivityLayer.h"
 #include "common/GameLayerManager.h"
@@ -17,7 +18,7 @@ namespace game::test {
 namespace {
 
 TourStop::Step openEvent(std::string name, std::string caption) {
-    return [name, caption](GameTest& t) {
+    return [name = std::move(name), caption = std::move(caption)](GameTest& t) {
         pressActivityButton(t);
         selectEvent(t, name);
         tapIfShown(t, caption);

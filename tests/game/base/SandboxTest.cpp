@@ -123,7 +123,7 @@ TEST(SampleLines, AWhenClauseAnswersOnlyTheRequestsItNames) {
                                "820000 : i32 1\n"
                                "820000 when i32 14 str \"x\" : i32 3\n"),
               0);
-    auto first = [&](sandbox::Body request) {
+    auto first = [&](const sandbox::Body& request) {
         auto replies = samples.repliesTo(820000, request.bytes());
         return replies.empty() ? -1 : sandbox::BodyReader(replies[0].body).i32();
     };

@@ -153,7 +153,8 @@ TEST_F(SessionFailure, AConnectThatNeverCompletesTimesOutAfterSixtySeconds) {
     std::vector<int> fillers;
     for (int i = 0; i < 3; ++i) {
         fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-        ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&at), sizeof(at));
+        // Non-blocking, it answers at once that the handshake is under way; it only fills the queue.
+        (void)::connect(fillers.back(), reinterpret_cast<sockaddr*>(&at), sizeof(at));
     }
     scene()->connect("127.0.0.1", ntohs(at.sin_port), &events);
     advance(59);

@@ -71,7 +71,7 @@ Body figure(long long id, int site, bool right, bool fighting, bool moved, const
 
 // A turn with one road, its figures, and a duel when given.
 Body turn(int roadId, const std::vector<Body>& figures, const Body* duelRecord = nullptr,
-          std::vector<int> flags = {10, 9, 8}) {
+          const std::vector<int>& flags = {10, 9, 8}) {
     Body b;
     b.i32(static_cast<int>(flags.size()));
     for (int f : flags) b.i32(f);

@@ -142,8 +142,8 @@ TEST_F(LabelSprites, TheShadowFollowsEveryText) {
 }
 
 TEST_F(LabelSprites, TheNameBackdropIsFortyPointsWiderThanTheName) {
-    engine::TextureCache::instance().addImage(engine::Image{50, 30, std::vector<uint8_t>(50 * 30 * 4, 200)},
-                                              "ui/name_bg.png");
+    engine::TextureCache::instance().addImage(
+        engine::Image{50, 30, std::vector<uint8_t>(std::size_t{50} * 30 * 4, 200)}, "ui/name_bg.png");
     auto* name = GameTTFLabelNameSprite::create("风清扬", "Helvetica", 20);
     for (const char* text : {"风清扬", "令狐冲之剑"}) {
         SCOPED_TRACE(text);
@@ -161,7 +161,8 @@ TEST_F(LabelSprites, TheNameBackdropIsFortyPointsWiderThanTheName) {
 
 TEST_F(LabelSprites, APictureSwitchesBetweenColourAndGreyKeepingItsMirroring) {
     auto& textures = engine::TextureCache::instance();
-    textures.addImage(engine::Image{3, 2, std::vector<uint8_t>(3 * 2 * 4, 255)}, "talent/a1.png");
+    textures.addImage(engine::Image{3, 2, std::vector<uint8_t>(std::size_t{3} * 2 * 4, 255)},
+                      "talent/a1.png");
     auto* sprite = GameSprite::create("talent/a1.png", false);
     engine::Sprite* colour = sprite->picture();
     ASSERT_TRUE(colour);

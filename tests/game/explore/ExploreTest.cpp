@@ -21,7 +21,7 @@ Body state(const std::vector<Explorer>& explorers, bool free, int locked, int fi
     body.i32(static_cast<int32_t>(explorers.size()));
     for (const Explorer& e : explorers) body.i32(e.k).str("古籍爱好者").str("").i32(e.copper).i32(e.gold);
     body.boolean(free).i32(locked).i32(finds);
-    for (int i = 0; i < finds; ++i)
+    for (int i = 0; i < finds; ++i) {
         body.i64(9000 + i)
             .str("青锋剑")
             .i32(3)
@@ -35,6 +35,7 @@ Body state(const std::vector<Explorer>& explorers, bool free, int locked, int fi
             .i32(1200)
             .boolean(false)
             .str("探索");
+    }
     return body;
 }
 

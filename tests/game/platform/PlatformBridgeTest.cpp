@@ -136,7 +136,7 @@ TEST_F(PlatformBridge, EachCallReachesItsJavaMethodWithItsSignature) {
 }
 
 TEST_F(PlatformBridge, MissingMethodsGiveEmptyTextsAndNoPicture) {
-    for (auto text :
+    for (const auto& text :
          {GameScene::MACAddress(), GameScene::getAPPVersion(), GameScene::getPhoneNum(),
           GameScene::getModel(), GameScene::getRelease(), ZorpHelper::ShareInstance()->getPlatformName(),
           FennicJniHelper::ShareInstance()->getSID()})

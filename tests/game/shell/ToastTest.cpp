@@ -26,7 +26,7 @@ protected:
     engine::Vec2 centre() const { return {480, 320}; }
 };
 
-WireBody rewardBlock(std::array<int, 9> amounts, std::vector<WireBody> goods = {}) {
+WireBody rewardBlock(std::array<int, 9> amounts, const std::vector<WireBody>& goods = {}) {
     WireBody body;
     for (int amount : amounts) body.i32(amount);
     body.i32(static_cast<int>(goods.size()));

@@ -280,9 +280,10 @@ TEST_F(Recharge, APaidOrderWithTheWindowClosedShowsInTheNextWindow) {
 
 TEST_F(Recharge, TheVipRulesScrollFromTheirTop) {
     std::string rules;
-    for (int level = 1; level <= 12; ++level)
+    for (int level = 1; level <= 12; ++level) {
         rules += fmt::format("<font color='#ffff00'>VIP{}</font>：累计购买{}元宝，每日可多领{}次体力。<br>",
                              level, level * 100, level);
+    }
     engine::Settings::instance().setString(GameRechargeLayer::kVipRulesKey, rules);
     GameRechargeLayer* window = open();
     ASSERT_TRUE(showsText(rules));

@@ -115,9 +115,10 @@ TEST_F(Vantor, BuyingAsksFirstAndOpensThePaymentPageOnlyWhenConfirmed) {
     ZorpVantorLayer* window = open(0, state(0, false, false));
     auto opened = [this] {
         int n = 0;
-        for (const std::string& call : java->calls)
+        for (const std::string& call : java->calls) {
             n += call.find("openUrl") != std::string::npos &&
                  call.find(ZorpVantorLayer::payPageAddress()) != std::string::npos;
+        }
         return n;
     };
     tapButton(window, ZorpVantorLayer::kBuyTag);
