@@ -89,6 +89,14 @@ public:
         return true;
     }
 
+    // In turn, for an answer this book has no request for: whether it is another screen's, one
+    // of the message being in flight (a gone screen's answer comes before the turn passes on),
+    // rather than one the server sends of itself.
+    bool answersAnother() const {
+        GameSession* session = GameSession::current();
+        return inTurn() && session && !session->turnFree(msgId());
+    }
+
     // Whether any request is unanswered (sent, or waiting for its turn).
     bool awaiting() const {
         return !m_waiting.empty() ||

@@ -399,8 +399,10 @@ void GameBagLayer::askTab(int tab) {
 }
 
 void GameBagLayer::onPageReply(InputMessage* message) {
-    // A page nobody here asked for (one the server sends of itself) is the shown tab's.
+    // A page nobody here asked for is the shown tab's when the server sends it of itself; a
+    // closed bag's late page is not this bag's at all.
     std::optional<int> tab = m_tabAsks.answer();
+    if (!tab && m_tabAsks.answersAnother()) return;
     if (!tab) tab = m_curTab;
     BagPage page;
     readBagPage(page, message);
