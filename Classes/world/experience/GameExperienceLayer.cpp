@@ -217,16 +217,22 @@ void GameExperienceLayer::menuNpcClickCallFunc(engine::Ref* sender) {
     openDetails(item->m_armyId);
 }
 
+const StructExperiencNPCDetails* GameExperienceLayer::cachedDetails(int armyNumber) const {
+    auto found = std::find_if(m_detailsCache.begin(), m_detailsCache.end(),
+                              [armyNumber](const auto& d) { return d.number() == armyNumber; });
+    return found != m_detailsCache.end() ? &*found : nullptr;
+}
+
 void GameExperienceLayer::openDetails(int armyNumber) {
-    auto cached = std::find_if(m_detailsCache.begin(), m_detailsCache.end(),
-                               [armyNumber](const auto& d) { return d.number() == armyNumber; });
-    if (cached != m_detailsCache.end()) {
+    if (const StructExperiencNPCDetails* cached = cachedDetails(armyNumber)) {
+        m_armyWanted = armyNumber;
         m_details = *cached;
         GameLayerManager::addLayer(
             GameExperiencePanel::create(m_details, this, &GameExperienceLayer::gameFight), false);
         return;
     }
-    sendLocked(msg::kExperienceDetails, m_mapId, static_cast<long long>(armyNumber));
+    m_armyWanted = armyNumber;
+    m_detailsAsked.askLocked(armyNumber, m_mapId, static_cast<long long>(armyNumber));
 }
 
 void GameExperienceLayer::onEnter() {
@@ -296,7 +302,16 @@ void GameExperienceLayer::onMsg(InputMessage* message) {
 void GameExperienceLayer::onDetails(InputMessage* message) {
     // A leading true means the server has nothing to show.
     if (message->getbool()) return;
-    m_details = readExperienceDetails(message);
+    StructExperiencNPCDetails details = readExperienceDetails(message);
+    if (!m_detailsAsked.answer(details.number())) return;
+    // A second answer for one army (asked again once the first was late) has been shown already.
+    if (cachedDetails(details.number())) return;
+    // The details of an army the player has tapped away from are kept for his next tap on it.
+    if (details.number() != m_armyWanted) {
+        m_detailsCache.push_back(std::move(details));
+        return;
+    }
+    m_details = std::move(details);
     m_detailsCache.push_back(m_details);
     GameLayerManager::addLayer(GameExperiencePanel::create(m_details, this, &GameExperienceLayer::gameFight),
                                false);
