@@ -422,16 +422,9 @@ std::optional<sandbox::Frame> lateStandIn(const sandbox::Server& server, int id)
 // past the reply lock while the player moves on (closes the screen and opens it again), then the
 // stand-in is delivered: it answers a request nobody is waiting for any more, so nothing of it may
 // show. What is the stand-in's own is learnt from a visit that gets it at once.
-// Rows this replay still catches, each to come off the list with its screen's mend: the ring
-// dialog's bag page, the experience map's army details (its sample names one army for every
-// army asked), the martial-world record, the punch dialog's stones, and the login on the cover.
+// Rows this replay still catches, each to come off the list with its screen's mend: the login on
+// the cover.
 constexpr std::string_view kLateRepliesStillMisfiled[] = {
-    "ring re-roll",
-    "experience army",
-    "experience help",
-    "martial world record",
-    "martial world record enemy",
-    "punching and inlaying",
     "role creation",
 };
 
