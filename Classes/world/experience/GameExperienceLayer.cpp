@@ -1,6 +1,7 @@
 #include "world/experience/GameExperienceLayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -227,8 +228,7 @@ void GameExperienceLayer::openDetails(int armyNumber) {
     if (const StructExperiencNPCDetails* cached = cachedDetails(armyNumber)) {
         m_armyWanted = armyNumber;
         m_details = *cached;
-        GameLayerManager::addLayer(
-            GameExperiencePanel::create(m_details, this, &GameExperienceLayer::gameFight), false);
+        showDetailsPanel();
         return;
     }
     m_armyWanted = armyNumber;
@@ -313,8 +313,7 @@ void GameExperienceLayer::onDetails(InputMessage* message) {
     }
     m_details = std::move(details);
     m_detailsCache.push_back(m_details);
-    GameLayerManager::addLayer(GameExperiencePanel::create(m_details, this, &GameExperienceLayer::gameFight),
-                               false);
+    showDetailsPanel();
 }
 
 void GameExperienceLayer::onRecruitOffer(InputMessage* message) {
@@ -340,7 +339,22 @@ void GameExperienceLayer::recruitCallback(engine::Ref* sender, uint32_t) {
     }
 }
 
+void GameExperienceLayer::showDetailsPanel() {
+    GameExperiencePanel* panel =
+        GameExperiencePanel::create(m_details, this, &GameExperienceLayer::gameFight);
+    if (!panel) return;
+    panel->setHelpAsker([weak = engine::WeakRef<GameExperienceLayer>(this)](int army) {
+        if (GameExperienceLayer* self = weak.get()) self->m_helpAsked.askLocked(army, army);
+    });
+    m_detailsPanel = engine::WeakRef<GameExperiencePanel>(panel);
+    GameLayerManager::addLayer(panel, false);
+}
+
 void GameExperienceLayer::onHelp(InputMessage* message) {
+    // The help names no army: it opens only over the panel of the army it was asked for.
+    std::optional<int> army = m_helpAsked.answer();
+    GameExperiencePanel* panel = m_detailsPanel.get();
+    if (!army || !panel || GameLayerManager::getTopLayer() != panel || *army != m_details.number()) return;
     ExperienceHelp help = readExperienceHelp(message);
     GameLayerManager::addLayer(GameExperienceFigtHelp::create(help.firstDefeat, help.bestDefeat, help.recent),
                                false);

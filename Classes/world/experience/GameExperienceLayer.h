@@ -22,6 +22,7 @@
 class GameExperiencNPC;
 class GameExperiencControl;
 class GameExperiencGroupNPC;
+class GameExperiencePanel;
 
 class GameExperienceLayer : public GameLayer {
 public:
@@ -73,6 +74,8 @@ private:
     void showGuide();
     void openDetails(int armyNumber);
     const StructExperiencNPCDetails* cachedDetails(int armyNumber) const;
+    // Puts the panel of `m_details` over the map.
+    void showDetailsPanel();
     void startFight(bool forceAttack);
     void setGuideTrigger(const StructExperiencNPCDetails& army);
     void onDetails(InputMessage* message);
@@ -97,6 +100,9 @@ private:
     // did not ask for (a left map's, come late) open no panel here.
     RequestBook<int> m_detailsAsked{msg::kExperienceDetails, Answers::ByKey};
     int m_armyWanted = 0;  // the army last tapped: only its details open a panel
+    engine::WeakRef<GameExperiencePanel> m_detailsPanel;
+    // The army each challenge help was asked for.
+    RequestBook<int> m_helpAsked{msg::kExperienceHelp};
     bool m_recruitKeep = false;
     bool m_recruitFlag = false;
     int m_recruitGeneralId = 0;
