@@ -401,9 +401,8 @@ void GameBagLayer::askTab(int tab) {
 void GameBagLayer::onPageReply(InputMessage* message) {
     // A page nobody here asked for is the shown tab's when the server sends it of itself; a
     // closed bag's late page is not this bag's at all.
-    std::optional<int> tab = m_tabAsks.answer();
-    if (!tab && m_tabAsks.answersAnother()) return;
-    if (!tab) tab = m_curTab;
+    std::optional<int> tab = m_tabAsks.answerOr(m_curTab);
+    if (!tab) return;
     BagPage page;
     readBagPage(page, message);
     m_capacity = page.capacity;
