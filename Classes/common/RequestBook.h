@@ -89,6 +89,16 @@ public:
         return true;
     }
 
+    // In turn, for a message that also comes unbooked (pushed, or asked by a part that keeps no
+    // book): what the answer now arriving was asked for, `unbooked` when no book asked it, or
+    // nothing when it is another book's (a gone screen's answer comes before the turn passes on).
+    std::optional<Key> answerOr(Key unbooked) {
+        if (!m_sent.empty()) return answer();
+        GameSession* session = GameSession::current();
+        if (inTurn() && session && !session->turnFree(msgId())) return std::nullopt;
+        return unbooked;
+    }
+
     // Whether any request is unanswered (sent, or waiting for its turn).
     bool awaiting() const {
         return !m_waiting.empty() ||

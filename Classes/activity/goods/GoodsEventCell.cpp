@@ -30,10 +30,11 @@ void GoodsEventCell::onExit() {
 }
 
 void GoodsEventCell::requestActivityInfo() {
-    sendLocked(msg::kActivityInfo, m_activityId);
+    askInfo();
 }
 
 void GoodsEventCell::responeActivityInfo(InputMessage* message) {
+    if (!ownInfo()) return;
     GoodsEventInfo info;
     readGoodsEventInfo(info, message);
     m_pages = std::move(info.pages);

@@ -2,6 +2,10 @@
 // page area it fills.
 #pragma once
 
+#include <optional>
+
+#include "activity/centre/ActivityMessages.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
 
 class CentrePage : public engine::Layer {
@@ -16,5 +20,17 @@ public:
     int activityId() const { return m_activityId; }
 
 protected:
+    // Asks the event's details, and tells whether the details now arriving are this page's: they
+    // name no event, and the late details a page of another event asked (the player has since
+    // switched events) are not.
+    void askInfo() { m_infoAsks.askLocked(m_activityId, m_activityId); }
+    bool ownInfo() {
+        std::optional<int> asked = m_infoAsks.answerOr(m_activityId);
+        return asked && *asked == m_activityId;
+    }
+
     int m_activityId = -1;
+
+private:
+    RequestBook<int> m_infoAsks{msg::kActivityInfo};
 };

@@ -19,10 +19,11 @@ void ContentPage::onExit() {
 }
 
 void ContentPage::requestActivityInfo() {
-    sendLocked(msg::kActivityInfo, m_activityId);
+    askInfo();
 }
 
 void ContentPage::responeActivityInfo(InputMessage* message) {
+    if (!ownInfo()) return;
     m_content = readActivityInfo(message);
     if (m_drawing) m_drawing->removeFromParent(true);
     m_drawing = engine::Layer::create();

@@ -1,5 +1,7 @@
 #include "activity/ranking/ActivityRankLayer.h"
 
+#include <optional>
+
 #include "base/CountedList.h"
 #include "base/util/TextFunctions.h"
 #include "common/Place.h"
@@ -51,7 +53,7 @@ void ActivityRankLayer::dropContent() {
 }
 
 void ActivityRankLayer::requestOpenRanking(std::string_view key) {
-    sendLocked(msg::kOpenRanking, key);
+    m_rankAsks.askLocked(std::string(key), key);
 }
 
 float ActivityRankLayer::columnCentre(int column) const {
@@ -60,6 +62,9 @@ float ActivityRankLayer::columnCentre(int column) const {
 }
 
 void ActivityRankLayer::responeOpenRanking(InputMessage* message) {
+    // The ranking names no key: a closed ranking's late one is not this ranking's.
+    std::optional<std::string> asked = m_rankAsks.answerOr(m_rankKey);
+    if (!asked || *asked != m_rankKey) return;
     RankingReply reply = readRanking(message);
     if (!m_panel) return;
     std::vector<std::string> headings = getSubStringFromString(reply.headings);

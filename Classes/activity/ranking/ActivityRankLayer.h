@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activity/pages/ActivityDialog.h"
+#include "common/RequestBook.h"
 #include "engine/widgets/TableView.h"
 
 class UIPanelBox;
@@ -59,6 +60,7 @@ private:
     float columnCentre(int column) const;
 
     std::string m_rankKey;
+    RequestBook<std::string> m_rankAsks{msg::kOpenRanking};
     std::vector<std::string> m_rows;
     int m_columns = 0;
     UIPanelBox* m_panel = nullptr;             // in the content

@@ -399,9 +399,10 @@ void GameBagLayer::askTab(int tab) {
 }
 
 void GameBagLayer::onPageReply(InputMessage* message) {
-    // A page nobody here asked for (one the server sends of itself) is the shown tab's.
-    std::optional<int> tab = m_tabAsks.answer();
-    if (!tab) tab = m_curTab;
+    // A page nobody here asked for is the shown tab's when the server sends it of itself; a
+    // closed bag's late page is not this bag's at all.
+    std::optional<int> tab = m_tabAsks.answerOr(m_curTab);
+    if (!tab) return;
     BagPage page;
     readBagPage(page, message);
     m_capacity = page.capacity;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <utility>
 
 #include "base/CountedList.h"
 #include "base/util/QualityColor.h"
@@ -36,10 +38,6 @@ StoneDto* lastStone(EquipHoleDto& hole) {
     return hole.m_stones.empty() ? nullptr : &hole.m_stones.back();
 }
 }  // namespace
-
-void requestHoleStones(long long equipId, int holeId) {
-    sendLocked(msg::kHoleStones, equipId, holeId);
-}
 
 GamePunchLayer* GamePunchLayer::create(GameUPgradesLayer* window, EquipDto* equip) {
     return engine::create<GamePunchLayer>(window, equip);
@@ -238,7 +236,7 @@ void GamePunchLayer::onHoleClick(engine::Ref* sender, uint32_t) {
     }
     m_stonePage = 0;
     m_hole = radio->tag() - 1;
-    requestHoleStones(m_equip->m_uid, radio->tag());
+    askHoleStones(radio->tag());
 }
 
 void GamePunchLayer::onInlayStoneClick(engine::Ref* sender, uint32_t) {
@@ -298,17 +296,19 @@ void GamePunchLayer::onPunchClick(engine::Ref*, uint32_t) {
 void GamePunchLayer::onDoPuchClick(bool yes) {
     EquipHoleDto* hole = selectedHole();
     if (!yes || !hole || !GameLayerManager::checkGold(this, missingPrice())) return;
-    sendLocked(msg::kPunch, m_equip->m_uid, hole->holeId());
+    m_punchAsked.askLocked(hole->holeId(), m_equip->m_uid, hole->holeId());
 }
 
 void GamePunchLayer::onMosaicClick(engine::Ref*, uint32_t) {
     EquipHoleDto* hole = selectedHole();
     InlayStoneDto* entry = selectedStone();
-    if (hole && entry) sendLocked(msg::kInlay, m_equip->m_uid, hole->holeId(), entry->m_inlayId);
+    if (hole && entry)
+        m_inlayAsked.askLocked(hole->holeId(), m_equip->m_uid, hole->holeId(), entry->m_inlayId);
 }
 
 void GamePunchLayer::onExciseClick(engine::Ref*, uint32_t) {
-    if (EquipHoleDto* hole = selectedHole()) sendLocked(msg::kExcise, m_equip->m_uid, hole->holeId());
+    if (EquipHoleDto* hole = selectedHole())
+        m_exciseAsked.askLocked(hole->holeId(), m_equip->m_uid, hole->holeId());
 }
 
 void GamePunchLayer::onBuyClick(engine::Ref*, uint32_t) {
@@ -325,25 +325,59 @@ void GamePunchLayer::onCompositeClick(engine::Ref*, uint32_t) {
     if (workshop) workshop->setShowTypeAndMenuIndex(kShowCompose, colour - 1);
 }
 
-void GamePunchLayer::onMsg(InputMessage* message) {
-    int id = message->getMsgId();
-    if (id == msg::kHoleStones) {
-        int mode = message->getInt32();
-        message->getInt32();
-        std::vector<InlayStoneDto> stones;
-        readCountedList(stones, message, readInlayStoneDto);
-        if (message->overrun()) return;
-        m_stone = 0;
-        m_holeMode = mode;
-        m_stones = std::move(stones);
-        rebuild();
-        return;
+void GamePunchLayer::askHoleStones(int holeId) {
+    m_stonesAsked.askLocked(holeId, m_equip->m_uid, holeId);
+}
+
+RequestBook<int>* GamePunchLayer::holeActions(int msgId) {
+    switch (msgId) {
+        case msg::kPunch:
+            return &m_punchAsked;
+        case msg::kInlay:
+            return &m_inlayAsked;
+        case msg::kExcise:
+            return &m_exciseAsked;
+        default:
+            return nullptr;
     }
+}
+
+void GamePunchLayer::onMsg(InputMessage* message) {
+    if (message->getMsgId() == msg::kHoleStones) {
+        onHoleStones(message);
+    } else {
+        onHoleChanged(message);
+    }
+}
+
+void GamePunchLayer::onHoleStones(InputMessage* message) {
+    std::optional<int> asked = m_stonesAsked.answer();
+    EquipHoleDto* shown = selectedHole();
+    if (!asked || !shown || *asked != shown->holeId()) return;
+    int mode = message->getInt32();
+    message->getInt32();
+    std::vector<InlayStoneDto> stones;
+    readCountedList(stones, message, readInlayStoneDto);
+    if (message->overrun()) return;
+    m_stone = 0;
+    m_holeMode = mode;
+    m_stones = std::move(stones);
+    rebuild();
+}
+
+void GamePunchLayer::onHoleChanged(InputMessage* message) {
+    RequestBook<int>* asked = holeActions(message->getMsgId());
     EquipHoleDto hole;
     readEquipHoleDto(hole, message);
+    if (!asked || message->overrun() || !asked->answer(hole.holeId())) return;
+    auto& holes = m_equip->m_holes;
+    auto own = std::find_if(holes.begin(), holes.end(),
+                            [id = hole.holeId()](const EquipHoleDto& h) { return h.holeId() == id; });
+    if (own == holes.end()) return;
+    *own = std::move(hole);
+    // The hole shown asks again what it now offers; another keeps what it became.
     EquipHoleDto* selected = selectedHole();
-    if (message->overrun() || !selected) return;
-    *selected = std::move(hole);
+    if (selected != &*own) return;
     m_stonePage = 0;
-    requestHoleStones(m_equip->m_uid, selected->holeId());
+    askHoleStones(selected->holeId());
 }

@@ -6,14 +6,13 @@
 
 #include <vector>
 
+#include "common/RequestBook.h"
 #include "common/records/EquipMagicDto.h"
 #include "item/workshop/WorkshopDialog.h"
+#include "item/workshop/WorkshopMessages.h"
 
 class UIPanelColor;
 class UIRadio;
-
-// Asks what the hole offers.
-void requestHoleStones(long long equipId, int holeId);
 
 class GamePunchLayer : public WorkshopDialog {
 public:
@@ -60,6 +59,12 @@ private:
     void showInfo(const std::string& text);
     // Yuanbao that make up the material missing for the selected entry.
     int missingPrice();
+    // Asks what a hole of the equipment offers.
+    void askHoleStones(int holeId);
+    void onHoleStones(InputMessage* message);
+    // The answer to a punch, an inlay or a removal: the hole as it is now, which names itself.
+    void onHoleChanged(InputMessage* message);
+    RequestBook<int>* holeActions(int msgId);
 
     engine::RefPtr<EquipDto> m_equip;
     int m_holeMode = kUnknown;
@@ -68,4 +73,11 @@ private:
     int m_stonePage = 0;
     std::vector<InlayStoneDto> m_stones;
     UIPanelColor* m_infoPanel = nullptr;  // child
+    // The hole each offer was asked for: an offer names no hole, and one for a hole the player
+    // has left, or a closed dialog's, sets no mode over the hole shown.
+    RequestBook<int> m_stonesAsked{msg::kHoleStones};
+    // The holes punched, inlaid and cleared, by hole id: the answer is written to its own hole.
+    RequestBook<int> m_punchAsked{msg::kPunch, Answers::ByKey};
+    RequestBook<int> m_inlayAsked{msg::kInlay, Answers::ByKey};
+    RequestBook<int> m_exciseAsked{msg::kExcise, Answers::ByKey};
 };

@@ -1,6 +1,7 @@
 #include "legion/list/LegionListPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/printf.h>
 
@@ -65,8 +66,7 @@ void LegionListPanel::onExit() {
 
 void LegionListPanel::requestPage(int page) {
     m_page = page;
-    m_pageAsked = true;
-    sendLocked(msg::kLegionList, m_page, legion::kRowsPerPage, m_filter);
+    m_pageAsks.askLocked(page, page, legion::kRowsPerPage, m_filter);
 }
 
 void LegionListPanel::resetList() {
@@ -75,6 +75,7 @@ void LegionListPanel::resetList() {
     m_selected = {};
     m_page = 1;
     m_legions.clear();
+    m_pageAsks.forget();
     if (m_table) m_table->removeFromParent();
     m_table = nullptr;
 }
@@ -96,11 +97,13 @@ void LegionListPanel::onMsg(InputMessage* message) {
 }
 
 void LegionListPanel::onList(InputMessage* message) {
-    m_pageAsked = false;
+    std::optional<int> page = m_pageAsks.answer();
+    if (!page) return;
+    if (*page == 1) m_legions.clear();
     m_appliedLegionId = message->getInt32();
     m_pageCount = std::clamp(message->getInt32(), 1, legion::kMaxPages);
-    std::vector<LegionDto> page = readCountedList<LegionDto>(message, readLegionDto);
-    m_legions.insert(m_legions.end(), page.begin(), page.end());
+    std::vector<LegionDto> rows = readCountedList<LegionDto>(message, readLegionDto);
+    m_legions.insert(m_legions.end(), rows.begin(), rows.end());
     m_loaded = true;
     // The highlighted row stays chosen across appended pages.
     selectRow(m_selectedRow);
@@ -134,10 +137,12 @@ void LegionListPanel::drawTable() {
     };
     hooks.lastLoadedDrawn = [self](int index) {
         LegionListPanel* panel = self.get();
-        // A row drawn again while its next page is on the way asks nothing more.
-        if (!panel || panel->m_pageAsked) return;
-        if (StripedTable::wantsNextPage(index, static_cast<int>(panel->m_legions.size()), panel->m_page,
-                                        panel->m_pageCount))
+        // A row drawn again while its next page is on the way asks nothing more; a page whose
+        // answer was lost is asked again, as the one after those loaded.
+        if (!panel || panel->m_pageAsks.awaiting()) return;
+        int loaded = static_cast<int>(panel->m_legions.size());
+        panel->m_page = loaded / legion::kRowsPerPage;
+        if (StripedTable::wantsNextPage(index, loaded, panel->m_page, panel->m_pageCount))
             panel->requestPage(panel->m_page + 1);
     };
     m_table = StripedTable::create(box, columns, std::move(hooks));

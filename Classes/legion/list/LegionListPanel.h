@@ -9,8 +9,10 @@
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "common/records/LegionRecords.h"
 #include "engine/scene/Layer.h"
+#include "legion/window/LegionMessages.h"
 
 class StripedTable;
 class UIButtonObject;
@@ -59,6 +61,8 @@ private:
 
     StripedTable* m_table = nullptr;    // child
     engine::Node* m_buttons = nullptr;  // child
-    bool m_pageAsked = false;           // a page request awaits its reply
+    // The page each request of the list asked for: a first page starts the list afresh, and a page
+    // of the list as it was before a reload is not this list's.
+    RequestBook<int> m_pageAsks{msg::kLegionList};
     MessageHandlers m_handlers{this};
 };

@@ -1,6 +1,7 @@
 #include "legion/members/LegionMemberPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/printf.h>
 
@@ -50,7 +51,8 @@ void LegionMemberPanel::onEnter() {
     // paging are as they were; a page whose reply came meanwhile found no handler: it is asked
     // again.
     if (m_listed) {
-        if (m_pageAsked) requestPage(m_page);
+        if (m_askAgain) requestPage(m_page);
+        m_askAgain = false;
         return;
     }
     m_listed = true;
@@ -61,12 +63,15 @@ void LegionMemberPanel::onEnter() {
 
 void LegionMemberPanel::onExit() {
     m_handlers.clear();
+    m_askAgain = m_pageAsks.awaiting();
+    m_pageAsks.forget();
     engine::Layer::onExit();
 }
 
 void LegionMemberPanel::resetList() {
     m_page = 1;
     m_members.clear();
+    m_pageAsks.forget();
     m_selectedIndex = -1;
     m_selectedMemberId = 0;
     m_selectedRow = -1;
@@ -75,8 +80,7 @@ void LegionMemberPanel::resetList() {
 
 void LegionMemberPanel::requestPage(int page) {
     m_page = page;
-    m_pageAsked = true;
-    sendLocked(msg::kLegionMembers, m_page, legion::kRowsPerPage, std::string());
+    m_pageAsks.askLocked(page, page, legion::kRowsPerPage, std::string());
 }
 
 void LegionMemberPanel::onMsg(InputMessage* message) {
@@ -101,7 +105,9 @@ void LegionMemberPanel::onMsg(InputMessage* message) {
 }
 
 void LegionMemberPanel::onMembers(InputMessage* message) {
-    m_pageAsked = false;
+    std::optional<int> asked = m_pageAsks.answer();
+    if (!asked) return;
+    if (*asked == 1) m_members.clear();
     message->getInt32();
     message->getInt32();
     m_myRank = message->getInt32();
@@ -147,10 +153,12 @@ void LegionMemberPanel::drawTable() {
     };
     hooks.lastLoadedDrawn = [self](int index) {
         LegionMemberPanel* panel = self.get();
-        // A row drawn again while its next page is on the way asks nothing more.
-        if (!panel || panel->m_pageAsked) return;
-        if (StripedTable::wantsNextPage(index, static_cast<int>(panel->m_members.size()), panel->m_page,
-                                        panel->m_pageCount))
+        // A row drawn again while its next page is on the way asks nothing more; a page whose
+        // answer was lost is asked again, as the one after those loaded.
+        if (!panel || panel->m_pageAsks.awaiting()) return;
+        int loaded = static_cast<int>(panel->m_members.size());
+        panel->m_page = loaded / legion::kRowsPerPage;
+        if (StripedTable::wantsNextPage(index, loaded, panel->m_page, panel->m_pageCount))
             panel->requestPage(panel->m_page + 1);
     };
     m_table = StripedTable::create(box, columns, std::move(hooks));

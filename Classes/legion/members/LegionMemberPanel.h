@@ -7,8 +7,10 @@
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "common/records/LegionRecords.h"
 #include "engine/scene/Layer.h"
+#include "legion/window/LegionMessages.h"
 
 class StripedTable;
 
@@ -61,7 +63,10 @@ private:
     engine::Node* m_info = nullptr;     // child
     engine::Node* m_buttons = nullptr;  // child
     long long m_expelId = 0;
-    bool m_pageAsked = false;  // a page request awaits its reply
-    bool m_listed = false;     // this showing of the tab has asked for its list
+    // The page each request of the list asked for: a first page starts the list afresh, and a page
+    // of the list as it was before a reload is not this list's.
+    RequestBook<int> m_pageAsks{msg::kLegionMembers};
+    bool m_askAgain = false;  // a page was on its way when the tab was covered
+    bool m_listed = false;    // this showing of the tab has asked for its list
     MessageHandlers m_handlers{this};
 };

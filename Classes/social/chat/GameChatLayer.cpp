@@ -381,7 +381,7 @@ void GameChatLayer::onTargetNameTyped(engine::Node*, std::optional<std::string> 
     if (!text || text->empty()) return;
     // The target changes only once the server knows the name; a refusal leaves the old one.
     m_pendingReceiver = *text;
-    sendLocked(msg::kChatTarget, m_pendingReceiver);
+    m_targetAsks.askLocked(*text, *text);
 }
 
 void GameChatLayer::showChannelHint(std::string_view text) {
@@ -486,7 +486,8 @@ void GameChatLayer::onNameMenuItem(engine::MenuItem* item) {
         GamePasteboard::setPastebordString(name);
         GameScene::popMessage("已复制名称");
     } else if (caption == "查看信息") {
-        sendLocked(msg::kPlayerCard, name);
+        m_cardWanted = name;
+        m_cardAsks.askLocked(name, name);
     } else if (caption == "添加好友") {
         GameFriendsLayer::callAddFriend(name);
     } else if (caption == "加黑名单") {
@@ -531,17 +532,21 @@ void GameChatLayer::onRefillHp(bool yes) {
 
 void GameChatLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
-        case msg::kChatTarget:
-            if (m_pendingReceiver.empty()) break;
+        case msg::kChatTarget: {
+            std::optional<std::string> asked = m_targetAsks.answer();
+            if (!asked || m_pendingReceiver.empty() || *asked != m_pendingReceiver) break;
             setReceiverName(m_pendingReceiver);
             m_pendingReceiver.clear();
             setPlaceHolderForReceiverName(m_receiverHint);
             clearInput();
             if (m_chatType == kChatPrivate) setSendEnabled(true);
             break;
-        case msg::kPlayerCard:
-            showPlayerCard(message);
+        }
+        case msg::kPlayerCard: {
+            std::optional<std::string> asked = m_cardAsks.answer();
+            if (asked && *asked == m_cardWanted) showPlayerCard(message);
             break;
+        }
         case msg::kLobbyJoin:
             GameLayerManager::addLayer(GameTeamLayer::create(m_teamNpcId, false), false);
             break;

@@ -13,6 +13,8 @@
 #include "base/MessageHandlers.h"
 #include "base/TextEvent.h"
 #include "common/GameDialogBaseLayer.h"
+#include "common/RequestBook.h"
+#include "social/chat/ChatMessages.h"
 #include "social/chat/ChatMsgDto.h"
 
 class GameChatScrollView;
@@ -119,6 +121,11 @@ private:
     std::string m_receiverName;
     std::string m_receiverHint;
     std::string m_pendingReceiver;  // typed, awaiting the server's check
+    // The name each check and each card was asked for: neither answer names it, and the check
+    // of a name typed before the last one, or a card of a name tapped before, is not the last's.
+    RequestBook<std::string> m_targetAsks{msg::kChatTarget};
+    RequestBook<std::string> m_cardAsks{msg::kPlayerCard};
+    std::string m_cardWanted;
     int64_t m_teamId = 0;
     int32_t m_teamNpcId = 0;
     std::string m_selfName;

@@ -88,11 +88,11 @@ void GameMailInfoLayer::onEvenCallBack(TextEvent& event) {
     std::string name = chat::decodeLinkName(event.m_value);
     if (name.empty()) return;
     m_linkPoint = event.m_point;
-    sendLocked(msg::kPlayerCard, name);
+    m_cardAsks.askLocked(name, name);
 }
 
 void GameMailInfoLayer::onMsg(InputMessage* message) {
-    if (message->getMsgId() != msg::kPlayerCard) return;
+    if (message->getMsgId() != msg::kPlayerCard || !m_cardAsks.answer()) return;
     chat::showPlayerCard(message, m_linkPoint, GameDetailsInfoLayer::CloseHandler([](engine::Ref*, uint32_t) {
                              GameLayerManager::removeToplayer();
                          }));

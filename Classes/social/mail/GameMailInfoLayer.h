@@ -5,7 +5,9 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "base/TextEvent.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
+#include "social/chat/ChatMessages.h"
 #include "social/mail/MailMessages.h"
 
 class GameMailLayer;
@@ -31,5 +33,7 @@ private:
     engine::Vec2 m_linkPoint{0, 0};
     engine::WeakRef<GameMailLayer> m_window;
     MessageHandlers m_handlers{this};
+    // The cards this mail's links asked for: a card asked from a mail closed since is not this one's.
+    RequestBook<std::string> m_cardAsks{msg::kPlayerCard};
     LinkKeys m_links{this};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/printf.h>
 
@@ -44,7 +45,7 @@ void GameMasterAndApprenticeLayer::onExit() {
 }
 
 void GameMasterAndApprenticeLayer::requestVassalList() {
-    sendLocked(msg::kVassalList);
+    m_listAsks.askLocked(0);
 }
 
 void GameMasterAndApprenticeLayer::reload() {
@@ -57,12 +58,14 @@ void GameMasterAndApprenticeLayer::dataInit() {
     m_selectedIndex = -1;
     m_selectedId = 0;
     m_entries.clear();
+    m_listAsks.forget();
     drawBtn(false);
 }
 
 void GameMasterAndApprenticeLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
         case msg::kVassalList: {
+            if (!m_listAsks.answer()) return;
             m_protectionLeft = std::max(0LL, message->getInt64());
             m_protectionStamp = millisecondNow();
             std::vector<PlayerVassalDto> list =
@@ -84,9 +87,10 @@ void GameMasterAndApprenticeLayer::onMsg(InputMessage* message) {
             break;
         }
         case msg::kVassalQuote: {
+            std::optional<long long> asked = m_quoteAsks.answer();
             int cost = message->getInt32();
             const PlayerVassalDto* partner = getSelectPlayerVassalDto();
-            if (!partner) return;
+            if (!asked || !partner || *asked != partner->playerId) return;
             m_quotedCost = cost;
             const char* action = partner->isApprentice ? "传功" : "孝敬";
             const char* whom = partner->isApprentice ? "徒弟" : "师傅";
@@ -237,8 +241,8 @@ void GameMasterAndApprenticeLayer::onGetMoneyClick(engine::Ref*, uint32_t) {
 void GameMasterAndApprenticeLayer::onChuanGongClick(engine::Ref*, uint32_t) {
     const PlayerVassalDto* partner = getSelectPlayerVassalDto();
     if (!partner) return;
-    sendLocked(msg::kVassalQuote, partner->playerId,
-               static_cast<int>(partner->isApprentice ? vassal::kApprentice : vassal::kMaster));
+    m_quoteAsks.askLocked(partner->playerId, partner->playerId,
+                          static_cast<int>(partner->isApprentice ? vassal::kApprentice : vassal::kMaster));
 }
 
 void GameMasterAndApprenticeLayer::chuanGongOK(bool yes) {

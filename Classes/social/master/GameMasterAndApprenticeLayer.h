@@ -8,6 +8,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
 #include "social/master/MasterMessages.h"
 
@@ -62,6 +63,11 @@ private:
     StripedTable* m_table = nullptr;    // child
     engine::Node* m_buttons = nullptr;  // child
     MessageHandlers m_handlers{this};
+    // The list asked since the tab last started afresh: a list asked before is not this one's.
+    RequestBook<int> m_listAsks{msg::kVassalList};
+    // The partner each price was quoted for: the quote names no one, and a late quote of a
+    // partner the player has left is never offered for the one chosen now.
+    RequestBook<long long> m_quoteAsks{msg::kVassalQuote};
 };
 
 // The card of a master or an apprentice: where he is, his legion, and what the relation gives.

@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include <optional>
+
 #include "base/GameScene.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
@@ -59,10 +61,13 @@ void GameTransportEscortLayer::onList(InputMessage* message) {
 
 void GameTransportEscortLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
-        case msg::kClearQuote:
+        case msg::kClearQuote: {
+            std::optional<long long> asked = m_quoteAsks.answer();
+            if (!asked || *asked != m_selectedCaravanId) break;
             m_clearCdPrice = message->getInt32();
             m_clear.offer(m_clearCdPrice);
             break;
+        }
         case msg::kClearCaravan:
             bought("运镖成功!");
             break;
@@ -161,5 +166,5 @@ void GameTransportEscortLayer::clearCoolDown(engine::Ref* sender, uint32_t) {
         return;
     }
     m_selectedCaravanId = id;
-    sendLocked(msg::kClearQuote, id);
+    m_quoteAsks.askLocked(id, id);
 }

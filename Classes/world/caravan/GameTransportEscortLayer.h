@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/CoolDown.h"
+#include "common/RequestBook.h"
 #include "world/caravan/CaravanMessages.h"
 #include "world/caravan/GameTransportCaravanTab.h"
 
@@ -56,6 +57,9 @@ private:
     int m_carsPerPurchase = 0;
     int m_carPrice = 0;
     int m_clearCdPrice = 0;
+    // The caravan each price was quoted for: the price names none, and a late price of one the
+    // player has left is never offered for clearing the one chosen now.
+    RequestBook<long long> m_quoteAsks{msg::kClearQuote};
     UIButtonObject* m_buyQueueButton = nullptr;  // children while shown
     UIButtonObject* m_buyCarsButton = nullptr;
     CoolDown m_queue{static_cast<engine::Ref*>(this), {0, msg::kBuyQueue}};

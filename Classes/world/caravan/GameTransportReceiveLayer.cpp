@@ -1,6 +1,7 @@
 #include "world/caravan/GameTransportReceiveLayer.h"
 
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -18,10 +19,12 @@ void GameTransportReceiveLayer::listen() {
 }
 
 void GameTransportReceiveLayer::requestList() {
-    sendLocked(msg::kReceiveList, m_page);
+    m_pageAsks.askLocked(m_page, m_page);
 }
 
 void GameTransportReceiveLayer::onList(InputMessage* message) {
+    std::optional<int> asked = m_pageAsks.answer();
+    if (!asked || *asked != m_page) return;
     ReceiveList list;
     readReceiveList(list, message);
     takeList(std::move(list.caravans));

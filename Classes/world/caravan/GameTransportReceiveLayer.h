@@ -2,6 +2,7 @@
 // time; a caravan still waiting can be taken in or ignored.
 #pragma once
 
+#include "common/RequestBook.h"
 #include "world/caravan/CaravanMessages.h"
 #include "world/caravan/GameTransportCaravanTab.h"
 
@@ -41,6 +42,9 @@ private:
     int m_receiveLimit = 0;
     int m_pageCount = 0;
     int m_page = 1;
+    // The page each list was asked for: the list names no page, and one the pager has left is not
+    // drawn under the page shown.
+    RequestBook<int> m_pageAsks{msg::kReceiveList};
     UIButtonObject* m_ignoreButton = nullptr;  // children while shown
     UIButtonObject* m_receiveButton = nullptr;
     UIPageBox* m_pager = nullptr;

@@ -1,6 +1,7 @@
 #include "world/experience/GameExperienceLayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -217,16 +218,21 @@ void GameExperienceLayer::menuNpcClickCallFunc(engine::Ref* sender) {
     openDetails(item->m_armyId);
 }
 
+const StructExperiencNPCDetails* GameExperienceLayer::cachedDetails(int armyNumber) const {
+    auto found = std::find_if(m_detailsCache.begin(), m_detailsCache.end(),
+                              [armyNumber](const auto& d) { return d.number() == armyNumber; });
+    return found != m_detailsCache.end() ? &*found : nullptr;
+}
+
 void GameExperienceLayer::openDetails(int armyNumber) {
-    auto cached = std::find_if(m_detailsCache.begin(), m_detailsCache.end(),
-                               [armyNumber](const auto& d) { return d.number() == armyNumber; });
-    if (cached != m_detailsCache.end()) {
+    if (const StructExperiencNPCDetails* cached = cachedDetails(armyNumber)) {
+        m_armyWanted = armyNumber;
         m_details = *cached;
-        GameLayerManager::addLayer(
-            GameExperiencePanel::create(m_details, this, &GameExperienceLayer::gameFight), false);
+        showDetailsPanel();
         return;
     }
-    sendLocked(msg::kExperienceDetails, m_mapId, static_cast<long long>(armyNumber));
+    m_armyWanted = armyNumber;
+    m_detailsAsked.askLocked(armyNumber, m_mapId, static_cast<long long>(armyNumber));
 }
 
 void GameExperienceLayer::onEnter() {
@@ -296,10 +302,18 @@ void GameExperienceLayer::onMsg(InputMessage* message) {
 void GameExperienceLayer::onDetails(InputMessage* message) {
     // A leading true means the server has nothing to show.
     if (message->getbool()) return;
-    m_details = readExperienceDetails(message);
+    StructExperiencNPCDetails details = readExperienceDetails(message);
+    if (!m_detailsAsked.answer(details.number())) return;
+    // A second answer for one army (asked again once the first was late) has been shown already.
+    if (cachedDetails(details.number())) return;
+    // The details of an army the player has tapped away from are kept for his next tap on it.
+    if (details.number() != m_armyWanted) {
+        m_detailsCache.push_back(std::move(details));
+        return;
+    }
+    m_details = std::move(details);
     m_detailsCache.push_back(m_details);
-    GameLayerManager::addLayer(GameExperiencePanel::create(m_details, this, &GameExperienceLayer::gameFight),
-                               false);
+    showDetailsPanel();
 }
 
 void GameExperienceLayer::onRecruitOffer(InputMessage* message) {
@@ -325,7 +339,22 @@ void GameExperienceLayer::recruitCallback(engine::Ref* sender, uint32_t) {
     }
 }
 
+void GameExperienceLayer::showDetailsPanel() {
+    GameExperiencePanel* panel =
+        GameExperiencePanel::create(m_details, this, &GameExperienceLayer::gameFight);
+    if (!panel) return;
+    panel->setHelpAsker([weak = engine::WeakRef<GameExperienceLayer>(this)](int army) {
+        if (GameExperienceLayer* self = weak.get()) self->m_helpAsked.askLocked(army, army);
+    });
+    m_detailsPanel = engine::WeakRef<GameExperiencePanel>(panel);
+    GameLayerManager::addLayer(panel, false);
+}
+
 void GameExperienceLayer::onHelp(InputMessage* message) {
+    // The help names no army: it opens only over the panel of the army it was asked for.
+    std::optional<int> army = m_helpAsked.answer();
+    GameExperiencePanel* panel = m_detailsPanel.get();
+    if (!army || !panel || GameLayerManager::getTopLayer() != panel || *army != m_details.number()) return;
     ExperienceHelp help = readExperienceHelp(message);
     GameLayerManager::addLayer(GameExperienceFigtHelp::create(help.firstDefeat, help.bestDefeat, help.recent),
                                false);

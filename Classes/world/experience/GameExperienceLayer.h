@@ -16,11 +16,13 @@
 #include "base/MessageHandlers.h"
 #include "common/GameBackgroundMap.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
 #include "world/experience/ExperienceMessages.h"
 
 class GameExperiencNPC;
 class GameExperiencControl;
 class GameExperiencGroupNPC;
+class GameExperiencePanel;
 
 class GameExperienceLayer : public GameLayer {
 public:
@@ -71,6 +73,9 @@ private:
     void postData();
     void showGuide();
     void openDetails(int armyNumber);
+    const StructExperiencNPCDetails* cachedDetails(int armyNumber) const;
+    // Puts the panel of `m_details` over the map.
+    void showDetailsPanel();
     void startFight(bool forceAttack);
     void setGuideTrigger(const StructExperiencNPCDetails& army);
     void onDetails(InputMessage* message);
@@ -91,6 +96,13 @@ private:
     int m_state = 0;  // 0 not shown yet, 1 ready, 2 switching to another map
     StructExperiencNPCDetails m_details;
     std::vector<StructExperiencNPCDetails> m_detailsCache;
+    // The armies whose details were asked: details name their army, and those of an army this map
+    // did not ask for (a left map's, come late) open no panel here.
+    RequestBook<int> m_detailsAsked{msg::kExperienceDetails, Answers::ByKey};
+    int m_armyWanted = 0;  // the army last tapped: only its details open a panel
+    engine::WeakRef<GameExperiencePanel> m_detailsPanel;
+    // The army each challenge help was asked for.
+    RequestBook<int> m_helpAsked{msg::kExperienceHelp};
     bool m_recruitKeep = false;
     bool m_recruitFlag = false;
     int m_recruitGeneralId = 0;

@@ -114,5 +114,9 @@ void GameExperiencePanel::onEnter() {
 }
 
 void GameExperiencePanel::controlFigtHelp(engine::Ref*, uint32_t) {
-    sendLocked(msg::kExperienceHelp, m_details.number());
+    if (m_askHelp) {
+        m_askHelp(m_details.number());
+    } else {
+        sendLocked(msg::kExperienceHelp, m_details.number());
+    }
 }

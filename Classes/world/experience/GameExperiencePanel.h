@@ -3,6 +3,9 @@
 // used) and the challenge help.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "base/BindWeak.h"
 #include "ui/UIButtonObject.h"
 #include "world/experience/ExperienceMessages.h"
@@ -25,6 +28,9 @@ public:
     ~GameExperiencePanel() override;
 
     void controlFigtHelp(engine::Ref* sender, uint32_t controlEvent);
+    // What "挑战帮助" does with the army's id (by default: asks the server for its help).
+    using HelpAsker = std::function<void(int army)>;
+    void setHelpAsker(HelpAsker asker) { m_askHelp = std::move(asker); }
     UIButtonObject* attackButton() const { return m_attack; }
 
 protected:
@@ -36,6 +42,7 @@ private:
 
     StructExperiencNPCDetails m_details;
     UIButtonObject* m_attack = nullptr;  // in the frame
+    HelpAsker m_askHelp;
 };
 
 // The sentence a player shares after beating a force's chief.

@@ -1,5 +1,7 @@
 #include "world/teahouse/GameTeaHouseTabel.h"
 
+#include <optional>
+
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
@@ -90,7 +92,7 @@ void GameTeaHouseTabel::setInitData(int globalTable) {
 void GameTeaHouseTabel::onEnter() {
     GameDialogBase::onEnter();
     m_handlers.on(msg::kTeaTable, &GameTeaHouseTabel::onTable);
-    sendLocked(msg::kTeaTable, m_globalTable);
+    m_tableAsks.askLocked(m_globalTable, m_globalTable);
 }
 
 void GameTeaHouseTabel::onExit() {
@@ -103,6 +105,9 @@ void GameTeaHouseTabel::closeButtonEvent(engine::Ref*, uint32_t) {
 }
 
 void GameTeaHouseTabel::onTable(InputMessage* message) {
+    // The seat dialog over it asks the table again without a book of its own.
+    std::optional<int> asked = m_tableAsks.answerOr(m_globalTable);
+    if (!asked || *asked != m_globalTable) return;
     TeaTableInfo info = readTeaTableInfo(message);
     drawEffects(info);
     drawSeats(info);

@@ -8,6 +8,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "world/teahouse/TeaHouseMessages.h"
@@ -79,4 +80,6 @@ private:
     engine::Label* m_effect2 = nullptr;  // child
     engine::Node* m_seatMenu = nullptr;  // child
     MessageHandlers m_handlers{this};
+    // The table asked: a closed table dialog's late seats are not this table's.
+    RequestBook<int> m_tableAsks{msg::kTeaTable};
 };

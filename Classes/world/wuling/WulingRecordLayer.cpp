@@ -126,7 +126,11 @@ void WulingRecordLayer::onEnter() {
     // The text button forgets its owner when it leaves the scene.
     if (m_rewardText)
         m_rewardText->setSelector(UILabelButton::Selector(this, &WulingRecordLayer::rewardEvent));
-    sendLocked(msg::kWulingRecord, m_mapId);
+    askRecord();
+}
+
+void WulingRecordLayer::askRecord() {
+    m_recordsAsked.askLocked(m_mapId, m_mapId);
 }
 
 void WulingRecordLayer::onExit() {
@@ -165,7 +169,15 @@ std::vector<UISelectSprite*> WulingRecordLayer::heads() const {
 }
 
 void WulingRecordLayer::onRecord(InputMessage* message) {
+    std::optional<int> asked = m_recordsAsked.answer();
+    if (!asked) return;
     StructWulingRecord record = readWulingRecord(message);
+    // A record names its map, so it is kept for it; it is drawn only while the player is still on
+    // the page that asked (the server's choice counts until he picks a page).
+    if (*asked != m_mapId) {
+        keep(std::move(record));
+        return;
+    }
     // The page on show asked again (the window came back from under a battle or another window)
     // keeps the card the player had open; a new page starts with none.
     bool refresh = record.mapId == m_mapId && shown();
@@ -173,10 +185,7 @@ void WulingRecordLayer::onRecord(InputMessage* message) {
     bool rewardOpen = !m_selectedHead && getChildByTag(kPopupTag);
     m_mapId = record.mapId;
     m_pageCount = record.pageCount;
-    m_cache.erase(
-        std::remove_if(m_cache.begin(), m_cache.end(), [&](const auto& r) { return r.mapId == m_mapId; }),
-        m_cache.end());
-    m_cache.push_back(std::move(record));
+    keep(std::move(record));
     createInterface(m_cache.back());
     if (!refresh) return;
     if (openHead >= 0) {
@@ -188,6 +197,12 @@ void WulingRecordLayer::onRecord(InputMessage* message) {
     } else if (rewardOpen) {
         rewardEvent(nullptr, 0);
     }
+}
+
+void WulingRecordLayer::keep(StructWulingRecord record) {
+    int map = record.mapId;
+    std::erase_if(m_cache, [map](const auto& r) { return r.mapId == map; });
+    m_cache.push_back(std::move(record));
 }
 
 void WulingRecordLayer::createInterface(const StructWulingRecord& record) {
@@ -260,7 +275,7 @@ void WulingRecordLayer::pageButtonEvent(engine::Ref*, int page) {
     if (const StructWulingRecord* record = cached(m_mapId)) {
         createInterface(*record);
     } else {
-        sendLocked(msg::kWulingRecord, m_mapId);
+        askRecord();
     }
 }
 

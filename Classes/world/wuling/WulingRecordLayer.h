@@ -10,11 +10,13 @@
 #include "base/MessageHandlers.h"
 #include "base/TextEvent.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UILabelButton.h"
 #include "ui/UIPageBox.h"
 #include "ui/UIProgressBar.h"
 #include "ui/UISelectSprite.h"
+#include "world/wuling/WulingMessages.h"
 #include "world/wuling/WulingRecord.h"
 
 class GameTTFLabelTextSprite;
@@ -57,6 +59,10 @@ private:
     void onRecord(InputMessage* message);
     void onReward(InputMessage* message);
     void onGoToMap(InputMessage* message);
+    // Asks the record of the map of the page shown (-1: the server chooses).
+    void askRecord();
+    // Keeps a record for its map, in place of the one held.
+    void keep(StructWulingRecord record);
     void createInterface(const StructWulingRecord& record);
     void drawHeads(const StructWulingRecord& record);
     const StructWulingRecord* cached(int mapId) const;
@@ -66,6 +72,9 @@ private:
     std::vector<WulingRecord> m_records;
     std::vector<StructWulingRecord> m_cache;
     int m_mapId = -1;
+    // The map each record was asked for: a page the player has left, or a closed window's late
+    // record, is then never drawn over the page shown.
+    RequestBook<int> m_recordsAsked{msg::kWulingRecord};
     int m_pageCount = 1;
     bool m_rewardTaken = false;
     UISelectSprite* m_selectedHead = nullptr;  // a head on the window, while its details show

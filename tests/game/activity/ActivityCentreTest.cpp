@@ -9,6 +9,8 @@
 #include "activity/pages/ActivityCell.h"
 #include "activity/pages/AnnouncementLayer.h"
 #include "common/GameLayerManager.h"
+#include "game/activity/ActivityReplies.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "ui/GameTouchMenu.h"
 #include "ui/UIButtonObject.h"
@@ -127,6 +129,21 @@ TEST_F(ActivityCentre, EachEntryOpensThePageOfItsKind) {
     EXPECT_EQ(centre->page(), nullptr) << "a kind the client does not know leaves the area empty";
     EXPECT_EQ(columnHighlights(5), std::vector<int>{4});
     EXPECT_EQ(centre->pageArea()->childrenCount(), 0);
+}
+
+// The announcement's details are slow: past the wait the player picks the newcomers' gift. The
+// announcement's late details name no event, and are not drawn as the gift's.
+TEST_F(ActivityCentre, AnEventsLateDetailsAreNotDrawnOnTheNextEventsPage) {
+    server.replyAfter(msg::kActivityInfo, 25,
+                      sandbox::frame(msg::kActivityInfo, contentBody({.title = "停服公告"})));
+    ASSERT_NE(open(kFive), nullptr);
+    advance(21);
+    server.reply(msg::kActivityInfo, contentBody({.title = "新手好礼", .action = 2, .caption = "领取"}));
+    tap("新手礼包");
+    advance(6);
+    ASSERT_NE(pageAs<ActivityCell>(), nullptr);
+    EXPECT_FALSE(showsText("停服公告")) << "the announcement drawn on the gift's page";
+    EXPECT_TRUE(showsText("新手好礼"));
 }
 
 TEST_F(ActivityCentre, SixEventsScrollInATableWhoseRowsChooseThePage) {

@@ -15,6 +15,7 @@
 #include "common/GameLayerManager.h"
 #include "engine/scene/Layer.h"
 #include "game/activity/ActivityReplies.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
@@ -100,6 +101,22 @@ TEST_F(ActivityEvents, TheRankingLaysTheServersTextOutUnderItsHeadings) {
     EXPECT_FLOAT_EQ(rank->header()->getChildByTag(0)->positionX(), 322);
     EXPECT_FALSE(showsText("排名"));
     EXPECT_EQ(findAll<engine::TableView>().size(), 1u);
+}
+
+// The level ranking is slow: past the wait the player closes it and opens the wealth ranking. The
+// level ranking's late answer names no key and is not drawn as the wealth ranking.
+TEST_F(ActivityEvents, AClosedRankingsLateAnswerIsNotTheNextRankings) {
+    server.replyAfter(msg::kOpenRanking, 25,
+                      sandbox::frame(msg::kOpenRanking, ranking("等级排行", "玩家", {"独孤求败"})));
+    auto* level = push(ActivityRankLayer::create("武林排行", "level"));
+    advance(21);
+    GameLayerManager::removeLayer(level, false);
+    advance(0.3);
+    server.reply(msg::kOpenRanking, ranking("财富排行", "玩家", {"沈万三"}));
+    auto* wealth = push(ActivityRankLayer::create("武林排行", "wealth"));
+    advance(6);
+    EXPECT_EQ(wealth->title(), "财富排行");
+    EXPECT_FALSE(showsText("独孤求败")) << "the level ranking drawn as the wealth one";
 }
 
 // ---- Sign-in ----

@@ -13,6 +13,7 @@
 #include "engine/input/TextInput.h"
 #include "item/bag/GameBagLayer.h"
 #include "item/bag/GameBagPage.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -371,6 +372,30 @@ TEST_F(Bag, TheEquipmentAskedOnEnteringIsFiledUnderItsOwnTab) {
     EXPECT_NE(std::find(equipment.begin(), equipment.end(), kSword), equipment.end());
     for (const StoreItemDto* item : shownPage()->items())
         EXPECT_NE(item->m_uid, kSword) << "equipment under 道具";
+}
+
+// The equipment is slow: the player gives up, closes the bag and opens it again before the list
+// comes. The closed bag's late list (the props here) is none of the new bag's: its equipment tab
+// shows nothing until its own list comes.
+TEST_F(Bag, AClosedBagsLateListNeverFillsTheNextBag) {
+    GameLayerManager::removeLayer(bag, false);
+    advance(0.5);
+    sandbox::Frame props = server.samples().repliesTo(msg::kBagPage, Body().i32(12).bytes()).at(0);
+    server.replyAfter(msg::kBagPage, 25, props);
+    openBag(*this);
+    advance(21);
+    GameLayerManager::removeToplayer(false);
+    advance(0.5);
+    server.replyAfter(msg::kBagPage, 5,
+                      server.samples().repliesTo(msg::kBagPage, Body().i32(1).bytes()).at(0));
+    openBag(*this);
+    bag = findAll<GameBagLayer>().at(0);
+    advance(4.5);
+    ASSERT_EQ(bag->currentTab(), kEquipTab);
+    for (const StoreItemDto& item : bag->tabItems(kEquipTab))
+        EXPECT_NE(item.m_uid, kSalve) << "the closed bag's props under the new bag's equipment";
+    advance(6);
+    ASSERT_EQ(bag->tabItems(kEquipTab).size(), 5u) << "the new bag's own list";
 }
 
 TEST_F(Bag, ShowingAnItemCopiesItsLinkForTheChat) {

@@ -42,11 +42,17 @@ bool tapRing(GameTest& t) {
     return false;
 }
 
-// The player's way in; with a reply cut short or hostile it goes as far as the bag lets it.
+// The player's way in; with a reply cut short or hostile it goes as far as the bag lets it. He
+// waits a little for the bag to list the ring: its list may wait for an earlier bag's answer.
 void openRingDialog(GameTest& t) {
     GameLayerManager::addLayer(GameBagLayer::create(), false);
     t.advance(0.5);
-    if (!tapRing(t) || !t.labelShowing("属性调整")) return;
+    bool tapped = tapRing(t);
+    for (double waited = 0; !tapped && waited < 5; waited += 0.25) {
+        t.advance(0.25);
+        tapped = tapRing(t);
+    }
+    if (!tapped || !t.labelShowing("属性调整")) return;
     t.tap("属性调整");
     t.advance(0.5);
 }

@@ -15,6 +15,7 @@
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
 #include "game/caravan/CaravanTest.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -277,6 +278,40 @@ TEST_F(CaravanWindow, AWaitingCaravanCanBeTakenInOrIgnoredAndTakingItInRestartsO
     EXPECT_FALSE(tab->ignoreButton()->isEnabled());
     EXPECT_TRUE(showsText("3/5"));
     EXPECT_EQ(server.count(msg::kReceiveList), 1) << "the page is kept";
+}
+
+// The price of clearing one caravan is slow: past the wait the player taps the other's clear. The
+// late price is the first one's: it is never offered for clearing the second.
+TEST_F(CaravanWindow, ALatePriceOfAnotherCaravanIsNeverOfferedForTheOneChosen) {
+    open({.list = {{.id = 7001, .ms = 600000}, {.id = 7002, .ms = 600000}}});
+    server.replyAfter(msg::kClearQuote, 25, sandbox::frame(msg::kClearQuote, Body().i32(30)));
+    tap(window->escortTab()->timeBox(0)->getClearButton());
+    advance(21);
+    server.replyAfter(msg::kClearQuote, 20, sandbox::frame(msg::kClearQuote, Body().i32(5)));
+    tap(window->escortTab()->timeBox(1)->getClearButton());
+    advance(5);
+    EXPECT_EQ(question(), "") << "the first caravan's price offered for the second";
+}
+
+// Page 2 of the caravans to receive is slow: past the wait the player turns on to page 3. Page 2's
+// list is not drawn under page 3.
+TEST_F(CaravanWindow, ALateReceivePageIsNotDrawnUnderThePageShown) {
+    open();
+    server.reply(msg::kReceiveList, received({{.id = 8001, .pending = true}}, 3));
+    showTab(1);
+    auto* tab = window->receiveTab();
+    server.replyAfter(msg::kReceiveList, 25,
+                      sandbox::frame(msg::kReceiveList, received({{.id = 8002, .pending = true}}, 3)));
+    tap(tab->pager()->getNextButton());
+    advance(21);
+    server.reply(msg::kReceiveList, received({{.id = 8003, .pending = true}}, 3));
+    tap(tab->pager()->getNextButton());
+    advance(6);
+    EXPECT_EQ(tab->page(), 3);
+    tap(tab->row(0));
+    tap(tab->ignoreButton());
+    advance(0.3);
+    EXPECT_EQ(server.lastRequest(msg::kIgnoreCaravan), Body().i64(8003)) << "page 2's caravan under page 3";
 }
 
 TEST_F(CaravanWindow, IgnoringAsksThePageAgainAndThePagerAsksTheNextPage) {

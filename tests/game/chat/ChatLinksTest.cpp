@@ -116,6 +116,30 @@ TEST_F(ChatLinks, EachMenuEntryActsOnTheTrueName) {
     }
 }
 
+// The card of the first player tapped is slow: past the wait the player asks the card of another.
+// The first card, come late, is not the one he asks for now: only the second's shows.
+TEST_F(ChatLinks, ALateCardOfAnEarlierNameIsNotShownForTheLastOne) {
+    GameChatLayer* window = tapNameOf("林月如");
+    server.replyAfter(
+        msg::kPlayerCard, 25,
+        sandbox::frame(
+            msg::kPlayerCard,
+            Body().i64(88001).str("林月如").i32(42).str("女侠").str("剑阁").str("苏州").str("linyueru")));
+    tap("查看信息");
+    advance(21);
+    pushLine("赵灵儿", "有人组队吗", 4);
+    tap("赵灵儿");
+    advance(0.1);
+    server.reply(msg::kPlayerCard,
+                 Body().i64(88002).str("赵灵儿").i32(30).str("").str("").str("苏州").str("zhaolinger"));
+    tap("查看信息");
+    advance(6);
+    std::vector<GameDetailsInfoLayer*> cards = findAll<GameDetailsInfoLayer>();
+    ASSERT_EQ(cards.size(), 1u) << "the first player's late card shows too";
+    EXPECT_NE(cards.front()->text().find("赵灵儿"), std::string::npos);
+    GameLayerManager::removeLayer(window, false);
+}
+
 TEST_F(ChatLinks, ThePlayerCardShowsTheRepliedPlayer) {
     tapNameOf("林月如");
     server.reply(

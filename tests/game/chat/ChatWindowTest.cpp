@@ -223,6 +223,28 @@ TEST_F(ChatWindow, ARefusedTargetLeavesTheOldOne) {
     EXPECT_FALSE(window->sendButton()->isEnabled());
 }
 
+// The check of a first name is slow: past the wait the player types another, which the server
+// refuses. The first name's late check is not the second's: the window chats with neither.
+TEST_F(ChatWindow, AnEarlierNamesLateCheckNeverMakesTheLastNameTheTarget) {
+    GameChatLayer* window = openChat();
+    auto typeTarget = [this, window](std::string_view name) {
+        pickChannel(window, "私聊");
+        GameDialogConfirm* ask = findAll<GameDialogConfirm>().front();
+        tap(ask->editBox());
+        engine::TextInput::instance().insertText(name);
+        engine::TextInput::instance().submit();
+        tap("确定");
+    };
+    server.replyAfter(msg::kChatTarget, 25, sandbox::frame(msg::kChatTarget, Body()));
+    typeTarget("林月如");
+    advance(21);
+    server.reply(msg::kChatTarget, sandbox::errorFrame(msg::kChatTarget, "玩家不存在"));
+    typeTarget("无此人");
+    advance(6);
+    EXPECT_NE(window->receiverName(), "无此人") << "a refused name made the target by another's check";
+    EXPECT_FALSE(window->sendButton()->isEnabled());
+}
+
 TEST_F(ChatWindow, LiveLinesJoinTheTabThatShowsThem) {
     GameChatLayer* window = openChat();
     pushLine("赵灵儿", "大家好", 4);

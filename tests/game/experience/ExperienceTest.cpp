@@ -13,6 +13,7 @@
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/main/GameMainLayer.h"
 #include "game/area/AreaTest.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -20,6 +21,7 @@
 #include "world/experience/GameExperiencControl.h"
 #include "world/experience/GameExperiencGroupNPC.h"
 #include "world/experience/GameExperiencNPC.h"
+#include "world/experience/GameExperienceFigtHelp.h"
 #include "world/experience/GameExperienceLayer.h"
 #include "world/experience/GameExperiencePanel.h"
 #include "world/town/GameTownLayer.h"
@@ -172,6 +174,66 @@ TEST_F(Experience, NamesLoseTheirLastCharacterWhateverItsLength) {
     EXPECT_EQ(withoutLastCharacter("罗汉A"), "罗汉");
     EXPECT_EQ(withoutLastCharacter("A"), "");
     EXPECT_EQ(withoutLastCharacter(""), "");
+}
+
+// The first army's details are slow: past the wait the player taps the second army, looks and
+// closes its panel. The first army's late details open no panel he did not ask for now; they are
+// kept, and his next tap on that army shows them without asking.
+TEST_F(Experience, LateDetailsOfAnArmyTappedAwayFromAreKeptAndOpenNoPanel) {
+    GameExperienceLayer* map =
+        open(1, mapReply(1, 25, {{103, "武僧", 1, true, 0, true}, {104, "护寺僧", 1, true, 3, true}}));
+    server.replyAfter(msg::kExperienceDetails, 25,
+                      sandbox::frame(msg::kExperienceDetails, details(103, 1, 0, 0, 10, "武僧")));
+    tapNode(*this, map->npcItem(0));
+    advance(21);
+    server.reply(msg::kExperienceDetails, details(104));
+    tapNode(*this, map->npcItem(3));
+    advance(0.3);
+    ASSERT_EQ(findAll<GameExperiencePanel>().size(), 1u);
+    GameLayerManager::removeToplayer(false);
+    advance(5);
+    EXPECT_TRUE(findAll<GameExperiencePanel>().empty()) << "the first army's late panel";
+    std::size_t asked = sent(msg::kExperienceDetails);
+    tapNode(*this, map->npcItem(0));
+    advance(0.3);
+    EXPECT_EQ(sent(msg::kExperienceDetails), asked);
+    ASSERT_EQ(findAll<GameExperiencePanel>().size(), 1u);
+    EXPECT_TRUE(showsText("武僧"));
+}
+
+// The first army's challenge help is slow: past the wait the player closes its panel and opens
+// the second army's. The first army's late help opens nothing over the second army's panel.
+TEST_F(Experience, ALateHelpOpensNothingOverAnotherArmysPanel) {
+    GameExperienceLayer* map =
+        open(1, mapReply(1, 25, {{103, "武僧", 1, true, 0, true}, {104, "护寺僧", 1, true, 3, true}}));
+    server.reply(msg::kExperienceDetails, details(103, 1, 0, 0, 10, "武僧"));
+    tapNode(*this, map->npcItem(0));
+    server.replyAfter(msg::kExperienceHelp, 25,
+                      sandbox::frame(msg::kExperienceHelp, Body().str("萧萧").str("柳如烟").i32(0)));
+    tap("挑战帮助");
+    advance(21);
+    GameLayerManager::removeToplayer(false);
+    advance(0.3);
+    server.reply(msg::kExperienceDetails, details(104));
+    tapNode(*this, map->npcItem(3));
+    advance(5);
+    EXPECT_TRUE(findAll<GameExperienceFigtHelp>().empty()) << "the first army's help over the second's panel";
+    server.reply(msg::kExperienceHelp, Body().str("段誉").str("").i32(0));
+    tap("挑战帮助");
+    advance(0.5);
+    EXPECT_EQ(findAll<GameExperienceFigtHelp>().size(), 1u) << "the second army's own help";
+}
+
+// A left map's late details are none of the next map's: they open nothing over it.
+TEST_F(Experience, ALeftMapsLateDetailsOpenNothingOverTheNextMap) {
+    GameExperienceLayer* map = open(1, mapReply(1, 25, {{103, "武僧", 1, false, 0, true}}));
+    server.replyAfter(msg::kExperienceDetails, 25,
+                      sandbox::frame(msg::kExperienceDetails, details(1401, 1, 0, 0, 10, "山贼")));
+    tapNode(*this, map->npcItem(0));
+    advance(21);
+    open(14, mapReply(14, 0, {{1401, "山贼", 1, false, 0, true}}));
+    advance(5);
+    EXPECT_TRUE(findAll<GameExperiencePanel>().empty()) << "the first map's answer over the second";
 }
 
 TEST_F(Experience, DetailsAreAskedOnceAndAFightChecksHpThenEnergy) {

@@ -2,9 +2,11 @@
 // and the founding form with its checks.
 #include "base/GameEditBox.h"
 #include "base/GameTextView.h"
+#include "base/PendingRequests.h"
 #include "legion/list/LegionCreatePanel.h"
 #include "legion/list/LegionDetailInfo.h"
 #include "legion/list/LegionListPanel.h"
+#include "sandbox/Frame.h"
 #include "tests/game/legion/LegionFixture.h"
 #include "ui/UIRadio.h"
 
@@ -56,6 +58,41 @@ TEST_F(LegionList, AsksPageAfterPageAsTheLastLoadedRowComesIntoView) {
     list->table()->tableView()->scrollToCell(17);
     advance(0.6);
     EXPECT_EQ(server.count(msg::kLegionList), 3) << "every page is loaded";
+}
+
+// Page 2 is slow: past the wait the player withdraws his application, which reloads the list from
+// page 1. The late page 2 belongs to the list as it was: it never comes first in the new one.
+TEST_F(LegionList, ALatePageOfTheListBeforeAReloadNeverJoinsTheNewList) {
+    server.reply(msg::kLegionList, legionPage(2, 3, 1, 6));
+    server.replyAfter(msg::kLegionList, 25, sandbox::frame(msg::kLegionList, legionPage(2, 3, 7, 6)));
+    window = open(0, 0);
+    auto* list = dynamic_cast<LegionListPanel*>(window->shownPanel());
+    ASSERT_NE(list, nullptr);
+    advance(21);
+    server.reply(msg::kLegionList, legionPage(0, 3, 1, 6));
+    server.reply(msg::kLegionList, legionPage(0, 3, 7, 6));
+    press("取消申请");
+    advance(6);
+    std::vector<int> ids;
+    for (const LegionDto& legion : list->m_legions) ids.push_back(legion.m_legionId);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), 1) << "the late page 2 heads the reloaded list";
+    EXPECT_EQ(ids.size(), 12u);
+}
+
+TEST_F(LegionList, ALostPageIsAskedAgainOnceGivenUp) {
+    server.neverReply(msg::kLegionList);
+    LegionListPanel* list = openList(legionPage(0, 3, 1, 6));
+    ASSERT_EQ(server.count(msg::kLegionList), 2) << "row 6 in view asks page 2, whose answer is lost";
+    advance(PendingRequests::kGiveUpAfter + 1, 0.1f);
+    server.stopReplyingAlways(msg::kLegionList);
+    server.reply(msg::kLegionList, legionPage(0, 3, 7, 6));
+    list->table()->tableView()->scrollToCell(11);
+    advance(0.6);
+    list->table()->tableView()->scrollToCell(0);
+    advance(0.6);
+    EXPECT_EQ(server.lastRequest(msg::kLegionList), Body().i32(2).i32(6).str(""));
+    EXPECT_EQ(list->m_legions.size(), 12u);
 }
 
 TEST_F(LegionList, ASinglePageNeverAsksForASecond) {

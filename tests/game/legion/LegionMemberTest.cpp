@@ -3,6 +3,7 @@
 #include "legion/members/LegionMemberInfoPanel.h"
 #include "legion/members/LegionMemberPanel.h"
 #include "legion/window/LegionFlags.h"
+#include "sandbox/Frame.h"
 #include "tests/game/legion/LegionFixture.h"
 
 namespace game::test {
@@ -80,6 +81,33 @@ TEST_F(LegionMembers, TheLeaderExpelsOnlyAChosenOtherMember) {
     EXPECT_EQ(panel->m_members.size(), 2u);
     EXPECT_EQ(panel->m_selectedMemberId, 0);
     EXPECT_EQ(panel->table()->selectedRow(), -1);
+}
+
+// Page 2 of the members is slow: past the wait the leader expels a member, which reloads the list
+// from page 1. The late page 2 is of the list as it was: it never heads the new one, where a
+// tap on the first row would then choose someone the leader does not see there.
+TEST_F(LegionMembers, ALatePageOfTheListBeforeAnExpulsionNeverJoinsTheNewList) {
+    auto members = [](long long first) {
+        std::vector<Body> six;
+        for (long long id = first; id < first + 6; ++id) six.push_back(member(id, "弟子", 2));
+        return six;
+    };
+    server.reply(msg::kLegionMembers, page(members(1001), 12, 2));
+    server.replyAfter(msg::kLegionMembers, 25,
+                      sandbox::frame(msg::kLegionMembers, page(members(1007), 12, 2)));
+    window = open(kLegionPanelMembers, 7, true);
+    auto* panel = dynamic_cast<LegionMemberPanel*>(window->shownPanel());
+    ASSERT_NE(panel, nullptr);
+    advance(21);
+    tapRow(panel->table(), 1);
+    press("逐出帮派");
+    server.reply(msg::kLegionMembers, page(members(2001), 11, 2));
+    server.reply(msg::kLegionMembers, page(members(2007), 11, 2));
+    press("确定");
+    advance(6);
+    ASSERT_FALSE(panel->m_members.empty());
+    EXPECT_EQ(panel->m_members.front().m_memberId, 2001) << "the late page heads the reloaded list";
+    EXPECT_EQ(panel->m_members.size(), 12u);
 }
 
 TEST_F(LegionMembers, LeavingClosesTheWindowAndForgetsTheLegion) {

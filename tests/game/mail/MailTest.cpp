@@ -251,5 +251,30 @@ TEST_F(Mail, ANameLinkInAMailShowsThatPlayersCard) {
     EXPECT_NE(findAll<GameDetailsInfoLayer>()[0]->text().find("&lt;b&gt;侠客"), std::string::npos);
 }
 
+// The card of a name in one mail is slow: past the wait the player closes the mail window and
+// reads another mail. The first mail's late card does not pop up over the second.
+TEST_F(Mail, AClosedMailsLateCardDoesNotShowOverTheNextMail) {
+    GameMailLayer* window = openInbox(page({header(31, "赵灵儿", 2)}));
+    server.reply(msg::kMailRead, full(31, "赵灵儿", 2, "<a href='event:chat|O[000]Neil'>O'Neil</a>"));
+    tapNode(window->inbox()->rowItem(0));
+    auto* reading = dynamic_cast<GameMailInfoLayer*>(window->shownPanel());
+    ASSERT_NE(reading, nullptr);
+    server.replyAfter(
+        msg::kPlayerCard, 25,
+        sandbox::frame(
+            msg::kPlayerCard,
+            Body().i64(5).str("O'Neil").i32(40).str("侠客").str("逍遥派").str("苏州").str("oneil")));
+    TextEvent event = TextEvent::fromTarget("event:chat|O[000]Neil");
+    reading->onEvenCallBack(event);
+    advance(21);
+    GameLayerManager::removeLayer(window, false);
+    advance(0.3);
+    window = openInbox(page({header(32, "林月如", 2)}));
+    server.reply(msg::kMailRead, full(32, "林月如", 2, "明日锁妖塔见"));
+    tapNode(window->inbox()->rowItem(0));
+    advance(5);
+    EXPECT_TRUE(findAll<GameDetailsInfoLayer>().empty()) << "the closed mail's card over the next mail";
+}
+
 }  // namespace
 }  // namespace game::test

@@ -1,6 +1,7 @@
 // The master-and-apprentice tab: the buttons of each relation, the protection countdown, the
 // quoted price, giving up, the challenge and the card.
 #include "common/GameDialog.h"
+#include "sandbox/Frame.h"
 #include "social/master/GameMasterAndApprenticeLayer.h"
 #include "tests/game/social/SocialFixture.h"
 #include "ui/UITimeLabel.h"
@@ -105,6 +106,37 @@ TEST_F(Master, ProtectingAllApprenticesCostsFiftyGold) {
     press("确定");
     EXPECT_EQ(server.lastRequest(msg::kVassalProtect), Body());
     EXPECT_EQ(server.count(msg::kVassalList), lists + 1);
+}
+
+// The price for one apprentice is slow: past the wait the player chooses the other one. The late
+// price is the first one's: no question offers it for the second, whose payment would go at it.
+TEST_F(Master, ALateQuoteOfAnotherPartnerIsNeverOfferedForTheOneChosen) {
+    GameMasterAndApprenticeLayer* panel =
+        openTab(list(0, {vassal(2, "小虎", true), vassal(3, "小葵", true)}));
+    tapRow(panel->table(), 0);
+    server.replyAfter(msg::kVassalQuote, 25, sandbox::frame(msg::kVassalQuote, Body().i32(20)));
+    press("传功");
+    advance(21);
+    tapRow(panel->table(), 1);
+    advance(5);
+    EXPECT_TRUE(findAll<GameDialog>().empty()) << "the first apprentice's price offered for the second";
+}
+
+// The list is slow: past the wait a protection bought reloads it. The list asked before the reload
+// is not the reloaded one's: no relation shows twice.
+TEST_F(Master, ALateListFromBeforeAReloadNeverDoublesTheRows) {
+    server.replyAfter(msg::kVassalList, 25,
+                      sandbox::frame(msg::kVassalList, list(0, {vassal(2, "小虎", true)})));
+    GameSocialLayer* window = openSocial(2);
+    auto* panel = dynamic_cast<GameMasterAndApprenticeLayer*>(window->shownPanel());
+    ASSERT_NE(panel, nullptr);
+    advance(21);
+    player().m_gold = 1000;
+    server.reply(msg::kVassalList, list(0, {vassal(2, "小虎", true)}));
+    press("保护徒弟");
+    press("确定");
+    advance(6);
+    EXPECT_EQ(panel->m_entries.size(), 1u);
 }
 
 TEST_F(Master, TransmittingAsksThePriceThenPays) {

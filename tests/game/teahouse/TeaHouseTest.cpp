@@ -211,6 +211,23 @@ TEST_F(TeaHouse, TheTableShowsItsEffectsAndSeatsAndOpensASeat) {
     EXPECT_NE(top<GameTeaHouseSet>(), nullptr);
 }
 
+// One table's seats are slow: past the wait the player closes it and opens another table, slow
+// too. The first table's late seats name no table and are not drawn as the second's, whose seat
+// taps would then ask for guests of the wrong table.
+TEST_F(TeaHouse, AClosedTablesLateSeatsAreNotTheNextTables) {
+    open();
+    server.replyAfter(msg::kTeaTable, 25, sandbox::frame(msg::kTeaTable, teaTable(1, {{1, "柳如烟", 1322}})));
+    tapTable(6);
+    advance(21);
+    GameLayerManager::removeLayer(top<GameTeaHouseTabel>(), false);
+    advance(0.3);
+    server.replyAfter(msg::kTeaTable, 10, sandbox::frame(msg::kTeaTable, teaTable(1, {{2, "花满楼", 1321}})));
+    tapTable(0);
+    advance(6);
+    ASSERT_NE(top<GameTeaHouseTabel>(), nullptr);
+    EXPECT_FALSE(showsText("柳如烟")) << "the first table's guest seated at the second";
+}
+
 TEST_F(TeaHouse, ASeatOfAnotherOffersSittingAndToastingAndCountsItsTime) {
     open();
     GameTeaHouseSet* seat = openSeat({.remainMs = 2500, .canToast = false});

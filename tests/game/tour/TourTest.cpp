@@ -422,22 +422,7 @@ std::optional<sandbox::Frame> lateStandIn(const sandbox::Server& server, int id)
 // past the reply lock while the player moves on (closes the screen and opens it again), then the
 // stand-in is delivered: it answers a request nobody is waiting for any more, so nothing of it may
 // show. What is the stand-in's own is learnt from a visit that gets it at once.
-// Rows this replay still catches, each to come off the list with its screen's mend: the ring
-// dialog's bag page, the experience map's army details (its sample names one army for every
-// army asked), the martial-world record and the punch dialog's stones.
-constexpr std::string_view kLateRepliesStillMisfiled[] = {
-    "ring re-roll",
-    "experience army",
-    "experience help",
-    "martial world record",
-    "martial world record enemy",
-    "punching and inlaying",
-};
-
 TEST_P(Tour, FilesNoReplyHeldPastTheLockUnderWhatItShowsNow) {
-    for (std::string_view row : kLateRepliesStillMisfiled) {
-        if (row == GetParam().name) GTEST_SKIP() << "still files a late reply under what it shows now";
-    }
     constexpr double kHeld = GameSession::kLockTimeout + 5;
     std::vector<int> replies = repliesOfOneVisit();
     arrive();

@@ -294,6 +294,40 @@ TEST_F(Dialogs, InlayingAndPunchingAHole) {
     EXPECT_EQ(server.lastRequest(850005), Body().i64(kSword).i32(3));
 }
 
+// Hole 2's offer is slow: past the wait the player taps hole 3, whose offer comes at once. Hole
+// 2's late offer of gems to inlay sets no mode on hole 3, whose "开始镶嵌" would inlay a gem there.
+TEST_F(Dialogs, ALateOfferOfAHoleLeftBehindSetsNothingOnTheHoleShown) {
+    openOn(kShowPunch);
+    auto* punch = top<GamePunchLayer>();
+    ASSERT_NE(punch, nullptr);
+    server.replyAfter(850002, 25,
+                      server.samples().repliesTo(850002, Body().i64(kSword).i32(2).bytes()).at(0));
+    tapNode(holeRadio(2));
+    advance(21);
+    tapNode(holeRadio(3));
+    advance(6);
+    EXPECT_EQ(punch->selectedHoleIndex(), 2);
+    EXPECT_EQ(punch->holeMode(), GamePunchLayer::kPunchMode) << "hole 2's offer on hole 3";
+    EXPECT_FALSE(showsText("一级蓝宝石 2/1"));
+}
+
+// A punch of hole 3 is answered late, once the player is on hole 1: the answer is hole 3's, and
+// hole 1 keeps its gem.
+TEST_F(Dialogs, ALateHoleAnswerGoesToItsOwnHole) {
+    openOn(kShowPunch);
+    auto* punch = top<GamePunchLayer>();
+    ASSERT_NE(punch, nullptr);
+    tapNode(holeRadio(3));
+    server.replyAfter(850005, 25, server.samples().repliesTo(850005).at(0));
+    press("开始打孔");
+    tap(top<GameDialog>()->getChildByTag(GameDialog::kOkTag)->convertToWorldSpace({10, 10}));
+    advance(21);
+    tapNode(holeRadio(1));
+    advance(6);
+    EXPECT_EQ(punch->holeMode(), GamePunchLayer::kRemoveMode) << "hole 1 still holds its gem";
+    EXPECT_TRUE(showsText("摘除宝石"));
+}
+
 TEST_F(Dialogs, NineGemsMakeTwoPagesAndAnEmptyOfferPunchesNothing) {
     Body nine;
     nine.i32(2).i32(0).i32(9);

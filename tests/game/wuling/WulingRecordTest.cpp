@@ -9,6 +9,7 @@
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
 #include "game/area/AreaTest.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "world/wuling/WulingMessages.h"
@@ -128,6 +129,29 @@ TEST_F(WulingRecord, PagesGoByPageNumberAndAClaimMakesTheMapFetchedAgain) {
     window->pageButtonEvent(window->pager(), 14);
     advance(0.3);
     EXPECT_EQ(sent(msg::kWulingRecord), asked + 1) << "a map already fetched comes from the cache";
+}
+
+// Page 2's record is slow: past the wait the player turns to page 3, whose record comes at once.
+// Page 2's late record is kept for its map but never drawn over page 3, and turning back to
+// page 2 shows it without asking again.
+TEST_F(WulingRecord, ALatePageIsKeptForItsMapAndNeverDrawnOverThePageShown) {
+    server.reply(msg::kWulingRecord, record(1, false, 30));
+    open();
+    server.replyAfter(msg::kWulingRecord, 25, sandbox::frame(msg::kWulingRecord, record(2, false, 40)));
+    window->pageButtonEvent(window->pager(), 2);
+    advance(21);
+    server.reply(msg::kWulingRecord, record(3, false, 70));
+    window->pageButtonEvent(window->pager(), 3);
+    advance(6);
+    EXPECT_EQ(window->mapId(), 3);
+    EXPECT_TRUE(showsText("金顶佛光"));
+    EXPECT_FALSE(showsText("真武论剑")) << "page 2's record drawn over page 3";
+    EXPECT_EQ(window->pager()->getCurrent(), 3);
+    std::size_t asked = sent(msg::kWulingRecord);
+    window->pageButtonEvent(window->pager(), 2);
+    advance(0.3);
+    EXPECT_EQ(sent(msg::kWulingRecord), asked) << "page 2's record was kept";
+    EXPECT_TRUE(showsText("真武论剑"));
 }
 
 TEST_F(WulingRecord, AnEnemyHeadShowsItsGeneralAndClosingForgetsIt) {
