@@ -52,6 +52,8 @@ void setLayerTouchExit(engine::Node* node, bool on) {
             if (layer->isTouchEnabled()) layer->unregisterWithTouchDispatcher();
             if (layer->isKeypadEnabled()) layer->unregisterKeypad();
         }
+    } else if (auto* control = dynamic_cast<engine::SwitchedTouch*>(node)) {
+        control->switchTouch(on);
     }
     // Copy: a layer's switch may not change the tree, but be safe against hooks that do.
     std::vector<engine::RefPtr<engine::Node>> children = node->children();

@@ -14,13 +14,24 @@ bool UILabelButton::init(std::string_view text, std::string_view font, float siz
     return true;
 }
 
+void UILabelButton::switchTouch(bool on) {
+    engine::TouchDispatcher& touches = engine::Director::instance().touchDispatcher();
+    if (on && !m_registered && isRunning() && !engine::touchHeld(this)) {
+        touches.addTargetedDelegate(this, this, kTouchPriority, false);
+        m_registered = true;
+    } else if (!on && m_registered) {
+        touches.removeDelegate(this);
+        m_registered = false;
+    }
+}
+
 void UILabelButton::onEnter() {
     engine::Label::onEnter();
-    engine::Director::instance().touchDispatcher().addTargetedDelegate(this, this, kTouchPriority, false);
+    switchTouch(true);
 }
 
 void UILabelButton::onExit() {
-    engine::Director::instance().touchDispatcher().removeDelegate(this);
+    switchTouch(false);
     m_selector.reset();
     engine::Label::onExit();
 }

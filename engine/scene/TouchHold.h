@@ -10,6 +10,17 @@ namespace engine {
 
 class Node;
 
+// A touch delegate that is not a layer (a text field, a text link) but must follow the switch of
+// the layers around it: it stays off when it enters held, and the game's switch that walks a
+// covered screen's layers turns it off and on with them.
+class SwitchedTouch {
+public:
+    virtual void switchTouch(bool on) = 0;
+
+protected:
+    ~SwitchedTouch() = default;
+};
+
 using TouchHoldQuery = std::function<bool(const Node*)>;
 // Replaces the query; an empty one holds nothing.
 void setTouchHoldQuery(TouchHoldQuery query);

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TouchHold.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 
@@ -339,20 +340,25 @@ void EditBox::onTouchEnded(Touch* touch) {
     if (containsWorldPoint(touch->location())) beginEditing();
 }
 
-void EditBox::onEnter() {
-    Node::onEnter();
-    if (!m_registered) {
+void EditBox::switchTouch(bool on) {
+    if (on && !m_registered && isRunning() && !touchHeld(this)) {
         touches().addTargetedDelegate(this, this, m_priority, true);
         m_registered = true;
+    } else if (!on && m_registered) {
+        touches().removeDelegate(this);
+        m_registered = false;
     }
+}
+
+void EditBox::onEnter() {
+    Node::onEnter();
+    // A box entering a covered screen waits for that screen's switch.
+    switchTouch(true);
 }
 
 void EditBox::onExit() {
     endEditing();
-    if (m_registered) {
-        touches().removeDelegate(this);
-        m_registered = false;
-    }
+    switchTouch(false);
     Node::onExit();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/input/TextInput.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/TouchHold.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ enum class EditBoxInputMode : uint8_t {
 // What the Return key is labelled on a soft keyboard.
 enum class EditBoxReturnType : uint8_t { Default, Done, Send, Search, Go };
 
-class EditBox : public Node, public TouchDelegate, public TextInputClient {
+class EditBox : public Node, public TouchDelegate, public TextInputClient, public SwitchedTouch {
 public:
     static constexpr int kDefaultTouchPriority = -128;
 
@@ -104,6 +105,8 @@ public:
     Rect inputArea() const override;
 
     // ---- Touch ----
+    // Registered while in the scene and switched on.
+    void switchTouch(bool on) override;
     bool onTouchBegan(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
 

@@ -73,9 +73,8 @@ void KelvoBindAccountLayer::onRegisterCLick(engine::Ref*, uint32_t) {
     if (name.empty()) return GameScene::popMessage("请输入帐号！");
     if (password.empty()) return GameScene::popMessage("请输入密码！");
     if (password != confirm) return GameScene::popMessage("两次输入的密码不匹配！");
-    m_isBind = false;
     kelvo::postBind(name, GameCover::getAccount(), password, confirm, 0, this, [this](auto answer) {
-        if (answer) requestRegisterStartGameCallBack(*answer);
+        if (answer) requestRegisterStartGameCallBack(*answer, false);
     });
 }
 
@@ -84,18 +83,18 @@ void KelvoBindAccountLayer::onBindCLick(engine::Ref*, uint32_t) {
     std::string password = account::boxText(m_form, account::kPasswordTag);
     if (name.empty()) return GameScene::popMessage("请输入帐号！");
     if (password.empty()) return GameScene::popMessage("请输入密码！");
-    m_isBind = true;
     kelvo::postBind(name, GameCover::getAccount(), password, password, 1, this, [this](auto answer) {
-        if (answer) requestRegisterStartGameCallBack(*answer);
+        if (answer) requestRegisterStartGameCallBack(*answer, true);
     });
 }
 
-void KelvoBindAccountLayer::requestRegisterStartGameCallBack(const std::string& answer) {
+void KelvoBindAccountLayer::requestRegisterStartGameCallBack(const std::string& answer, bool bind) {
     if (answer == GameCover::getAccount()) {
         GameScene::popMessage("绑定成功!");
         GameLayerManager::removeLayer(this, false);
         return;
     }
-    std::string text = kelvo::bindAnswerText(answer, m_isBind);
+    // Read as the form that asked: the player may have switched forms since.
+    std::string text = kelvo::bindAnswerText(answer, bind);
     if (!text.empty()) GameScene::popMessage(text);
 }

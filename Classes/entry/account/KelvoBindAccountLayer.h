@@ -20,7 +20,7 @@ public:
     void chageContent(engine::Ref* sender, uint32_t controlEvent = 0);
     void onRegisterCLick(engine::Ref* sender, uint32_t controlEvent = 0);
     void onBindCLick(engine::Ref* sender, uint32_t controlEvent = 0);
-    void requestRegisterStartGameCallBack(const std::string& answer);
+    void requestRegisterStartGameCallBack(const std::string& answer, bool bind);
 
     Mode mode() const { return m_mode; }
     engine::Node* form() const { return m_form; }
@@ -29,6 +29,5 @@ private:
     void build(Mode mode);
 
     Mode m_mode = kRegisterAndBind;
-    bool m_isBind = false;
     engine::Node* m_form = nullptr;  // child
 };

@@ -62,13 +62,16 @@ void KelvoLogin::onForgetPasswordButton(engine::Ref*, uint32_t) {
 }
 
 void KelvoLogin::requestStartGame() {
-    kelvo::postLogin(account::boxText(this, kAccountTag), account::boxText(this, kPasswordTag), this,
-                     [this](auto answer) {
-                         if (answer) requestStartGameCallBack(*answer);
-                     });
+    std::string name = account::boxText(this, kAccountTag);
+    std::string password = account::boxText(this, kPasswordTag);
+    int number = ++m_lastLogin;
+    kelvo::postLogin(name, password, this, [this, number, name, password](auto answer) {
+        if (answer && number == m_lastLogin) requestStartGameCallBack(*answer, name, password);
+    });
 }
 
-void KelvoLogin::requestStartGameCallBack(const std::string& answer) {
+void KelvoLogin::requestStartGameCallBack(const std::string& answer, const std::string& name,
+                                          const std::string& password) {
     std::string text = kelvo::loginAnswerText(answer);
     if (!text.empty()) {
         GameScene::popMessage(text);
@@ -80,8 +83,7 @@ void KelvoLogin::requestStartGameCallBack(const std::string& answer) {
             GameScene::popMessage("发生未知异常！请重新启动客户端！");
             return;
         }
-        std::string name = account::boxText(this, kAccountTag);
-        kelvo::postBindUnawaited(name, name, account::boxText(this, kPasswordTag));
+        kelvo::postBindUnawaited(name, name, password);
         GameCover::setAccount(name, false);
         GameCover::connectDefGameServer();
         return;

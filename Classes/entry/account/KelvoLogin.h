@@ -20,5 +20,13 @@ public:
     void onRegisterButton(engine::Ref* sender, uint32_t controlEvent = 0);
     void onForgetPasswordButton(engine::Ref* sender, uint32_t controlEvent = 0);
     void requestStartGame();
-    void requestStartGameCallBack(const std::string& answer);
+    // The answer to the login of `account`: enters with what was asked, whatever the boxes hold by
+    // the time it comes.
+    void requestStartGameCallBack(const std::string& answer, const std::string& account,
+                                  const std::string& password);
+
+private:
+    // The logins sent, numbered: only the last one's answer counts, so a slow login the player
+    // gave up on and sent again never enters or binds once more.
+    int m_lastLogin = 0;
 };

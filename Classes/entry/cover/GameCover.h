@@ -15,6 +15,8 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
+#include "entry/cover/LoginMessages.h"
 #include "entry/cover/ServerDto.h"
 
 class GameCover : public GameLayer, public GameSocketCallBack {
@@ -140,6 +142,7 @@ private:
     // Sends the preamble on a new connection of the publisher edition.
     static void sendPreamble();
     void sendLogin();
+    static void sendLoginRequest(int id, bool again);
     void onFirstLogin(int result, InputMessage* message);
     void onRelogin(int result, InputMessage* message);
     void showForcedUpdate(InputMessage* message);
@@ -155,6 +158,11 @@ private:
     std::string m_version;
     engine::RefPtr<engine::Node> m_contentNode;
     MessageHandlers m_handlers{this};
+    // The logins in flight, by account: a login given up on (the player tapped to enter again) is
+    // answered on its own, so its late answer never opens role creation or the main screen a second
+    // time over what the newer login opened.
+    RequestBook<std::string> m_logins{msg::kLogin};
+    RequestBook<std::string> m_relogins{msg::kReLogin};
 };
 
 // Sends the server-list request on the current connection.

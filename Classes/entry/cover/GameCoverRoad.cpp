@@ -172,10 +172,18 @@ void GameCover::onConnectResult(bool connected, std::string_view) {
 }
 
 void GameCover::sendLogin() {
-    int id = m_isReConnect ? msg::kReLogin : msg::kLogin;
+    bool again = m_isReConnect;
+    int id = again ? msg::kReLogin : msg::kLogin;
+    (again ? m_relogins : m_logins).ask(loginAccount(), [id, again] { sendLoginRequest(id, again); });
+    OutputMessage* vip = OutputMessage::CreateOutputMessage(msg::kVipData);
+    vip->putUTF8String(settings().getString(kVipDigestKey));
+    vip->Send();
+}
+
+void GameCover::sendLoginRequest(int id, bool again) {
     OutputMessage* login = OutputMessage::CreateOutputMessage(id, id);
     // The spinner stays from here to the main screen; an error frame for the login ends it.
-    if (!m_isReConnect) {
+    if (!again) {
         if (GameScene* scene = GameScene::current())
             scene->session().lockMsgStandingFor(msg::kLoginWait, true, msg::kLogin);
     }
@@ -188,9 +196,6 @@ void GameCover::sendLogin() {
     login->putUTF8String(defserver ? defserver->domain : std::string());
     login->putUTF8String("");
     login->Send();
-    OutputMessage* vip = OutputMessage::CreateOutputMessage(msg::kVipData);
-    vip->putUTF8String(settings().getString(kVipDigestKey));
-    vip->Send();
 }
 
 void GameCover::onReConnect() {
@@ -227,8 +232,11 @@ void GameCover::onGetVipInfo(InputMessage* message) {
 }
 
 void GameCover::onLoinResult(InputMessage* message) {
+    bool again = message->getMsgId() == msg::kReLogin;
+    // The answer of a login given up on, or of one sent on a connection since replaced.
+    if (!(again ? m_relogins : m_logins).answer()) return;
     int result = message->getByte();
-    if (m_isReConnect) {
+    if (again) {
         onRelogin(result, message);
     } else {
         onFirstLogin(result, message);

@@ -63,12 +63,15 @@ void PlatformHelper::EnterPlatform() {
 
 void PlatformHelper::Buy(int goodsId, int amount) {
     m_goodsId = goodsId;
-    OutputMessage* message = OutputMessage::CreateOutputMessage(kPurchaseMsg, kPurchaseMsg);
-    for (const std::string& text : {ZorpHelper::getOpenID(), ZorpHelper::getToken(),
-                                    ZorpHelper::getPayToken(), ZorpHelper::getPf(), ZorpHelper::getPfkey()})
-        message->putUTF8String(text);
-    message->putInt32(goodsId);
-    message->Send();
+    m_purchases.ask(++m_lastPurchase, [goodsId] {
+        OutputMessage* message = OutputMessage::CreateOutputMessage(kPurchaseMsg, kPurchaseMsg);
+        for (const std::string& text :
+             {ZorpHelper::getOpenID(), ZorpHelper::getToken(), ZorpHelper::getPayToken(), ZorpHelper::getPf(),
+              ZorpHelper::getPfkey()})
+            message->putUTF8String(text);
+        message->putInt32(goodsId);
+        message->Send();
+    });
 }
 
 void PlatformHelper::RequestServerPayStatus() {
@@ -104,6 +107,7 @@ void PlatformHelper::onMsg(InputMessage* message) {
 }
 
 void PlatformHelper::onPurchase(InputMessage* message) {
+    if (m_purchases.answer() != m_lastPurchase) return;
     m_strOrderSerial = message->getUTF8String();
     std::string payParams = message->getUTF8String();
     ZorpHelper::ShareInstance()->Buy(m_strOrderSerial, payParams);

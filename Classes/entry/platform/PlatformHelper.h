@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -90,4 +91,8 @@ private:
     int m_goodsId = 0;
     engine::WeakRef<engine::Node> m_target;
     MessageHandlers m_handlers{this};
+    // The orders asked for, numbered: only the one asked last goes to the payment, so an order the
+    // player gave up on and bought something else since is never put to him to pay.
+    RequestBook<int> m_purchases{kPurchaseMsg};
+    int m_lastPurchase = 0;
 };

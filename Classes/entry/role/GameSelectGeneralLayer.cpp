@@ -229,10 +229,11 @@ void GameSelectGeneralLayer::turn(int step) {
 // ---- Name and creation ----
 
 void GameSelectGeneralLayer::randomName(engine::Ref*, uint32_t) {
-    sendLocked(msg::kRandomName, m_roleIndex <= 2 ? 1 : 2);
+    m_names.askLocked(nameKind(), nameKind());
 }
 
 void GameSelectGeneralLayer::onRandName(InputMessage* message) {
+    if (m_names.answer() != nameKind()) return;
     if (m_nameBox) m_nameBox->setText(message->getUTF8String());
 }
 

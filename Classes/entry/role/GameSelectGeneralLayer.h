@@ -8,6 +8,8 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
+#include "entry/cover/LoginMessages.h"
 
 class GameEditBox;
 
@@ -56,6 +58,8 @@ private:
     void addBottomBand();
     // Every picture moves one slot; `step` +1 moves front to left, -1 front to right.
     void turn(int step);
+    // The kind of names that suits the role shown: 1 for the first two roles, else 2.
+    int nameKind() const { return m_roleIndex <= 2 ? 1 : 2; }
 
     int m_roleIndex = 1;
     engine::Vec2 m_touchStart;
@@ -65,4 +69,7 @@ private:
     float m_bandHeight = 0;            // touches below it belong to the bottom band's controls
     GameEditBox* m_nameBox = nullptr;  // child
     MessageHandlers m_handlers{this};
+    // The kind of each random name asked for: a name of the kind the player has turned away from
+    // is not written into the box.
+    RequestBook<int> m_names{msg::kRandomName};
 };

@@ -110,10 +110,12 @@ void GameMusicTheoryLayer::buildPanels() {
 // ---- Requests ----
 
 void GameMusicTheoryLayer::requestMusicianInfo() {
+    shareInstance()->m_askedMode = kMusicianMode;
     sendLocked(msg::kMusicianInfo);
 }
 
 void GameMusicTheoryLayer::requestTaiGuYiQinInfo() {
+    shareInstance()->m_askedMode = kZitherMode;
     sendLocked(msg::kZitherInfo);
 }
 
@@ -138,6 +140,7 @@ void GameMusicTheoryLayer::requestBuyTalent() {
 void GameMusicTheoryLayer::responeMusicianInfo(InputMessage* message) {
     readMusiciansDto(m_musician, message);
     m_hasMusician = true;
+    if (m_askedMode != kMusicianMode) return;
     closeTip();
     updateSkill(m_musician.skills);
     updateRightPanle(kMusicianMode);
@@ -145,6 +148,7 @@ void GameMusicTheoryLayer::responeMusicianInfo(InputMessage* message) {
 
 void GameMusicTheoryLayer::responeTaiGuYiQinInfo(InputMessage* message) {
     readSwirePianoDto(m_zither, message);
+    if (m_askedMode != kZitherMode) return;
     closeTip();
     updateSkill(m_zither.skills);
     updateRightPanle(kZitherMode);

@@ -106,6 +106,9 @@ private:
     MusiciansDto m_musician;
     SwirePianoDto m_zither;
     Mode m_mode = kMusicianMode;
+    // The view last asked for: an answer for the other one is kept but does not take the window
+    // from the view the player went to since.
+    Mode m_askedMode = kMusicianMode;
     bool m_checkBoxOn = false;
     bool m_hasMusician = false;
     engine::WeakRef<UIPanelBox> m_frameBox;

@@ -6,7 +6,6 @@
 #include "base/GameScene.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "general/music/GameMusicTheoryLayer.h"
 #include "ui/UIButtonObject.h"
 
@@ -88,13 +87,14 @@ void GameMusicUpdateDialog::updateCallBack(engine::Ref*, uint32_t) {
 }
 
 void GameMusicUpdateDialog::requestUpgradeInstrument(int id) {
-    sendLocked(msg::kMusicUpgradeInstrument, id);
+    m_upgrades.askLocked(id, id);
 }
 
 void GameMusicUpdateDialog::responeUpgradeInstrument(InputMessage* message) {
     GameScene::popMessage("升级乐器成功", kSmall);
-    GameMusicTheoryLayer::shareInstance()->readInstrumentDto(m_instrument, message);
     GameMusicTheoryLayer::shareInstance()->requestMusicianInfo();
+    if (m_upgrades.answer() != m_instrument.id) return;
+    GameMusicTheoryLayer::shareInstance()->readInstrumentDto(m_instrument, message);
     refreshInformation();
 }
 

@@ -5,7 +5,6 @@
 #include "base/GameLabelTTF.h"
 #include "base/GameScene.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "general/music/GameMusicTheoryLayer.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIPanelBox.h"
@@ -115,12 +114,13 @@ void GameTaiGuUpdateDialog::updateCallBack(engine::Ref*, uint32_t) {
 }
 
 void GameTaiGuUpdateDialog::requestUpgradeTaiGuYiQin(int id) {
-    sendLocked(msg::kZitherUpgradePart, id);
+    m_upgrades.askLocked(id, id);
 }
 
 void GameTaiGuUpdateDialog::responeUpgradeTaiGuYiQin(InputMessage* message) {
     GameScene::popMessage("升级成功", kSmall);
-    GameMusicTheoryLayer::shareInstance()->readPianoDto(m_part, message);
     GameMusicTheoryLayer::shareInstance()->requestTaiGuYiQinInfo();
+    if (m_upgrades.answer() != m_part.id) return;
+    GameMusicTheoryLayer::shareInstance()->readPianoDto(m_part, message);
     refreshInformation();
 }

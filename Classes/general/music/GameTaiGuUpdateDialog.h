@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "common/RequestBook.h"
 #include "general/music/MusicMessages.h"
 #include "general/music/MusicUpgradeDialog.h"
 
@@ -29,4 +30,7 @@ protected:
 
 private:
     PianoDto m_part;
+    // This dialog's upgrades in flight: a closed dialog's late upgrade is another record's and
+    // never replaces the one shown here.
+    RequestBook<int> m_upgrades{msg::kZitherUpgradePart};
 };

@@ -548,21 +548,20 @@ void GameGeneralPersonLayer::onTakeoffClick(engine::MenuItem*) {
     EquipDto* equip = slotEquip();
     GeneralDto* general = currentGeneral();
     if (!equip || !general) return;
-    m_takeOff = {general->m_generalId, {}, equip->m_uid, true};
-    sendUnlocked(msg::kGeneralTakeOff, general->m_generalId, equip->m_uid);
+    m_takeOffs.askUnlocked({general->m_generalId, {}, equip->m_uid}, general->m_generalId, equip->m_uid);
 }
 
-void GameGeneralPersonLayer::onPutOnSent(long long generalId, const EquipDto& picked) {
+void GameGeneralPersonLayer::putOn(long long generalId, const EquipDto& picked) {
     const EquipDto* replaced = slotEquip();
-    m_chosenEquip = {generalId, {picked}, replaced ? replaced->m_uid : 0, true};
+    m_putOns.askUnlocked({generalId, {picked}, replaced ? replaced->m_uid : 0}, generalId, picked.m_uid);
 }
 
 void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
     switch (message->getMsgId()) {
         case msg::kGeneralTakeOff: {
-            if (!m_takeOff.pending) return;
-            EquipChange change = std::move(m_takeOff);
-            m_takeOff = {};
+            std::optional<EquipChange> asked = m_takeOffs.answer();
+            if (!asked) return;
+            EquipChange change = std::move(*asked);
             GeneralDto* general = findGeneral(change.generalId);
             if (!general) return;
             auto& worn = general->m_equips;
@@ -578,9 +577,9 @@ void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
             return;
         }
         case msg::kGeneralPutOn: {
-            if (!m_chosenEquip.pending || m_chosenEquip.chosen.empty()) return;
-            EquipChange change = std::move(m_chosenEquip);
-            m_chosenEquip = {};
+            std::optional<EquipChange> asked = m_putOns.answer();
+            if (!asked || asked->chosen.empty()) return;
+            EquipChange change = std::move(*asked);
             GeneralDto* general = findGeneral(change.generalId);
             if (!general) return;
             const EquipDto& chosen = change.chosen.front();
@@ -614,7 +613,7 @@ void GameGeneralPersonLayer::onEquipMsg(InputMessage* message) {
             GeneralDto* general = currentGeneral();
             if (!general) return;
             GameGeneralUseEquipLayer* dialog = GameGeneralUseEquipLayer::create(
-                general, slotEquip(), bindWeak(this, &GameGeneralPersonLayer::onPutOnSent), message);
+                general, slotEquip(), bindWeak(this, &GameGeneralPersonLayer::putOn), message);
             if (!dialog) return;
             engine::Size win = engine::Director::instance().winSize();
             float w = dialog->contentSize().width;

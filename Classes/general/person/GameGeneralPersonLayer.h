@@ -49,7 +49,12 @@ struct EquipChange {
     long long generalId = 0;
     std::vector<EquipDto> chosen;  // at most one: the item put on
     long long removedUid = 0;      // the item it replaces or that is taken off; 0 for none
-    bool pending = false;
+
+    bool operator==(const EquipChange& other) const {
+        auto chosenUid = [](const EquipChange& c) { return c.chosen.empty() ? 0 : c.chosen.front().m_uid; };
+        return generalId == other.generalId && removedUid == other.removedUid &&
+               chosenUid(*this) == chosenUid(other);
+    }
 };
 
 class GameGeneralPersonLayer : public engine::Layer {
@@ -79,7 +84,7 @@ public:
     void onTakeoffClick(engine::MenuItem* sender);
     void onEquipMsg(InputMessage* message);
     // The put-on dialog sends 510003 for the picked item and tells the page here.
-    void onPutOnSent(long long generalId, const EquipDto& picked);
+    void putOn(long long generalId, const EquipDto& picked);
 
     void buttonGeneralDismiss(engine::Ref* sender, uint32_t event);
     void dialogGeneralDismiss(bool ok);
@@ -141,8 +146,10 @@ private:
     engine::MenuItemImage* m_menuSlot = nullptr;  // the slot the pop menu was opened on
     std::optional<long long> m_slotEquipUid;      // none: the slot is empty
     int m_slotType = 0;                           // the item type of the slot last tapped
-    EquipChange m_chosenEquip;
-    EquipChange m_takeOff;
+    // Each put-on and take-off in flight, in the order sent: a second change sent before the
+    // first one's answer never takes that answer, so neither general's gear is left unchanged.
+    RequestBook<EquipChange> m_putOns{msg::kGeneralPutOn};
+    RequestBook<EquipChange> m_takeOffs{msg::kGeneralTakeOff};
     // The slot each list of fitting equipment was asked for: the list names nothing, and one that
     // comes once the player is on another general or slot opens no dialog over it.
     struct SlotAsked {

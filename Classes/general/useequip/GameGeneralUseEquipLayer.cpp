@@ -28,18 +28,18 @@ constexpr int kMaxCandidates = 12 * 100;
 }  // namespace
 
 GameGeneralUseEquipLayer* GameGeneralUseEquipLayer::create(GeneralDto* general, EquipDto* slotEquip,
-                                                           PutOnSent putOnSent, InputMessage* reply) {
+                                                           PutOn putOn, InputMessage* reply) {
     GameGeneralUseEquipLayer* layer = engine::create<GameGeneralUseEquipLayer>();
-    if (layer && !layer->initEquip(general, slotEquip, std::move(putOnSent), reply)) return nullptr;
+    if (layer && !layer->initEquip(general, slotEquip, std::move(putOn), reply)) return nullptr;
     return layer;
 }
 
-bool GameGeneralUseEquipLayer::initEquip(GeneralDto* general, EquipDto* slotEquip, PutOnSent putOnSent,
+bool GameGeneralUseEquipLayer::initEquip(GeneralDto* general, EquipDto* slotEquip, PutOn putOn,
                                          InputMessage* reply) {
     if (!general || !reply || !initWithConfig(kTitle, kWidth, kHeight, true)) return false;
     m_generalId = general->m_generalId;
     if (slotEquip) m_slotEquip.push_back(*slotEquip);
-    m_putOnSent = std::move(putOnSent);
+    m_putOn = std::move(putOn);
     readCountedList(m_candidates, reply, readEquipDto);
     if (m_candidates.size() > kMaxCandidates) m_candidates.resize(kMaxCandidates);
     m_selectFrame = place::sprite("r_c.png");
@@ -50,10 +50,10 @@ bool GameGeneralUseEquipLayer::initEquip(GeneralDto* general, EquipDto* slotEqui
     box->setAnchorPoint({0, 0.5f});
     box->setPosition(20, 44);
     addChild(box, 2);
-    UIButtonObject* putOn = UIButtonObject::createDefault(this, &GameGeneralUseEquipLayer::onTakeOn, "装备");
-    putOn->setAnchorPoint({1, 0.5f});
-    putOn->setPosition(kWidth - 20, 44);
-    addChild(putOn, 2, kPutOnTag);
+    UIButtonObject* button = UIButtonObject::createDefault(this, &GameGeneralUseEquipLayer::onTakeOn, "装备");
+    button->setAnchorPoint({1, 0.5f});
+    button->setPosition(kWidth - 20, 44);
+    addChild(button, 2, kPutOnTag);
     setTouchEnabled(true);
     return true;
 }
@@ -126,8 +126,11 @@ bool GameGeneralUseEquipLayer::onTouchBegan(engine::Touch* touch) {
 void GameGeneralUseEquipLayer::onTakeOn(engine::Ref*, uint32_t) {
     if (!m_picked) return;
     EquipDto picked = *m_picked;
-    sendUnlocked(msg::kGeneralPutOn, m_generalId, picked.m_uid);
-    if (m_putOnSent) m_putOnSent(m_generalId, picked);
+    if (m_putOn) {
+        m_putOn(m_generalId, picked);
+    } else {
+        sendUnlocked(msg::kGeneralPutOn, m_generalId, picked.m_uid);
+    }
     GameGuideLayer::toShowNextGuide(0);
     engine::RefPtr<GameGeneralUseEquipLayer> self(this);
     GameLayerManager::removeLayer(this, false);

@@ -15,14 +15,15 @@ class GameGeneralUseEquipLayer : public GameDialogBase {
 public:
     static constexpr int kCellsPerPage = 12, kColumns = 3, kRows = 4;
     static constexpr int kFirstCellTag = 1000, kTipTag = 1982, kPutOnTag = 3000;
-    // Told the general and the item once 510003 has gone for them.
-    using PutOnSent = std::function<void(long long generalId, const EquipDto& picked)>;
+    // Puts the item on the general: the screen that opened the dialog sends 510003 and keeps what
+    // it asked, for the answer names nothing.
+    using PutOn = std::function<void(long long generalId, const EquipDto& picked)>;
 
     // `slotEquip` is what the slot holds now (null: empty); the reply is the equipment list.
-    static GameGeneralUseEquipLayer* create(GeneralDto* general, EquipDto* slotEquip, PutOnSent putOnSent,
+    static GameGeneralUseEquipLayer* create(GeneralDto* general, EquipDto* slotEquip, PutOn putOn,
                                             InputMessage* reply);
     bool init() override { return true; }
-    bool initEquip(GeneralDto* general, EquipDto* slotEquip, PutOnSent putOnSent, InputMessage* reply);
+    bool initEquip(GeneralDto* general, EquipDto* slotEquip, PutOn putOn, InputMessage* reply);
     bool isFull() override { return false; }
 
     void onPageChange(engine::Ref* sender, int page);
@@ -43,6 +44,6 @@ private:
     long long m_generalId = 0;
     // A copy: the general's worn list may change while the dialog is up.
     std::vector<EquipDto> m_slotEquip;
-    PutOnSent m_putOnSent;
+    PutOn m_putOn;
     int m_page = 1;
 };

@@ -250,6 +250,38 @@ TEST_F(Account, LoggingInReadsTheAnswerAndSixBindsTheAccountToItself) {
     EXPECT_EQ(logged.find(kPassword), std::string::npos);
 }
 
+// The login service is slow: the wait gives up and the player types another account. The late
+// answer for the first account binds and enters with the account it was asked for, never with
+// what the boxes hold now; once the player has logged in again, it does nothing at all.
+TEST_F(Account, ALateLoginAnswerActsOnTheAccountItWasAskedFor) {
+    connect();  // the home server's connection, whose wait gives up
+    auto* host = GameLayer::create();
+    GameLayerManager::addLayer(host, false);
+    KelvoLogin* form = KelvoLogin::addLoginForm(host);
+    ASSERT_NE(form, nullptr);
+    advance(0.2);
+    auto retype = [&](const char* account) {
+        dynamic_cast<GameEditBox*>(form->getChildByTag(KelvoLogin::kAccountTag))->setText("");
+        type(form, KelvoLogin::kAccountTag, account);
+    };
+    type(form, KelvoLogin::kPasswordTag, kPassword);
+    retype("a@b.cn");
+    answer(kelvo::kLoginPath, "6");
+    web.holdNext(kelvo::kLoginPath);
+    tap("登录游戏");
+    advance(GameSession::kLockTimeout + 5);  // past the lock and its toast
+    retype("typed@later.cn");
+    ASSERT_EQ(dynamic_cast<GameEditBox*>(form->getChildByTag(KelvoLogin::kAccountTag))->getText(),
+              "typed@later.cn");
+    web.release();
+    settleWeb();
+    ASSERT_EQ(postsTo(kelvo::kLoginPath).size(), 1u);
+    EXPECT_EQ(postsTo(kelvo::kLoginPath)[0]["uname"], "a@b.cn");
+    ASSERT_EQ(postsTo(kelvo::kBindPath).size(), 1u);
+    EXPECT_EQ(postsTo(kelvo::kBindPath)[0]["uname"], "a@b.cn");
+    EXPECT_EQ(GameCover::getAccount(), "a@b.cn");
+}
+
 TEST_F(Account, AFailedRequestOnlyReleasesTheWait) {
     kelvo::Settings::instance().serviceBase = "http://127.0.0.1:1";
     auto* recover = KelvoUserForgetPassword::create();

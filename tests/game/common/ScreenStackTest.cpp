@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "common/ScreenStack.h"
+#include "engine/text/EditBox.h"
 #include "support/EngineTest.h"
+#include "ui/UILabelButton.h"
 
 namespace {
 
@@ -160,6 +162,32 @@ TEST_F(Stack, WhatACoveredScreenBuildsStaysOffAndWakesWithIt) {
         }
         stack.pop(screen, false);
     }
+}
+
+// The controls that are no layers (a text field, a text link) follow their screen's switch as its
+// layers do: the ones it holds when covered and the ones it builds meanwhile take no touch through
+// the dialog, and all of them take touches again once it closes.
+TEST_F(Stack, TextFieldsAndTextLinksOfACoveredScreenWaitForIt) {
+    auto registered = [](engine::TouchDelegate* control) {
+        return engine::Director::instance().touchDispatcher().isRegistered(control);
+    };
+    Screen* screen = push(true);
+    auto* heldField = engine::EditBox::create();
+    UILabelButton* heldLink = UILabelButton::create("链接", "Helvetica", 20, UILabelButton::Selector());
+    screen->addChild(heldField);
+    screen->addChild(heldLink);
+    EXPECT_TRUE(registered(heldField) && registered(heldLink));
+    Screen* dialog = push(false);
+    auto* builtField = engine::EditBox::create();
+    UILabelButton* builtLink = UILabelButton::create("链接", "Helvetica", 20, UILabelButton::Selector());
+    engine::Node* holder = engine::Node::create();
+    screen->addChild(holder);
+    holder->addChild(builtField);
+    holder->addChild(builtLink);
+    std::vector<engine::TouchDelegate*> controls{heldField, heldLink, builtField, builtLink};
+    for (engine::TouchDelegate* control : controls) EXPECT_FALSE(registered(control));
+    stack.pop(dialog, false);
+    for (engine::TouchDelegate* control : controls) EXPECT_TRUE(registered(control));
 }
 
 }  // namespace

@@ -165,6 +165,26 @@ TEST_F(GeneralPerson, TakingOffLowersThePowerOfTheGeneralItWasAskedFor) {
     EXPECT_EQ(list[1].m_equips.size(), 1u);
 }
 
+// The first general's take-off is slow and the player takes a piece off the next general
+// meanwhile: each answer meets its own request, so both generals lose the piece taken off them.
+TEST_F(GeneralPerson, TakeOffsOfTwoGeneralsEachMeetTheirOwnAnswer) {
+    tapNode(*this, slot(1));
+    server.replyAfter(msg::kGeneralTakeOff, 10, sandbox::frame(msg::kGeneralTakeOff));
+    press("卸下");
+    tapNode(*this, seats()[1]);
+    const auto& list = window->generalList();
+    ASSERT_EQ(list[1].m_equips.size(), 1u);
+    EquipDto shens = list[1].m_equips[0];
+    tapNode(*this, slot(shens.m_itemType));
+    press("卸下");
+    advance(11);
+    EXPECT_EQ(server.lastRequest(msg::kGeneralTakeOff), Body().i64(kShen).i64(shens.m_uid));
+    EXPECT_EQ(list[0].m_power, 3560 - 860);
+    EXPECT_EQ(list[0].m_equips.size(), 1u) << "the first general still wears what he took off";
+    EXPECT_EQ(list[1].m_power, 1800 - shens.m_power);
+    EXPECT_TRUE(list[1].m_equips.empty());
+}
+
 // New records arrive while a slot's menu or the put-on dialog is up: the page keeps the general and
 // the piece by their ids, so the player's choice still acts on what they name.
 TEST_F(GeneralPerson, NewRecordsUnderTheSlotMenuOrThePutOnDialogLeaveTheChoiceStanding) {

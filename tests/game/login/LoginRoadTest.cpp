@@ -128,6 +128,21 @@ TEST_F(LoginTest, NoRoleOpensRoleCreationAboveTheCover) {
     EXPECT_EQ(server.count(msg::kPlayerRecord), 0);
 }
 
+// The login is slow: the wait gives up and the player taps to enter again, which logs in anew. The
+// given-up login's late answer (another account state) opens nothing over what the new one opened.
+TEST_F(LoginTest, ALoginGivenUpOnIsNotAnsweredAgainByItsLateAnswer) {
+    server.replyAfter(msg::kLogin, 25, sandbox::frame(msg::kLogin, Body().i8(login::kRoleExists)));
+    server.reply(msg::kLogin, Body().i8(login::kNoRole));
+    logInToHome();
+    tapToEnter();
+    advance(GameSession::kLockTimeout + 1);
+    tapToEnter();
+    ASSERT_NE(dynamic_cast<GameSelectGeneralLayer*>(top()), nullptr);
+    advance(6);
+    EXPECT_NE(dynamic_cast<GameSelectGeneralLayer*>(top()), nullptr) << "the late answer left role creation";
+    EXPECT_EQ(server.count(msg::kPlayerRecord), 0) << "the late answer asked for the player record";
+}
+
 TEST_F(LoginTest, ChangingServerFromTheGameServerGoesBackToTheHomeServerAndShowsTheList) {
     logInToHome();
     tapToEnter();

@@ -76,6 +76,23 @@ TEST_F(RoleCreationTest, TheRandomNameAsksByTheRoleKindAndReplacesTheTypedName) 
     EXPECT_EQ(screen->nameBox()->getText(), "夜雨");
 }
 
+// A random name for the first role is slow; the player turns to a role of the other kind and asks
+// again. The late name of the first kind never lands in the box over the second role's.
+TEST_F(RoleCreationTest, ALateRandomNameOfTheOtherKindIsNotWrittenIn) {
+    server.replyAfter(msg::kRandomName, 25, sandbox::frame(msg::kRandomName, Body().str("铁牛")));
+    server.reply(msg::kRandomName, Body().str("夜雨"));
+    engine::Vec2 dice(480 + 120 + 20 + 30, screen->nameBox()->position().y - 20);
+    tap(dice);
+    advance(GameSession::kLockTimeout + 1);
+    swipeBy(100);
+    swipeBy(100);
+    ASSERT_EQ(screen->roleIndex(), 3);
+    tap(dice);
+    advance(6);
+    EXPECT_EQ(server.lastRequest(msg::kRandomName), Body().i32(2));
+    EXPECT_EQ(screen->nameBox()->getText(), "夜雨");
+}
+
 TEST_F(RoleCreationTest, ANameOfSixCharactersCreatesTheRoleAndLongerOrEmptyOnesAreRefused) {
     struct Case {
         const char* name;
@@ -110,8 +127,15 @@ TEST_F(RoleCreationTest, ARefusedNameShowsTheServersTextAndTheScreenStays) {
     advance(0.5);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->text(), "该昵称已被使用");
+    // The name box beneath is held with the rest of the screen: a tap on it opens no keyboard.
+    engine::Node* box = screen->nameBox();
+    tap(box->convertToWorldSpace({box->contentSize().width / 2, box->contentSize().height / 2}));
+    advance(0.1);
+    EXPECT_FALSE(screen->nameBox()->isEditing()) << "the box under the dialog took the tap";
     answerDialog(true);
     EXPECT_EQ(top(), screen);
+    tap(box->convertToWorldSpace({box->contentSize().width / 2, box->contentSize().height / 2}));
+    EXPECT_TRUE(screen->nameBox()->isEditing()) << "the box answers again once the dialog closes";
 }
 
 TEST_F(RoleCreationTest, ClosingReturnsToTheCoverAndEnteringAgainOpensItAnew) {

@@ -325,6 +325,55 @@ TEST_F(Music, AZitherPartUpgradeAsksForTheZitherAgain) {
         << "and once";
 }
 
+// One instrument's or zither part's upgrade is slow: the player gives up, closes its dialog and
+// opens another's. The late upgrade never turns the second dialog into the first one's, so its
+// "升 级" still upgrades what it shows.
+TEST_F(Music, ALateUpgradeOfAnotherInstrumentOrPartLeavesTheOpenDialogAsItIs) {
+    auto holdFirstThenOpenSecond = [this](int msgId, int firstId, auto open) {
+        server.replyAfter(msgId, 30, server.samples().repliesTo(msgId, Body().i32(firstId).bytes()).at(0));
+        open(0);
+        press("升 级");
+        advance(GameSession::kLockTimeout + 5, 0.25f);
+        GameLayerManager::removeToplayer(false);
+        advance(0.3);
+        open(1);
+        advance(10);
+    };
+    holdFirstThenOpenSecond(msg::kMusicUpgradeInstrument, 11, [this](std::size_t i) {
+        GameLayerManager::addLayer(GameMusicUpdateDialog::create("", music->musician().instruments.at(i)),
+                                   false);
+        advance(0.3);
+    });
+    const InstrumentDto& shown = findAll<GameMusicUpdateDialog>().at(0)->instrument();
+    EXPECT_EQ(shown.id, music->musician().instruments.at(1).id);
+    EXPECT_FALSE(showsText("古琴"));
+    GameLayerManager::removeToplayer(false);
+
+    music->onZitherButton(nullptr, 0);
+    advance(0.3);
+    holdFirstThenOpenSecond(msg::kZitherUpgradePart, 21, [this](std::size_t i) {
+        GameLayerManager::addLayer(GameTaiGuUpdateDialog::create("", music->zither().parts.at(i)), false);
+        advance(0.3);
+    });
+    EXPECT_EQ(findAll<GameTaiGuUpdateDialog>().at(0)->piano().id, music->zither().parts.at(1).id);
+}
+
+// The musician is slow to come back: the player gives up and opens the zither. The musician's late
+// answer is kept for the musician's view but does not take the window away from the zither.
+TEST_F(Music, ALateMusicianAnswerLeavesTheZitherOpen) {
+    music->onZitherButton(nullptr, 0);
+    advance(0.3);
+    server.replyAfter(msg::kMusicianInfo, 25, server.samples().repliesTo(msg::kMusicianInfo).at(0));
+    music->onBackButton(nullptr, 0);
+    advance(GameSession::kLockTimeout + 1);
+    music->onZitherButton(nullptr, 0);
+    advance(6);
+    EXPECT_EQ(music->mode(), GameMusicTheoryLayer::kZitherMode);
+    music->onBackButton(nullptr, 0);
+    advance(0.3);
+    EXPECT_EQ(music->mode(), GameMusicTheoryLayer::kMusicianMode);
+}
+
 TEST_F(Music, TheFrameSurvivesAScreenThatCoveredIt) {
     expectFrameSurvivesACover(*this, music);
     EXPECT_EQ(server.count(msg::kMusicianInfo), 2);

@@ -242,6 +242,23 @@ TEST_F(Recharge, BuyingSendsTheGoodsIdAndThePaidOrderRedrawsTheWindowUnderItsDia
               Body().str("oid").str("tok").str("ptok").str("pf").str("pfk").i32(101));
 }
 
+// The order for one offer is slow: the wait gives up and the player buys another offer. Only the
+// order last asked for goes to the payment; the given-up one is never put to the player to pay.
+TEST_F(Recharge, AnOrderGivenUpOnIsNotPutToThePlayerToPayAfterTheNextOne) {
+    GameRechargeLayer* window = open();
+    server.replyAfter(PlatformHelper::kPurchaseMsg, 25,
+                      sandbox::frame(PlatformHelper::kPurchaseMsg, Body().str("SN-LATE").str("amt=30")));
+    server.reply(PlatformHelper::kPurchaseMsg, Body().str("SN-NEXT").str("amt=60"));
+    tapNode(buyButtons(window->leftContent()).at(1));
+    advance(GameSession::kLockTimeout + 1);
+    tapNode(buyButtons(window->leftContent()).at(0));
+    advance(6);
+    EXPECT_FALSE(javaPaid("SN-LATE")) << "the given-up order went to the payment";
+    EXPECT_TRUE(javaPaid("SN-NEXT"));
+    EXPECT_EQ(server.lastRequest(PlatformHelper::kPurchaseMsg),
+              Body().str("oid").str("tok").str("ptok").str("pf").str("pfk").i32(101));
+}
+
 TEST_F(Recharge, APaidOrderWithTheWindowClosedShowsInTheNextWindow) {
     server.push(PlatformHelper::kOrderStatusMsg,
                 Body().i32(0).i32(0).i32(999).i32(999).i32(9).str("支付失败"));

@@ -424,7 +424,7 @@ std::optional<sandbox::Frame> lateStandIn(const sandbox::Server& server, int id)
 // show. What is the stand-in's own is learnt from a visit that gets it at once.
 // Rows this replay still catches, each to come off the list with its screen's mend: the ring
 // dialog's bag page, the experience map's army details (its sample names one army for every
-// army asked), the martial-world record, the punch dialog's stones, and the login on the cover.
+// army asked), the martial-world record and the punch dialog's stones.
 constexpr std::string_view kLateRepliesStillMisfiled[] = {
     "ring re-roll",
     "experience army",
@@ -432,7 +432,6 @@ constexpr std::string_view kLateRepliesStillMisfiled[] = {
     "martial world record",
     "martial world record enemy",
     "punching and inlaying",
-    "role creation",
 };
 
 TEST_P(Tour, FilesNoReplyHeldPastTheLockUnderWhatItShowsNow) {
