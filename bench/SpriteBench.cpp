@@ -1,6 +1,7 @@
 // The CPU cost of a frame before GL: schedules, actions, visiting the tree and building the draw
 // list, for thousands of moving sprites of one sheet. Reports draw calls and heap allocations a
-// frame beside the time.
+// frame beside the time. The sheet is drawn from a texture of its own and, side by side, from its
+// place in the shared pages, as the caches' small pictures are (`shared:1`).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -79,6 +80,7 @@ void MovingSpritesOfOneSheet(benchmark::State& state) {
 
     // Sixteen frames of one 256 × 256 sheet, some of them rotated in it.
     Texture2D* sheet = Texture2D::create(sheetPixels());
+    sheet->setShared(state.range(1) != 0);
     std::vector<RefPtr<SpriteFrame>> frames;
     for (int i = 0; i < 16; ++i) {
         frames.emplace_back(SpriteFrame::create(sheet, Rect(float(i % 4) * 64, float(i / 4) * 64, 60, 40),
@@ -110,11 +112,8 @@ void MovingSpritesOfOneSheet(benchmark::State& state) {
 }
 
 BENCHMARK(MovingSpritesOfOneSheet)
-    ->Arg(2000)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+    ->ArgsProduct({{2000, 5000, 10000, 20000}, {0, 1}})
+    ->ArgNames({"sprites", "shared"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

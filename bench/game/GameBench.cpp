@@ -7,13 +7,16 @@
 //     cmake --preset bench && cmake --build --preset bench
 //     WUXIA_SOURCE_DIR=$PWD SDL_AUDIODRIVER=dummy build/bench/bench/game_bench
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,9 +24,11 @@
 #include "base/InputMessage.h"
 #include "battle/fight/GameFight.h"
 #include "common/GameLayerManager.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/StandInArt.h"
 #include "engine/scene/Director.h"
+#include "engine/text/TextAtlas.h"
 #include "engine/text/TextCache.h"
 #include "entry/main/GameMainLayer.h"
 #include "game/battle/FightBodies.h"
@@ -48,6 +53,55 @@ public:
     void TestBody() override {}
 };
 
+// What a texture is, for the batch lists: its name in the picture cache, or what else it is.
+std::string textureName(const engine::Texture2D* texture) {
+    if (!texture) return "(solid)";
+    if (int page = engine::TextAtlas::instance().pageNumber(texture); page >= 0)
+        return fmt::format("(shared page {})", page);
+    std::string_view name = engine::TextureCache::instance().keyOf(texture);
+    if (!name.empty()) return std::string(name);
+    return fmt::format("({}x{} unnamed)", texture->pixelsWide(), texture->pixelsHigh());
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// Lists a frame's batches, each with what keeps it from the earlier batch of its kind when there
+// is one: the first batch between them whose bounds overlap it (the renderer itself looks at
+// the boxes within the bounds, so this names a likely culprit, not always the one).
+void printBatches(const engine::Renderer& frame) {
+    const std::vector<engine::Batch>& batches = frame.batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const engine::Batch& batch = batches[i];
+        std::string why;
+        for (std::size_t j = i; j-- > 0;) {
+            const engine::Batch& earlier = batches[j];
+            if (!(earlier.state == batch.state)) continue;
+            if (earlier.clip != batch.clip) {
+                why = fmt::format("clip {} against #{}'s {}", batch.clip, j, earlier.clip);
+                break;
+            }
+            for (std::size_t k = j + 1; k < i; ++k) {
+                if (overlaps(batches[k].bounds, batch.bounds)) {
+                    why =
+                        fmt::format("after #{}, held by #{} {}", j, k, textureName(batches[k].state.texture));
+                    break;
+                }
+            }
+            break;
+        }
+        const engine::Rect& b = batch.bounds;
+        std::fprintf(
+            stderr, "  #%-3zu %-44s shader %d blend %x/%x %s clip %2d quads %4u at %.0f,%.0f %.0fx%.0f  %s\n",
+            i, textureName(batch.state.texture).c_str(), static_cast<int>(batch.state.shader),
+            batch.state.blend.src, batch.state.blend.dst,
+            batch.state.primitive == engine::Primitive::Lines ? "lines" : "quads", batch.clip,
+            batch.indexCount / (batch.state.primitive == engine::Primitive::Lines ? 2 : 6), b.minX(),
+            b.minY(), b.size.width, b.size.height, why.c_str());
+    }
+}
+
 // Runs one frame for each iteration and reports the most draw calls a frame made.
 void timeFrames(benchmark::State& state, const std::function<void()>& between = {}) {
     engine::Director& director = engine::Director::instance();
@@ -64,15 +118,7 @@ void timeFrames(benchmark::State& state, const std::function<void()>& between = 
     state.counters["draw_calls"] = most;
     state.counters["quads"] = director.renderer().quadCount();
     // WUXIA_BENCH_BATCHES=1 lists the last frame's batches, to see what breaks them apart.
-    if (std::getenv("WUXIA_BENCH_BATCHES")) {
-        for (const engine::Batch& batch : director.renderer().batches()) {
-            const engine::Texture2D* texture = batch.state.texture;
-            std::fprintf(stderr, "batch %p %dx%d shader %d clip %d quads %u\n",
-                         static_cast<const void*>(texture), texture ? texture->pixelsWide() : 0,
-                         texture ? texture->pixelsHigh() : 0, static_cast<int>(batch.state.shader),
-                         batch.clip, batch.indexCount / 6);
-        }
-    }
+    if (std::getenv("WUXIA_BENCH_BATCHES")) printBatches(director.renderer());
 }
 
 void MainScreenFrame(benchmark::State& state) {
@@ -173,17 +219,36 @@ void closeStop(Rig& rig, const TourStop& stop) {
 }
 
 // The draw calls of a frame of every tour screen once it has settled; the counters give the
-// largest, and the five largest are printed with their screens.
+// largest, and the five largest are printed with their screens. With WUXIA_BENCH_GL=1 the frames
+// go through a hidden GLES window and the calls counted are those GL was given, off-screen
+// pictures (outlines) included, which a frame without GL never draws.
 void DrawCallsOfEveryTourScreen(benchmark::State& state) {
     std::vector<std::pair<int, std::string>> calls;
+    const bool throughGl = std::getenv("WUXIA_BENCH_GL") != nullptr;
     for (auto _ : state) {
         calls.clear();
         for (const TourStop& stop : tourStops()) {
+            std::unique_ptr<engine::OffscreenContext> gl;
+            if (throughGl) {
+                gl = engine::OffscreenContext::create(960, 640);
+                if (!gl) {
+                    state.SkipWithError("no GL context");
+                    return;
+                }
+                gl->attach();
+            }
             Rig rig;
             openStop(rig, stop);
             rig.advance(1.0);
             rig.frame();
-            calls.emplace_back(engine::Director::instance().renderer().drawCalls(), stop.name);
+            const engine::Renderer& frame = engine::Director::instance().renderer();
+            calls.emplace_back(gl ? gl->backend().lastDrawCalls() : frame.drawCalls(), stop.name);
+            // WUXIA_BENCH_BATCHES=NAME lists the batches of that screen's frame (all for "1").
+            if (const char* which = std::getenv("WUXIA_BENCH_BATCHES");
+                which && (std::string_view(which) == "1" || stop.name == which)) {
+                std::fprintf(stderr, "%s: %d draw calls\n", stop.name.c_str(), frame.drawCalls());
+                printBatches(frame);
+            }
             closeStop(rig, stop);
         }
     }

@@ -1,11 +1,15 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <span>
+
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
-void Renderer::begin(Size size) {
+void Renderer::begin(Size size, float pixelsPerPoint) {
     m_size = size;
+    m_pixelsPerPoint = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
@@ -46,6 +50,17 @@ Rect boundsOf(const Vertex* points, std::size_t count, float margin) {
 // do, have no pixel in common.
 bool overlap(const Rect& a, const Rect& b) {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// Whether a quad reads its picture only within the picture's edges: so it reads a place in the
+// shared pages as it would the picture's own texture. Reads beyond (a repeated or clamped edge)
+// would reach the neighbours; up to half a texel beyond reads the place's border with a weight
+// of its own, which this tolerance stays well inside.
+bool readsWithin(const Vertex (&corners)[4]) {
+    constexpr float kSlack = 1e-4f;
+    return std::all_of(std::begin(corners), std::end(corners), [](const Vertex& v) {
+        return v.u >= -kSlack && v.u <= 1 + kSlack && v.v >= -kSlack && v.v <= 1 + kSlack;
+    });
 }
 
 Rect unite(const Rect& a, const Rect& b) {
@@ -98,9 +113,23 @@ void Renderer::addQuad(const DrawState& state, const Vertex (&corners)[4]) {
     // out spares the vertices and, often, a batch of its own.
     Rect box = boundsOf(corners, 4, 0);
     if (const Rect* clip = currentClip(); clip && !box.intersects(*clip)) return;
-    std::size_t batch = batchFor(state, box);
+    // A picture with a place in the shared pages is drawn from its page, to batch with the texts
+    // and pictures around it.
+    const TextAtlas::Slot* place = nullptr;
+    if (state.texture && readsWithin(corners)) place = state.texture->sharedPlace();
+    DrawState drawn = state;
+    if (place) drawn.texture = place->page();
+    std::size_t batch = batchFor(drawn, box);
     auto base = static_cast<uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), corners, corners + 4);
+    if (place) {
+        constexpr float kPage = TextAtlas::kPageSize;
+        const Rect r = place->rect();
+        for (Vertex& v : std::span(m_vertices).last(4)) {
+            v.u = (r.minX() + v.u * r.size.width) / kPage;
+            v.v = (r.minY() + v.v * r.size.height) / kPage;
+        }
+    }
     std::vector<uint32_t>& indices = m_contents[batch].indices;
     for (uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(base + i);
     m_batches[batch].indexCount += 6;
@@ -112,8 +141,12 @@ void Renderer::addLines(const DrawState& state, const Vertex* points, std::size_
     if (count < 2) return;
     DrawState lines = state;
     lines.primitive = Primitive::Lines;
-    // A wide line reaches half its width beyond its points, and a little more once rasterised.
-    std::size_t batch = batchFor(lines, boundsOf(points, count, lines.lineWidth / 2 + 1));
+    // A line lights the pixels whose centres lie within half its drawn width (a pixel at the
+    // least) of it, and those pixels reach half a pixel further: an underline one point above a
+    // text's bottom stays clear of the line of text below.
+    const float scale = m_pixelsPerPoint;
+    const float reach = (std::max(lines.lineWidth * scale, 1.f) / 2 + 0.5f) / scale;
+    std::size_t batch = batchFor(lines, boundsOf(points, count, reach));
     auto base = static_cast<uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), points, points + count);
     std::vector<uint32_t>& indices = m_contents[batch].indices;

@@ -59,8 +59,8 @@ class RenderBackend;
 
 class Renderer {
 public:
-    // Starts a frame for a design area of `size` points.
-    void begin(Size size);
+    // Starts a frame for a design area of `size` points, drawn at `pixelsPerPoint`.
+    void begin(Size size, float pixelsPerPoint = 1);
     // Hands the batches to the backend, if any.
     void end();
 
@@ -101,6 +101,7 @@ private:
     void gather() const;
 
     Size m_size;
+    float m_pixelsPerPoint = 1;
     std::vector<Vertex> m_vertices;
     // While the frame is built each batch keeps its indices apart, as a quad may join any of the
     // last few, and the boxes of what it drew, to tell whether a later quad lies clear of them;

@@ -6,6 +6,7 @@
 namespace engine {
 
 Texture2D::~Texture2D() {
+    m_place.reset();
     if (m_gl && m_generation == gl::generation()) gl::deleteTexture(m_gl);
 }
 
@@ -71,7 +72,24 @@ uint32_t Texture2D::glName() const {
     return m_gl;
 }
 
+void Texture2D::setShared(bool shared) {
+    m_shared = shared;
+    if (!shared) m_place.reset();
+}
+
+const TextAtlas::Slot* Texture2D::takeSharedPlace() const {
+    if (!m_shared || m_repeat || !m_linear || m_adopted || m_width > kLargestShared ||
+        m_height > kLargestShared)
+        return nullptr;
+    // The page copies the pixels when it is next drawn; the place goes before the texture does.
+    m_place = TextAtlas::instance().place(m_width, m_height, [this] { return pixels(); });
+    if (!m_place) m_shared = false;
+    return m_place.get();
+}
+
 void Texture2D::adoptGlName(uint32_t name) {
+    m_place.reset();
+    m_shared = false;
     m_gl = name;
     m_generation = gl::generation();
     m_adopted = true;
@@ -80,12 +98,14 @@ void Texture2D::adoptGlName(uint32_t name) {
 void Texture2D::setRepeat(bool repeat) {
     if (repeat == m_repeat) return;
     m_repeat = repeat;
+    if (repeat) m_place.reset();
     if (m_gl && m_generation == gl::generation()) gl::setTextureParameters(m_gl, m_repeat, m_linear);
 }
 
 void Texture2D::setLinearFilter(bool linear) {
     if (linear == m_linear) return;
     m_linear = linear;
+    if (!linear) m_place.reset();
     if (m_gl && m_generation == gl::generation()) gl::setTextureParameters(m_gl, m_repeat, m_linear);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/Image.h"
+#include "engine/text/TextAtlas.h"
 
 namespace engine {
 
@@ -33,6 +34,17 @@ public:
     void setLinearFilter(bool linear);
     bool linearFilter() const { return m_linear; }
 
+    // Lets the picture be drawn from a place in the shared pages of the atlas (TextAtlas.h), so
+    // that it batches with texts and other pictures. The caches share what they hold.
+    void setShared(bool shared);
+    // Its place in the shared pages, taken on the first call; null while it draws from itself: not
+    // shared, more than kLargestShared pixels a side, repeating or unfiltered (the pages filter
+    // and clamp at each picture's edge), or another texture's target.
+    const TextAtlas::Slot* sharedPlace() const { return m_place ? m_place.get() : takeSharedPlace(); }
+    // Pictures bigger than this, backgrounds and whole sheets, keep textures of their own: they
+    // would fill pages that small pictures and texts share.
+    static constexpr int kLargestShared = 512;
+
     // The GL name, uploading on first use (again after the context changed); 0 without a context.
     uint32_t glName() const;
     // The decoded pixels, producing them if needed; null for a render target's texture.
@@ -53,7 +65,10 @@ public:
     void adoptGlName(uint32_t name);
 
 private:
+    const TextAtlas::Slot* takeSharedPlace() const;
+
     int m_width = 0, m_height = 0;
+    mutable bool m_shared = false;
     bool m_repeat = false;
     bool m_linear = true;
     mutable Loader m_loader;
@@ -70,6 +85,9 @@ private:
     mutable uint32_t m_gl = 0;
     mutable uint32_t m_generation = 0;  // of the context that m_gl belongs to
     bool m_adopted = false;
+    // Last, so that it is given back (and its pending patch, which reads these pixels, withdrawn)
+    // before anything else of the texture goes.
+    mutable std::shared_ptr<TextAtlas::Slot> m_place;
 };
 
 }  // namespace engine

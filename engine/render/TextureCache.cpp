@@ -60,6 +60,7 @@ Texture2D* TextureCache::addImage(std::string_view name) {
         m_missingList.emplace_back(name);
         return nullptr;
     }
+    texture->setShared(true);
     m_textures.emplace(std::string(name), texture);
     return texture.get();
 }
@@ -67,6 +68,7 @@ Texture2D* TextureCache::addImage(std::string_view name) {
 Texture2D* TextureCache::addImage(Image image, std::string_view key) {
     RefPtr<Texture2D> texture = Texture2D::create(std::move(image));
     if (!texture) return nullptr;
+    texture->setShared(true);
     m_textures.insert_or_assign(std::string(key), texture);
     m_missing.erase(std::string(key));
     return texture.get();
@@ -77,12 +79,22 @@ Texture2D* TextureCache::textureForKey(std::string_view key) const {
     return it == m_textures.end() ? nullptr : it->second.get();
 }
 
+std::string_view TextureCache::keyOf(const Texture2D* texture) const {
+    for (const auto& [key, cached] : m_textures) {
+        if (cached.get() == texture) return key;
+    }
+    return {};
+}
+
 bool TextureCache::isMissing(std::string_view name) {
     return addImage(name) == nullptr;
 }
 
 Texture2D* TextureCache::neutralTile() {
-    if (!m_neutral) m_neutral = Texture2D::create(StandInArt::neutralTile());
+    if (!m_neutral) {
+        m_neutral = Texture2D::create(StandInArt::neutralTile());
+        m_neutral->setShared(true);
+    }
     return m_neutral.get();
 }
 

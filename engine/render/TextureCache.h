@@ -1,6 +1,7 @@
 // Textures by name. A name is looked up in the asset folders, then in the stand-in art; a name
 // that neither provides is missing (logged once) and yields null. A PNG's size comes from its
-// header; like stand-in pictures, its pixels are decoded on the first draw.
+// header; like stand-in pictures, its pixels are decoded on the first draw. Small pictures are
+// drawn from the shared pages of the atlas (see Texture2D::setShared).
 #pragma once
 
 #include <map>
@@ -19,6 +20,8 @@ public:
     // Registers ready pixels under a key of the caller's choosing (screenshots, pictures picked).
     Texture2D* addImage(Image image, std::string_view key);
     Texture2D* textureForKey(std::string_view key) const;
+    // The key a texture is cached under, or empty (for lists of what a frame draws).
+    std::string_view keyOf(const Texture2D* texture) const;
     bool isMissing(std::string_view name);
     // The shared neutral tile that stands for a missing picture.
     Texture2D* neutralTile();

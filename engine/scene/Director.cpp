@@ -55,7 +55,7 @@ void Director::mainLoop(float dt) {
     if (m_animating) {
         m_scheduler.update(dt);
         m_actions.update(dt);
-        m_renderer.begin(m_winSize);
+        m_renderer.begin(m_winSize, m_scale);
         if (m_scene) m_scene->visit(m_renderer, Affine::identity());
         m_renderer.end();
         ++m_frames;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/Texture2D.h"
+
 namespace engine {
 
 namespace {
@@ -106,6 +108,14 @@ TextAtlas::TextAtlas() : m_state(std::make_shared<State>()) {}
 
 std::size_t TextAtlas::pageCount() const {
     return m_state->pages.size();
+}
+
+int TextAtlas::pageNumber(const Texture2D* texture) const {
+    const std::vector<Page>& pages = m_state->pages;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].texture.get() == texture) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 std::size_t TextAtlas::uploadedPixels() const {

@@ -1,5 +1,6 @@
-// Shared pages that the labels' pictures are packed into, so that every text draws from the same
-// few textures and texts batch with each other like the pictures of one sheet.
+// Shared pages that the labels' pictures, and the small pictures of the caches, are packed into,
+// so that texts and pictures draw from the same few textures and batch with each other like the
+// pictures of one sheet.
 //
 // A picture's place is taken by its size alone, at once and without GL; its pixels are made and
 // uploaded only when its page is next drawn, and only its own rectangle goes to the GPU. Each
@@ -15,9 +16,11 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Texture2D.h"
+#include "engine/resources/Image.h"
 
 namespace engine {
+
+class Texture2D;
 
 class TextAtlas {
 public:
@@ -32,6 +35,8 @@ public:
     std::shared_ptr<Slot> place(int width, int height, Picture picture);
 
     std::size_t pageCount() const;
+    // Which page a texture is, counted from 0; -1 for a texture that is no page.
+    int pageNumber(const Texture2D* texture) const;
     // Pixels of pictures written into pages, ever, borders included: what a changed text costs
     // to upload (a page's first upload in a context sends it whole once).
     std::size_t uploadedPixels() const;

@@ -259,11 +259,18 @@ TEST_F(Text, AtlasLabelsDrawOneCellACharacterAndSkipTheRest) {
     ASSERT_EQ(renderer.quadCount(), 2);
     const auto& v = renderer.vertices();
     // "7" is the third cell of the second row, "3" the fourth of the first; the second quad
-    // follows the first without a gap.
-    EXPECT_FLOAT_EQ(v[2].u, 0.4f);
-    EXPECT_FLOAT_EQ(v[2].v, 0.5f);
-    EXPECT_FLOAT_EQ(v[6].u, 0.6f);
-    EXPECT_FLOAT_EQ(v[6].v, 0.0f);
+    // follows the first without a gap. The small picture is read from its place in the shared
+    // pages.
+    const TextAtlas::Slot* place = TextureCache::instance().textureForKey("test/digits.png")->sharedPlace();
+    ASSERT_TRUE(place);
+    const Rect r = place->rect();
+    constexpr float kPage = TextAtlas::kPageSize;
+    auto pageU = [&](float x) { return (r.minX() + x * r.size.width) / kPage; };
+    auto pageV = [&](float y) { return (r.minY() + y * r.size.height) / kPage; };
+    EXPECT_FLOAT_EQ(v[2].u, pageU(0.4f));
+    EXPECT_FLOAT_EQ(v[2].v, pageV(0.5f));
+    EXPECT_FLOAT_EQ(v[6].u, pageU(0.6f));
+    EXPECT_FLOAT_EQ(v[6].v, pageV(0.0f));
     EXPECT_FLOAT_EQ(v[4].x, 10);
 
     LabelAtlas* missing = LabelAtlas::create("12", "test/no-such-digits.png", 10, 16, '0');
