@@ -79,15 +79,10 @@ void reportTicks(benchmark::State& state, const Ticks& ticks) {
 
 void BM_SdlTtfCountdown(benchmark::State& state) {
     auto gl = OffscreenContext::create(kWidth, kHeight);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    SDL_Renderer* renderer = gl ? SDL_CreateRenderer(gl->window(), -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    TTF_Font* font = bench::openSdlFont(kFontSize);
-    if (!renderer || !font) {
-        state.SkipWithError("no GLES context, SDL renderer or font");
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (font) TTF_CloseFont(font);
-        return;
-    }
+    bench::SdlStage sdl(gl ? gl->window() : nullptr, kFontSize);
+    if (!sdl.ready(state)) return;
+    SDL_Renderer* renderer = sdl.renderer();
+    TTF_Font* font = sdl.font();
     bench::reportRenderer(state);
     SDL_Texture* texture = nullptr;
     SDL_Rect rect{};
@@ -111,8 +106,6 @@ void BM_SdlTtfCountdown(benchmark::State& state) {
     g_peers.record(bench::kSdl, 0, ticks.tick());
     reportTicks(state, ticks);
     if (texture) SDL_DestroyTexture(texture);
-    TTF_CloseFont(font);
-    SDL_DestroyRenderer(renderer);
 }
 
 void BM_SfmlCountdown(benchmark::State& state) {

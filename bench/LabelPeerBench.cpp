@@ -77,15 +77,10 @@ void BM_SdlRendererLabels(benchmark::State& state) {
         state.SkipWithError("no GLES context or no font");
         return;
     }
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    SDL_Renderer* renderer = SDL_CreateRenderer(gl->window(), -1, SDL_RENDERER_ACCELERATED);
-    TTF_Font* font = bench::openSdlFont(kFontSize);
-    if (!renderer || !font) {
-        state.SkipWithError("no SDL renderer or font");
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (font) TTF_CloseFont(font);
-        return;
-    }
+    bench::SdlStage sdl(gl->window(), kFontSize);
+    if (!sdl.ready(state)) return;
+    SDL_Renderer* renderer = sdl.renderer();
+    TTF_Font* font = sdl.font();
     struct Text {
         SDL_Texture* texture = nullptr;
         SDL_Rect rect{};
@@ -120,8 +115,6 @@ void BM_SdlRendererLabels(benchmark::State& state) {
                        glFinish();
                    }));
     for (Text& text : texts) SDL_DestroyTexture(text.texture);
-    TTF_CloseFont(font);
-    SDL_DestroyRenderer(renderer);
 }
 
 // Centres a text on its place as our labels are centred: the middle of its advance and line.

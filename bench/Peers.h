@@ -42,6 +42,35 @@ inline TTF_Font* openSdlFont(float pixels) {
     return font;
 }
 
+// SDL's side of a benchmark: its GLES renderer on the window and our font at `pixels` pixels an
+// em, closed together when the benchmark ends.
+class SdlStage {
+public:
+    SdlStage(SDL_Window* window, float pixels) : m_font(openSdlFont(pixels)) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        if (window) m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    ~SdlStage() {
+        if (m_font) TTF_CloseFont(m_font);
+        if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    }
+    SdlStage(const SdlStage&) = delete;
+    SdlStage& operator=(const SdlStage&) = delete;
+
+    // False, with the benchmark skipped and the reason given, when either could not be had.
+    bool ready(benchmark::State& state) const {
+        if (m_renderer && m_font) return true;
+        state.SkipWithError("no GLES context, SDL renderer or font");
+        return false;
+    }
+    SDL_Renderer* renderer() const { return m_renderer; }
+    TTF_Font* font() const { return m_font; }
+
+private:
+    SDL_Renderer* m_renderer = nullptr;
+    TTF_Font* m_font = nullptr;
+};
+
 inline sf::String sfmlString(const std::string& utf8) {
     return sf::String::fromUtf8(utf8.begin(), utf8.end());
 }
