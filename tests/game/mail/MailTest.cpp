@@ -56,6 +56,13 @@ protected:
         advance(0.6);
         return window;
     }
+    // Opens the inbox with one mail from 赵灵儿 whose text links the name O'Neil, and reads it.
+    GameMailInfoLayer* readAMailLinkingAName(GameMailLayer*& window) {
+        window = openInbox(page({header(31, "赵灵儿", 2)}));
+        server.reply(msg::kMailRead, full(31, "赵灵儿", 2, "<a href='event:chat|O[000]Neil'>O'Neil</a>"));
+        tapNode(window->inbox()->rowItem(0));
+        return dynamic_cast<GameMailInfoLayer*>(window->shownPanel());
+    }
     void tapNode(const engine::Node* node) {
         tap(node);
         advance(0.3);
@@ -236,10 +243,8 @@ TEST_F(Mail, TheLetterIsCheckedInOrderAndSent) {
 }
 
 TEST_F(Mail, ANameLinkInAMailShowsThatPlayersCard) {
-    GameMailLayer* window = openInbox(page({header(31, "赵灵儿", 2)}));
-    server.reply(msg::kMailRead, full(31, "赵灵儿", 2, "<a href='event:chat|O[000]Neil'>O'Neil</a>"));
-    tapNode(window->inbox()->rowItem(0));
-    auto* reading = dynamic_cast<GameMailInfoLayer*>(window->shownPanel());
+    GameMailLayer* window = nullptr;
+    GameMailInfoLayer* reading = readAMailLinkingAName(window);
     ASSERT_NE(reading, nullptr);
     server.reply(msg::kPlayerCard,
                  Body().i64(5).str("O'Neil").i32(40).str("<b>侠客").str("逍遥派").str("苏州").str("oneil"));
@@ -254,10 +259,8 @@ TEST_F(Mail, ANameLinkInAMailShowsThatPlayersCard) {
 // The card of a name in one mail is slow: past the wait the player closes the mail window and
 // reads another mail. The first mail's late card does not pop up over the second.
 TEST_F(Mail, AClosedMailsLateCardDoesNotShowOverTheNextMail) {
-    GameMailLayer* window = openInbox(page({header(31, "赵灵儿", 2)}));
-    server.reply(msg::kMailRead, full(31, "赵灵儿", 2, "<a href='event:chat|O[000]Neil'>O'Neil</a>"));
-    tapNode(window->inbox()->rowItem(0));
-    auto* reading = dynamic_cast<GameMailInfoLayer*>(window->shownPanel());
+    GameMailLayer* window = nullptr;
+    GameMailInfoLayer* reading = readAMailLinkingAName(window);
     ASSERT_NE(reading, nullptr);
     server.replyAfter(
         msg::kPlayerCard, 25,
