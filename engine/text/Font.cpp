@@ -106,8 +106,8 @@ Image whiteWithCoverage(SDL_Surface* surface) {
 
 // ---- FontFace ----
 
-FontFace::FontFace(TTF_Font* regular, TTF_Font* bold, float size)
-    : m_regular(regular), m_bold(bold), m_size(size) {
+FontFace::FontFace(TTF_Font* regular, TTF_Font* bold, float size, std::unique_ptr<GlyphSet> glyphs)
+    : m_regular(regular), m_bold(bold), m_size(size), m_glyphs(std::move(glyphs)) {
     m_ascii.fill(-1);
     m_lineHeight = static_cast<float>(TTF_FontHeight(regular));
     m_ascent = static_cast<float>(TTF_FontAscent(regular));
@@ -151,8 +151,10 @@ FontFace::Fit FontFace::fit(std::string_view utf8, float maxWidth) {
     return fit;
 }
 
-Image FontFace::render(std::string_view utf8) {
-    Image image;
+namespace {
+
+// The characters of a line that the renderer is given; empty when none of them shows.
+std::string rendererLine(std::string_view utf8) {
     std::string line;
     bool visible = false;
     for (std::size_t pos = 0; pos < utf8.size();) {
@@ -161,7 +163,23 @@ Image FontFace::render(std::string_view utf8) {
         if (c != U' ' && c != 0x3000) visible = true;
         text::appendUtf8(line, c);
     }
-    if (!visible) return image;
+    if (!visible) line.clear();
+    return line;
+}
+
+}  // namespace
+
+std::optional<ComposedLine> FontFace::compose(std::string_view utf8) {
+    if (!m_glyphs || !m_glyphs->valid()) return std::nullopt;
+    std::string line = rendererLine(utf8);
+    if (line.empty()) return ComposedLine{};
+    return m_glyphs->compose(line);
+}
+
+Image FontFace::render(std::string_view utf8) {
+    Image image;
+    std::string line = rendererLine(utf8);
+    if (line.empty()) return image;
     TTF_Font* font = m_bold ? m_bold : m_regular;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return image;
@@ -266,7 +284,9 @@ std::shared_ptr<FontFace> FontLibrary::face(std::string_view fontName, float siz
         TTF_CloseFont(regular);
         return nullptr;
     }
-    auto made = std::make_shared<FontFace>(regular, emboldened, static_cast<float>(quarters) / 4);
+    auto glyphs = std::make_unique<GlyphSet>(m_bytes, quarters, bold, TTF_FontHeight(regular));
+    auto made =
+        std::make_shared<FontFace>(regular, emboldened, static_cast<float>(quarters) / 4, std::move(glyphs));
     m_faces.emplace(key, made);
     return made;
 }

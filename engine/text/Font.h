@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/resources/Image.h"
+#include "engine/text/Glyphs.h"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name for it
 
@@ -30,7 +32,7 @@ public:
         float width = 0;
     };
 
-    FontFace(_TTF_Font* regular, _TTF_Font* bold, float size);
+    FontFace(_TTF_Font* regular, _TTF_Font* bold, float size, std::unique_ptr<GlyphSet> glyphs = nullptr);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -51,6 +53,9 @@ public:
 
     // One line in white on transparent, as tall as the line height; empty for blank text.
     Image render(std::string_view utf8);
+    // The same line as pieces of glyphs in the shared pages (see Glyphs.h); none when it cannot
+    // be composed exactly. A blank line composes as nothing.
+    std::optional<ComposedLine> compose(std::string_view utf8);
 
 private:
     _TTF_Font* m_regular;
@@ -59,6 +64,7 @@ private:
     float m_lineHeight = 0, m_ascent = 0, m_overhang = 0;
     std::array<float, 128> m_ascii;
     std::unordered_map<char32_t, float> m_advances;
+    std::unique_ptr<GlyphSet> m_glyphs;
 };
 
 class FontLibrary {

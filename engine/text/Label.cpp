@@ -95,21 +95,23 @@ bool blankLeavesPixel(BlendFunc blend) {
     return blend.dst == kOne || blend.dst == kOneMinusSrcColor || blend.dst == kOneMinusSrcAlpha;
 }
 
-// Whether a picture of `pixels`, drawn over a box of `box` points at `scale` pixels a point, can
-// be drawn by its inked parts without moving a pixel. The rasteriser interpolates a quad's texture
-// coordinates from its corners, so a part's own corners sample exactly where the whole quad's
-// would only when every corner falls on a half pixel of the window and a picture's pixel is a
-// window pixel: unturned, unscaled, on screen.
-bool drawsPixelForPixel(const Renderer& renderer, const Affine& transform, Size box, Size pixels,
-                        float scale) {
-    if (renderer.target().framebuffer != 0) return false;
-    if (transform.a != 1 || transform.b != 0 || transform.c != 0 || transform.d != 1) return false;
-    if (box.width * scale != pixels.width || box.height * scale != pixels.height) return false;
-    auto onHalfPixel = [scale](float points) {
-        float halves = points * scale * 2;
-        return halves == std::floor(halves);
+// How a picture of `pixels`, drawn over a box of `box` points at `scale` pixels a point, meets
+// the window's pixels. The rasteriser interpolates a quad's texture coordinates from its corners,
+// so a part's own corners sample exactly where the whole quad's would only when a picture's pixel
+// is a window pixel (unturned, unscaled, on screen) and every corner falls on a half pixel of the
+// window; on a whole pixel, each window pixel then reads exactly one of the picture's.
+enum class PixelFit : uint8_t { None, HalfPixels, WholePixels };
+
+PixelFit pixelFit(const Renderer& renderer, const Affine& transform, Size box, Size pixels, float scale) {
+    if (renderer.target().framebuffer != 0) return PixelFit::None;
+    if (transform.a != 1 || transform.b != 0 || transform.c != 0 || transform.d != 1) return PixelFit::None;
+    if (box.width * scale != pixels.width || box.height * scale != pixels.height) return PixelFit::None;
+    auto on = [scale](float points, float steps) {
+        float at = points * scale * steps;
+        return at == std::floor(at);
     };
-    return onHalfPixel(transform.tx) && onHalfPixel(transform.ty);
+    if (on(transform.tx, 1) && on(transform.ty, 1)) return PixelFit::WholePixels;
+    return on(transform.tx, 2) && on(transform.ty, 2) ? PixelFit::HalfPixels : PixelFit::None;
 }
 
 }  // namespace
@@ -118,6 +120,24 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
     // A window resized to another scale needs the picture at the new scale.
     if (m_scale != Director::instance().scaleFactor()) refresh();
     if (!m_texture || m_opacity == 0) return;
+    const PixelFit fit = blankLeavesPixel(m_blend)
+                             ? pixelFit(renderer, transform, m_contentSize, m_texture->contentSize(), m_scale)
+                             : PixelFit::None;
+    // Glyph pieces leave each pixel as the picture would where each window pixel reads one of the
+    // picture's; the picture is then never made. Between pixels a window pixel mixes neighbouring
+    // texels, which pieces side by side cannot do, so the picture draws.
+    if (fit == PixelFit::WholePixels && m_rendered && m_rendered->glyphs) {
+        for (const GlyphPiece& piece : *m_rendered->glyphs) {
+            const TextAtlas::Slot& slot = *piece.picture->slot;
+            const Rect texels(slot.rect().minX() + piece.source.minX(),
+                              slot.rect().minY() + piece.source.minY(), piece.source.size.width,
+                              piece.source.size.height);
+            drawPicturePart(renderer, transform, slot.page(), texels,
+                            Rect(static_cast<float>(piece.x), static_cast<float>(piece.y),
+                                 piece.source.size.width, piece.source.size.height));
+        }
+        return;
+    }
     // A frame that goes to the GPU makes the picture now rather than when its page is drawn, so
     // that its inked parts are known for its first frame too.
     if (renderer.backend()) m_texture->pixels();
@@ -127,19 +147,23 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
     const Rect picture = slot ? slot->rect()
                               : Rect(0, 0, static_cast<float>(m_texture->pixelsWide()),
                                      static_cast<float>(m_texture->pixelsHigh()));
+    auto drawPart = [&](const Rect& part) {
+        drawPicturePart(renderer, transform, texture,
+                        Rect(picture.minX() + part.minX(), picture.minY() + part.minY(), part.size.width,
+                             part.size.height),
+                        part);
+    };
     const std::vector<Rect>* parts = m_rendered ? m_rendered->inkParts() : nullptr;
-    if (!parts || !blankLeavesPixel(m_blend) ||
-        !drawsPixelForPixel(renderer, transform, m_contentSize, m_texture->contentSize(), m_scale)) {
-        drawPicturePart(renderer, transform, texture, picture,
-                        Rect(0, 0, static_cast<float>(m_texture->pixelsWide()),
-                             static_cast<float>(m_texture->pixelsHigh())));
+    if (!parts || fit == PixelFit::None) {
+        drawPart(Rect(0, 0, static_cast<float>(m_texture->pixelsWide()),
+                      static_cast<float>(m_texture->pixelsHigh())));
         return;
     }
-    for (const Rect& part : *parts) drawPicturePart(renderer, transform, texture, picture, part);
+    for (const Rect& part : *parts) drawPart(part);
 }
 
 void Label::drawPicturePart(Renderer& renderer, const Affine& transform, const Texture2D* texture,
-                            const Rect& picture, const Rect& part) const {
+                            const Rect& texels, const Rect& part) const {
     // The part's share of the content box: whole fractions keep the box's own corners exact, so
     // the whole picture draws as one quad of exactly the box.
     const float wide = static_cast<float>(m_texture->pixelsWide()),
@@ -151,10 +175,8 @@ void Label::drawPicturePart(Renderer& renderer, const Affine& transform, const T
     const Vec2 corners[4] = {{x0, yBottom}, {x1, yBottom}, {x0, yTop}, {x1, yTop}};
     const float pageWide = static_cast<float>(texture->pixelsWide()),
                 pageHigh = static_cast<float>(texture->pixelsHigh());
-    const float u0 = (picture.minX() + part.minX()) / pageWide,
-                u1 = (picture.minX() + part.maxX()) / pageWide;
-    const float v0 = (picture.minY() + part.minY()) / pageHigh,
-                v1 = (picture.minY() + part.maxY()) / pageHigh;
+    const float u0 = texels.minX() / pageWide, u1 = texels.maxX() / pageWide;
+    const float v0 = texels.minY() / pageHigh, v1 = texels.maxY() / pageHigh;
     const Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
     addTexturedQuad(renderer, transform, corners, uvs, texture);
 }

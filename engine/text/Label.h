@@ -1,4 +1,5 @@
-// A line or box of TrueType text, drawn as one sprite of its rendered picture.
+// A line or box of TrueType text, drawn from its glyphs in the shared pages, or from its rendered
+// picture where glyphs cannot draw it exactly.
 //
 // Font names ("Helvetica", "Helvetica-Bold", anything else) map to the bundled CJK font; a
 // "-Bold" name is drawn bold. Sizes are design points; the picture is drawn at the window's
@@ -53,10 +54,10 @@ public:
 
 private:
     void refresh();
-    // Draws `part` of the picture (in its pixels, from the top left), which sits at `picture` in
-    // `texture`, over the same share of the content box.
+    // Draws the `texels` of `texture` over the share of the content box that `part` is of the
+    // picture (both in pixels, from the top left).
     void drawPicturePart(Renderer& renderer, const Affine& transform, const Texture2D* texture,
-                         const Rect& picture, const Rect& part) const;
+                         const Rect& texels, const Rect& part) const;
 
     std::string m_text;
     std::string m_font = "Helvetica";

@@ -1,8 +1,8 @@
-// The rendered texts shared by every label: one layout and one picture for each distinct text,
-// font, size, box, alignment and window scale, with its place in the shared pages of the text
-// atlas. The picture's pixels are drawn only when it is first shown, so an unchanged label, or a
-// second label of the same text, is never rasterised again. The cache is bounded; a label keeps
-// what it shows alive after it has been dropped.
+// The rendered texts shared by every label: one layout, its glyph pieces and its picture for each distinct
+// text, font, size, box, alignment and window scale, with its place in the shared pages of the text atlas.
+// The picture's pixels are drawn only when it is first shown, so an unchanged label, or a second label of the
+// same text, is never rasterised again. The cache is bounded; a label keeps what it shows alive after it has
+// been dropped.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "engine/text/Glyphs.h"
 #include "engine/text/TextAtlas.h"
 #include "engine/text/TextLayout.h"
 
@@ -36,6 +37,10 @@ struct RenderedText {
         std::vector<Rect> parts;
     };
     std::shared_ptr<Ink> ink;
+    // The text as pieces of glyphs in the shared pages, placed in the picture's pixels (see
+    // Glyphs.h): what a label draws when it draws pixel for pixel, so that the picture itself is
+    // never made. Null when a line cannot be composed exactly; the picture then draws.
+    std::shared_ptr<const std::vector<GlyphPiece>> glyphs;
 };
 
 class TextCache {
@@ -51,7 +56,7 @@ public:
     // Bounds on the number of texts kept and on their pixels, in bytes.
     void setCapacity(std::size_t entries, std::size_t bytes);
     std::size_t size() const { return m_entries.size(); }
-    // The pixels of the texts kept, in bytes.
+    // What the texts kept take, in bytes: their pictures, or the pieces of those composed of glyphs.
     std::size_t bytes() const { return m_bytes; }
     void clear();
     // How many texts were turned into pixels, ever.
@@ -76,5 +81,12 @@ private:
 // The pixels of a laid-out text at `scale` pixels a point: white glyphs on transparent.
 Image rasterizeText(const TextLayout& layout, std::string_view font, float size, TextAlign align,
                     float scale);
+// The same text as glyph pieces within a picture of width × height pixels; null when a line
+// cannot be composed exactly, or lines would share a row of ink.
+std::shared_ptr<const std::vector<GlyphPiece>> composeText(const TextLayout& layout, std::string_view font,
+                                                           float size, TextAlign align, float scale,
+                                                           int width, int height);
+// The picture that composed pieces make: the same pixels as `rasterizeText`.
+Image drawPieces(const std::vector<GlyphPiece>& pieces, int width, int height);
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Chinese text through real GLES: the label's picture is uploaded and drawn in its tint, and the
-// pixels are read back; drawing only the picture's inked parts leaves every pixel as the whole
+// Chinese text through real GLES: the label is drawn in its tint, and the pixels are read back;
+// drawing its glyph pieces, or only its picture's inked parts, leaves every pixel as the whole
 // picture does.
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -12,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/Label.h"
 #include "support/EngineTest.h"
+#include "tests/engine/text/OwnPicture.h"
 
 namespace engine::test {
 namespace {
@@ -146,74 +147,83 @@ TEST_F(LabelPixels, ChineseTextIsDrawnUprightInTheLabelsColour) {
     EXPECT_LE(top, kHeight / 2 + 25);
 }
 
-// The area that a frame's quads cover, in square points.
-float quadArea(const Renderer& frame) {
-    float area = 0;
-    const auto& v = frame.vertices();
-    for (std::size_t i = 0; i + 3 < v.size(); i += 4) {
-        float ax = v[i + 1].x - v[i].x, ay = v[i + 1].y - v[i].y;
-        float bx = v[i + 2].x - v[i].x, by = v[i + 2].y - v[i].y;
-        area += std::fabs(ax * by - ay * bx);
-    }
-    return area;
-}
-
-// The first frame draws the whole picture (its ink is found only as it is uploaded); the next
-// draws its inked parts where that leaves every pixel the same (the label unturned, unscaled and
-// on half pixels) and the whole picture again elsewhere, and either way no pixel changes.
-TEST_F(LabelPixels, InkedPartsDrawTheSamePixelsAsTheWholePicture) {
+// Where each pixel of a label's picture would be a window pixel (unturned, unscaled and on whole
+// pixels) it draws pieces of glyphs, and no picture of its text is made; elsewhere its picture,
+// by its inked parts on half pixels and whole otherwise. Either way every pixel is what the whole
+// picture drawn over the label's box leaves.
+TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
     OffscreenGl& gl = OffscreenGl::instance();
     if (!gl.ready()) GTEST_SKIP() << "no GLES 2 through SDL's offscreen driver";
     ASSERT_TRUE(Label::fontAvailable());
     struct Case {
         const char* what;
         const char* text;
+        const char* font;
         Vec2 at;
         float scale, rotation;
         Size box;
-        bool inkOnly;
+        bool pieces;
     };
+    // Placed by their bottom left corner, so that a whole point is a whole pixel.
     const Case cases[] = {
-        {"on whole pixels", "第1行 江湖 84", {48, 32}, 1, 0, {}, true},
-        {"on half pixels", "第2行 江湖 84", {47.5f, 31.5f}, 1, 0, {}, true},
-        {"wrapped in a box", "第3行 江湖 84 路远", {48.5f, 32}, 1, 0, {60, 0}, true},
-        {"between pixels", "第4行 江湖 84", {47.35f, 31.8f}, 1, 0, {}, false},
-        {"scaled", "第5行 江湖 84", {48.2f, 32}, 1.37f, 0, {}, false},
-        {"shrunk and turned", "第6行 江湖 84", {48, 32.6f}, 0.71f, 23, {}, false},
-        {"in a box of a fraction of a pixel", "第7行 江湖 84 路远", {48.5f, 32}, 1, 0, {60.5f, 0}, false},
+        {"on whole pixels", "第1行 江湖 84", "Helvetica", {20, 26}, 1, 0, {}, true},
+        {"bold", "剩余时间：00:12:34", "Helvetica-Bold", {2, 20}, 1, 0, {}, true},
+        {"wrapped in a box", "第3行 江湖 84 路远", "Helvetica", {18, 10}, 1, 0, {60, 0}, true},
+        {"on half pixels", "第2行 江湖 84", "Helvetica", {19.5f, 25.5f}, 1, 0, {}, false},
+        {"between pixels", "第4行 江湖 84", "Helvetica", {17.35f, 25.8f}, 1, 0, {}, false},
+        {"scaled", "第5行 江湖 84", "Helvetica", {8.2f, 22}, 1.37f, 0, {}, false},
+        {"shrunk and turned", "第6行 江湖 84", "Helvetica", {30, 20.6f}, 0.71f, 23, {}, false},
+        {"in a box of a fraction of a pixel",
+         "第7行 江湖 84 路远",
+         "Helvetica",
+         {18, 10},
+         1,
+         0,
+         {60.5f, 0},
+         false},
+    };
+    auto drawn = [&](Node* node, std::size_t* vertices = nullptr) {
+        Renderer frame;
+        frame.begin({kWidth, kHeight});
+        node->visit(frame, Affine{});
+        gl.draw(frame);
+        if (vertices) *vertices = frame.vertices().size();
+        return gl.read();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RefPtr<Label> label = Label::create(c.text, "Helvetica", 12, c.box);
+        RefPtr<Label> label = Label::create(c.text, c.font, 12, c.box);
         label->setColor(colors::kYellow);
+        label->setAnchorPoint({0, 0});
         label->setPosition(c.at);
         label->setScale(c.scale);
         label->setRotation(c.rotation);
-        std::vector<uint8_t> frames[2];
-        std::size_t vertices[2] = {0, 0};
-        float covered[2] = {0, 0};
-        for (int i = 0; i < 2; ++i) {
-            Renderer frame;
-            frame.begin({kWidth, kHeight});
-            label->visit(frame, Affine{});
-            gl.draw(frame);
-            frames[i] = gl.read();
-            vertices[i] = frame.vertices().size();
-            covered[i] = quadArea(frame);
-        }
-        ASSERT_EQ(vertices[0], 4u) << "the whole picture first";
-        if (c.inkOnly) {
-            EXPECT_LT(covered[1], covered[0] * 0.95f) << "then its inked parts, which cover less";
+        const int rasterised = Label::rasterizations();
+        std::size_t vertices = 0;
+        std::vector<uint8_t> frames[2] = {drawn(label.get(), &vertices), drawn(label.get())};
+        if (c.pieces) {
+            EXPECT_EQ(Label::rasterizations(), rasterised) << "no picture is made";
+            EXPECT_GT(vertices, 4u) << "a quad for each piece";
         } else {
-            EXPECT_EQ(vertices[1], 4u) << "the whole picture again";
+            EXPECT_EQ(Label::rasterizations(), rasterised + 1) << "the picture";
         }
-        int inked = 0, differing = 0;
-        for (std::size_t i = 0; i < frames[0].size(); ++i) {
-            inked += frames[0][i] != 0 && i % 4 == 0;
-            differing += frames[0][i] != frames[1][i];
-        }
+        RefPtr<WholePicture> own = WholePicture::create(label.get());
+        own->setAnchorPoint({0, 0});
+        own->setPosition(c.at);
+        own->setScale(c.scale);
+        own->setRotation(c.rotation);
+        const std::vector<uint8_t> whole = drawn(own.get());
+        int inked = 0;
+        for (std::size_t i = 0; i < whole.size(); i += 4) inked += whole[i] != 0;
         EXPECT_GT(inked, 50) << "the text is drawn";
-        EXPECT_EQ(differing, 0);
+        for (const auto& frame : frames) {
+            int differing = 0, worst = 0;
+            for (std::size_t i = 0; i < whole.size(); ++i) {
+                differing += frame[i] != whole[i];
+                worst = std::max(worst, std::abs(frame[i] - whole[i]));
+            }
+            EXPECT_EQ(differing, 0) << "at most " << worst << " apart";
+        }
     }
 }
 

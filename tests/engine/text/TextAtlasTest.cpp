@@ -5,31 +5,16 @@
 
 #include <cstdlib>
 
+#include "engine/text/Font.h"
+#include "engine/text/Glyphs.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextAtlas.h"
 #include "engine/text/TextCache.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/engine/text/OwnPicture.h"
 
 namespace engine::test {
 namespace {
-
-// A label's own picture drawn over the label's box, as labels were drawn before the atlas.
-class OwnPicture : public Sprite {
-public:
-    bool init(Label* label) {
-        Sprite::init(label->texture());
-        setContentSize(label->contentSize());
-        setColor(label->color());
-        return true;
-    }
-    ENGINE_CREATE_FUNC(OwnPicture)
-    void draw(Renderer& renderer, const Affine& transform) override {
-        const float w = m_contentSize.width, h = m_contentSize.height;
-        const Vec2 corners[4] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
-        const Vec2 uvs[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-        addTexturedQuad(renderer, transform, corners, uvs);
-    }
-};
 
 class TextAtlasDraw : public GlTest {
 protected:
@@ -91,26 +76,43 @@ TEST_F(TextAtlasDraw, ALabelLooksAsItsOwnPictureWherever) {
     }
 }
 
-TEST_F(TextAtlasDraw, AChangedLabelRasterisesAndUploadsOnlyItsOwnPicture) {
+// A countdown's tick makes no picture: it lays out pieces of glyphs it has, and only a glyph new
+// to the pages (with the seams it shares with its neighbours) is rasterised and uploaded.
+TEST_F(TextAtlasDraw, AChangedLabelUploadsOnlyTheGlyphsNewToThePages) {
+    // Faces opened anew have no glyphs yet.
+    FontLibrary::instance().setPath(FontLibrary::instance().path());
     Label* still = Label::create("不变的标题", "Helvetica", 12);
     Label* clock = Label::create("00:59", "Helvetica", 12);
+    // On whole pixels, where labels draw their glyphs.
+    still->setAnchorPoint({0, 0});
+    clock->setAnchorPoint({0, 0});
     clock->setPosition(40, 20);
     scene->addChild(still);
     scene->addChild(clock);
     draw();
-    int rasterised = Label::rasterizations();
+    const int rasterised = Label::rasterizations();
     std::size_t uploaded = TextAtlas::instance().uploadedPixels();
+    std::size_t made = glyphPicturesMade();
     draw();
-    EXPECT_EQ(Label::rasterizations(), rasterised) << "an unchanged frame makes nothing";
-    EXPECT_EQ(TextAtlas::instance().uploadedPixels(), uploaded);
+    EXPECT_EQ(TextAtlas::instance().uploadedPixels(), uploaded) << "an unchanged frame uploads nothing";
 
     clock->setString("00:58");
     draw();
-    EXPECT_EQ(Label::rasterizations(), rasterised + 1);
-    const Texture2D* own = clock->texture();
-    EXPECT_EQ(TextAtlas::instance().uploadedPixels() - uploaded,
-              static_cast<std::size_t>((own->pixelsWide() + 2) * (own->pixelsHigh() + 2)))
-        << "the new picture and its border, not a page";
+    EXPECT_GT(glyphPicturesMade(), made) << "the 8 is new";
+    const std::size_t picture =
+        static_cast<std::size_t>((clock->texture()->pixelsWide() + 2) * (clock->texture()->pixelsHigh() + 2));
+    EXPECT_LT(TextAtlas::instance().uploadedPixels() - uploaded, picture / 2) << "a glyph, not the text";
+
+    uploaded = TextAtlas::instance().uploadedPixels();
+    made = glyphPicturesMade();
+    for (const char* tick : {"00:59", "00:58", "00:55", "00:58"}) {
+        clock->setString(tick);
+        draw();
+    }
+    EXPECT_LE(glyphPicturesMade() - made, 3u) << "only the 5 and its seams";
+    clock->setString("00:59");
+    draw();
+    EXPECT_EQ(Label::rasterizations(), rasterised) << "no text's picture is made";
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+// Texts composed from single glyphs in the shared pages hold, byte for byte, the pictures the
+// line renderer makes of them: over the game's own texts (its screens' and the sandbox's replies),
+// digits and countdowns, Latin names and both kinds of punctuation, in both weights, at the sizes
+// the game uses and at window scales 1, 1.5 and 2. Lines that cannot be composed keep their
+// picture; how many there are is printed, and they stay few.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/text/Font.h"
+#include "engine/text/TextCache.h"
+#include "engine/text/TextLayout.h"
+#include "support/EngineTest.h"
+
+namespace engine::test {
+namespace {
+
+constexpr float kSizes[] = {12, 15.8f, 16, 17, 19, 19.8f, 23, 23.8f, 31.8f, 35, 35.8f, 47.8f};
+constexpr float kScales[] = {1, 1.5f, 2};
+constexpr const char* kFonts[] = {"Helvetica", "Helvetica-Bold"};
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool hasWide(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// The quoted texts with Chinese in them of the game's sources and of the sandbox's replies, split
+// at line feeds.
+std::vector<std::string> gameTexts() {
+    std::set<std::string> texts;
+    const char* root = std::getenv("WUXIA_SOURCE_DIR");
+    if (!root) return {};
+    const std::regex quoted(R"re("((?:[^"\\\n]|\\.)*)")re");
+    auto collect = [&](const std::filesystem::path& folder, std::initializer_list<std::string_view> kinds) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (std::find(kinds.begin(), kinds.end(), ext) == kinds.end()) continue;
+            const std::string source = readAll(entry.path());
+            for (std::sregex_iterator it(source.begin(), source.end(), quoted), end; it != end; ++it) {
+                std::string text = (*it)[1];
+                if (!hasWide(text)) continue;
+                for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+                if (text.find('\\') != std::string::npos) continue;
+                std::size_t begin = 0;
+                for (std::size_t feed; (feed = text.find('\n', begin)) != std::string::npos; begin = feed + 1)
+                    texts.insert(text.substr(begin, feed - begin));
+                texts.insert(text.substr(begin));
+            }
+        }
+    };
+    collect(std::filesystem::path(root) / "Classes", {".cpp", ".h"});
+    collect(std::filesystem::path(root) / "sandbox" / "replies", {".txt"});
+    texts.erase("");
+    return {texts.begin(), texts.end()};
+}
+
+// Texts that every combination of weight, size and scale is tried on.
+const std::vector<std::string> kEveryWay = {
+    "0123456789",
+    "00:59",
+    "剩余时间：00:12:34",
+    "23:59:59",
+    "倒计时 3秒",
+    "12,345,678",
+    "+1024",
+    "-99%",
+    "Lv.88",
+    "VIP12",
+    "Li Xiaoyao",
+    "Zhao Ling'er",
+    "WAVAy Tj fi",
+    "(x1)",
+    "【天下第一】",
+    "（全角）",
+    "“引号”‘单’",
+    "，。、；：？！…",
+    ",.;:?!",
+    "《江湖》「剑」『刀』",
+    "倚天剑×1",
+    "金创药 ×99",
+    "第1行 江湖 84",
+    "　全角空格　",
+    " a b ",
+    "j",
+    "_",
+    "|",
+    "苏州城·剑阁",
+};
+
+// Whether two pieces ink one pixel, which blending would combine otherwise than the renderer.
+bool inkMeets(const std::vector<GlyphPiece>& pieces, int width, int height) {
+    std::vector<uint8_t> inked(static_cast<std::size_t>(width) * height, 0);
+    for (const GlyphPiece& piece : pieces) {
+        const Image& from = piece.picture->pixels;
+        for (int y = 0; y < static_cast<int>(piece.source.size.height); ++y) {
+            for (int x = 0; x < static_cast<int>(piece.source.size.width); ++x) {
+                const int sx = static_cast<int>(piece.source.minX()) + x,
+                          sy = static_cast<int>(piece.source.minY()) + y;
+                if (from.rgba[(static_cast<std::size_t>(sy) * from.width + sx) * 4 + 3] == 0) continue;
+                if (inked[static_cast<std::size_t>(piece.y + y) * width + piece.x + x]++ > 0) return true;
+            }
+        }
+    }
+    return false;
+}
+
+using Glyphs = EngineTest;
+
+struct Tally {
+    int texts = 0, composed = 0, differing = 0;
+    std::vector<std::string> examples;
+    std::set<std::string> pictured;  // texts that keep their picture
+};
+
+void check(const std::string& text, const char* font, float size, float scale, Size box, TextAlign align,
+           Tally& tally) {
+    auto face = FontLibrary::instance().face(font, size);
+    ASSERT_TRUE(face);
+    const TextLayout layout = layoutText(text, *face, box, align, VerticalAlign::Top);
+    if (layout.size.width <= 0 || layout.size.height <= 0) return;
+    const Image picture = rasterizeText(layout, font, size, align, scale);
+    ++tally.texts;
+    auto pieces = composeText(layout, font, size, align, scale, picture.width, picture.height);
+    if (!pieces) {
+        tally.pictured.insert(text);
+        return;
+    }
+    ++tally.composed;
+    const Image composed = drawPieces(*pieces, picture.width, picture.height);
+    if (composed.rgba == picture.rgba && !inkMeets(*pieces, picture.width, picture.height)) return;
+    ++tally.differing;
+    if (tally.examples.size() < 10)
+        tally.examples.push_back(fmt::format("{} {} {}x{}: {}", font, size, scale, box.width, text));
+}
+
+void report(const char* what, const Tally& tally) {
+    std::printf("%s: %d of %d texts composed from glyphs, %d differing\n", what, tally.composed, tally.texts,
+                tally.differing);
+    std::string pictured;
+    for (const auto& text : tally.pictured) pictured += " [" + text + "]";
+    std::printf("  keeping a picture:%s\n", pictured.substr(0, 600).c_str());
+    for (const auto& example : tally.examples) ADD_FAILURE() << "differs from its picture: " << example;
+}
+
+TEST_F(Glyphs, TheGamesTextsComposeAsTheirPictures) {
+    ASSERT_TRUE(FontLibrary::instance().available());
+    const std::vector<std::string> texts = gameTexts();
+    ASSERT_GT(texts.size(), 500u) << "the game's texts are read from its sources";
+    Tally tally;
+    // Each text in one weight, size and scale, turn by turn, so that all of them are met.
+    std::size_t turn = 0;
+    for (const std::string& text : texts) {
+        for (int round = 0; round < 2; ++round, ++turn) {
+            const char* font = kFonts[turn % 2];
+            const float size = kSizes[(turn / 2) % std::size(kSizes)];
+            const float scale = kScales[(turn / 2 / std::size(kSizes)) % std::size(kScales)];
+            check(text, font, size, scale, {}, TextAlign::Left, tally);
+        }
+    }
+    report("the game's texts", tally);
+    EXPECT_GE(tally.composed * 10, tally.texts * 9) << "nearly every text draws from glyphs";
+}
+
+TEST_F(Glyphs, DigitsNamesAndPunctuationComposeInEveryWeightSizeAndScale) {
+    ASSERT_TRUE(FontLibrary::instance().available());
+    Tally tally;
+    for (const std::string& text : kEveryWay) {
+        for (const char* font : kFonts) {
+            for (float size : kSizes) {
+                for (float scale : kScales) check(text, font, size, scale, {}, TextAlign::Left, tally);
+            }
+        }
+    }
+    report("digits, names and punctuation", tally);
+    EXPECT_GE(tally.composed * 10, tally.texts * 9);
+}
+
+// Wrapped boxes, line feeds and every alignment: the lines land where the picture has them.
+TEST_F(Glyphs, WrappedAndAlignedTextsComposeAsTheirPictures) {
+    ASSERT_TRUE(FontLibrary::instance().available());
+    const std::string texts[] = {
+        "江湖路远，侠骨柔情。天下英雄出我辈，一入江湖岁月催。",
+        "第一行\n第二行长一些\n三",
+        "Li Xiaoyao and Zhao Ling'er walk to 苏州城 at 12:30.",
+        "剩余时间：00:12:34\n奖励：金币×1000",
+    };
+    Tally tally;
+    for (const std::string& text : texts) {
+        for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+            for (float scale : kScales) {
+                for (float width : {0.f, 130.f, 201.5f}) {
+                    check(text, "Helvetica", 19.8f, scale, {width, 0}, align, tally);
+                    check(text, "Helvetica-Bold", 23.8f, scale, {width, 0}, align, tally);
+                }
+            }
+        }
+    }
+    report("wrapped and aligned texts", tally);
+    EXPECT_GE(tally.composed * 10, tally.texts * 9);
+}
+
+}  // namespace
+}  // namespace engine::test
