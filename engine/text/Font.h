@@ -53,9 +53,14 @@ public:
 
     // One line in white on transparent, as tall as the line height; empty for blank text.
     Image render(std::string_view utf8);
-    // The same line as pieces of glyphs in the shared pages (see Glyphs.h); none when it cannot
-    // be composed exactly. A blank line composes as nothing.
+    // The same line as glyphs in the shared pages (see Glyphs.h); none when it cannot be composed
+    // exactly. A blank line composes as nothing.
     std::optional<ComposedLine> compose(std::string_view utf8);
+    // See GlyphSet::cut.
+    bool cut(const std::vector<PlacedGlyph>& glyphs, int width, int height, bool halfX, bool halfY,
+             std::vector<GlyphPiece>& pieces) {
+        return m_glyphs && m_glyphs->cut(glyphs, width, height, halfX, halfY, pieces);
+    }
 
 private:
     _TTF_Font* m_regular;

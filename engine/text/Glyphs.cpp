@@ -111,14 +111,15 @@ const GlyphSet::Glyph& GlyphSet::glyph(uint32_t index) {
     if (made.width == 0 || made.height == 0) return made;
     // Bold widens the glyph by the overhang and adds each pixel to the ones on its right.
     made.width += m_overhang;
-    Image pixels = blankTextPicture(made.width, made.height);
+    // A blank pixel around the bitmap: what a half pixel beside it reads.
+    Image pixels = blankTextPicture(made.width + 2, made.height + 2);
     for (int y = 0; y < made.height; ++y) {
         const uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-        for (int x = 0; x < static_cast<int>(bitmap.width); ++x) alphaAt(pixels, x, y) = row[x];
+        for (int x = 0; x < static_cast<int>(bitmap.width); ++x) alphaAt(pixels, x + 1, y + 1) = row[x];
         for (int pass = 0; pass < m_overhang; ++pass) {
-            for (int x = made.width - 1; x > 0; --x) {
-                int sum = alphaAt(pixels, x, y) + alphaAt(pixels, x - 1, y);
-                alphaAt(pixels, x, y) = static_cast<uint8_t>(std::min(sum, 255));
+            for (int x = made.width; x > 1; --x) {
+                int sum = alphaAt(pixels, x, y + 1) + alphaAt(pixels, x - 1, y + 1);
+                alphaAt(pixels, x, y + 1) = static_cast<uint8_t>(std::min(sum, 255));
             }
         }
     }
@@ -146,17 +147,12 @@ std::optional<ComposedLine> GlyphSet::compose(std::string_view line) {
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(m_buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(m_buffer, &count);
 
-    struct Placed {
-        const Glyph* glyph;
-        uint32_t index;
-        int x, y;
-    };
-    std::vector<Placed> glyphs;
-    glyphs.reserve(count);
+    ComposedLine composed;
+    composed.glyphs.reserve(count);
     int pen = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (unsigned i = 0; i < count; ++i) {
         const Glyph& g = glyph(infos[i].codepoint);
-        if (g.width > 0 && !g.picture->slot) return std::nullopt;
+        if (g.picture && !g.picture->slot) return std::nullopt;
         const int x = floorPixels(pen + positions[i].x_offset) + g.left;
         const int y = floorPixels(m_ascent * 64 - positions[i].y_offset) - g.top;
         pen += positions[i].x_advance;
@@ -164,74 +160,110 @@ std::optional<ComposedLine> GlyphSet::compose(std::string_view line) {
         maxX = std::max(maxX, x + g.width);
         minY = std::min(minY, y);
         maxY = std::max(maxY, y + g.height);
-        if (g.picture) glyphs.push_back({&g, infos[i].codepoint, x, y});
+        if (g.picture) composed.glyphs.push_back({g.picture, infos[i].codepoint, x, y, g.width, g.height});
     }
     maxX = std::max(maxX, floorPixels(pen));
     if (minY < 0 || maxY > m_height) return std::nullopt;
-
-    ComposedLine composed;
     composed.width = maxX - minX;
-    for (Placed& p : glyphs) p.x -= minX;
-    // How many glyphs' bitmaps cover each column.
-    std::vector<uint8_t> covers(static_cast<std::size_t>(composed.width), 0);
-    for (const Placed& p : glyphs) {
-        for (int x = p.x; x < p.x + p.glyph->width; ++x)
-            covers[x] = static_cast<uint8_t>(std::min(covers[x] + 1, 2));
+    for (PlacedGlyph& placed : composed.glyphs) placed.x -= minX;
+    return composed;
+}
+
+bool GlyphSet::cut(const std::vector<PlacedGlyph>& glyphs, int width, int height, bool halfX, bool halfY,
+                   std::vector<GlyphPiece>& pieces) {
+    // On half pixels, window pixel m reads the text's pixels m - 1 and m along that axis.
+    const int hx = halfX ? 1 : 0, hy = halfY ? 1 : 0;
+    const float offX = halfX ? 0.5f : 0, offY = halfY ? 0.5f : 0;
+    // A half pixel at the text's edge mixes it with its repetition: pieces keep off such edges. On
+    // whole pixels the text's edges cut the glyphs, as they cut the renderer's line.
+    for (const PlacedGlyph& g : glyphs) {
+        if (halfX && (g.x < 1 || g.x + g.width > width - 1)) return false;
+        if (halfY && (g.y < 1 || g.y + g.height > height - 1)) return false;
     }
-    for (const Placed& p : glyphs) {
-        for (int x = p.x, end = p.x + p.glyph->width; x < end;) {
-            if (covers[x] != 1) {
-                ++x;
+    const int columns = width + hx;
+    auto columnsOf = [&](const PlacedGlyph& g) {
+        return std::make_pair(std::max(g.x, 0), std::min(g.x + g.width + hx, columns));
+    };
+    auto rowsOf = [&](const PlacedGlyph& g) {
+        return std::make_pair(std::max(g.y, 0), std::min(g.y + g.height + hy, height + hy));
+    };
+    // How many glyphs each window column reads.
+    std::vector<uint8_t> readers(static_cast<std::size_t>(columns), 0);
+    for (const PlacedGlyph& g : glyphs) {
+        for (auto [m, end] = columnsOf(g); m < end; ++m)
+            readers[m] = static_cast<uint8_t>(std::min(readers[m] + 1, 2));
+    }
+    for (const PlacedGlyph& g : glyphs) {
+        const auto [top, bottom] = rowsOf(g);
+        if (top >= bottom) continue;
+        for (auto [m, end] = columnsOf(g); m < end;) {
+            if (readers[m] != 1) {
+                ++m;
                 continue;
             }
-            int run = x;
-            while (run < end && covers[run] == 1) ++run;
-            composed.pieces.push_back({p.glyph->picture,
-                                       Rect(static_cast<float>(x - p.x), 0, static_cast<float>(run - x),
-                                            static_cast<float>(p.glyph->height)),
-                                       x, p.y});
-            x = run;
+            int run = m;
+            while (run < end && readers[run] == 1) ++run;
+            const Rect target(static_cast<float>(m) - offX, static_cast<float>(top) - offY,
+                              static_cast<float>(run - m), static_cast<float>(bottom - top));
+            // The picture starts a blank pixel before the glyph's bitmap.
+            pieces.push_back(
+                {g.picture,
+                 Rect(target.minX() - static_cast<float>(g.x - 1),
+                      target.minY() - static_cast<float>(g.y - 1), target.size.width, target.size.height),
+                 target});
+            m = run;
         }
     }
-    for (int x = 0; x < composed.width;) {
-        if (covers[x] < 2) {
-            ++x;
+    for (int m = 0; m < columns;) {
+        if (readers[m] < 2) {
+            ++m;
             continue;
         }
-        int end = x;
-        while (end < composed.width && covers[end] >= 2) ++end;
-        int top = m_height, bottom = 0;
-        std::string key = fmt::format("{}", end - x);
-        std::vector<const Placed*> sharing;
-        for (const Placed& p : glyphs) {
-            if (p.x >= end || p.x + p.glyph->width <= x) continue;
-            sharing.push_back(&p);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y + p.glyph->height);
+        int end = m;
+        while (end < columns && readers[end] >= 2) ++end;
+        // The text's columns and rows that these window pixels read.
+        const int left = m - hx, right = end;
+        int top = height, bottom = 0;
+        std::vector<const PlacedGlyph*> sharing;
+        for (const PlacedGlyph& g : glyphs) {
+            if (g.x >= right || g.x + g.width <= left) continue;
+            sharing.push_back(&g);
+            top = std::min(top, g.y - hy);
+            bottom = std::max(bottom, g.y + g.height + hy);
         }
-        for (const Placed* p : sharing)
-            fmt::format_to(std::back_inserter(key), "|{},{},{}", p->index, p->x - x, p->y - top);
+        top = std::max(top, 0);
+        bottom = std::min(bottom, height);
+        if (top >= bottom) {
+            m = end;
+            continue;
+        }
+        std::string key = fmt::format("{}{}{}x{}", hx, hy, right - left, bottom - top);
+        for (const PlacedGlyph* g : sharing)
+            fmt::format_to(std::back_inserter(key), "|{},{},{}", g->index, g->x - left, g->y - top);
         auto picture = seam(key, [&] {
             // The renderer ORs the coverage of glyphs that share a pixel.
-            Image pixels = blankTextPicture(end - x, bottom - top);
-            for (const Placed* p : sharing) {
-                const Image& from = p->glyph->picture->pixels;
-                const int first = std::max(x, p->x), last = std::min(end, p->x + p->glyph->width);
-                for (int y = 0; y < p->glyph->height; ++y) {
+            Image pixels = blankTextPicture(right - left, bottom - top);
+            for (const PlacedGlyph* g : sharing) {
+                const Image& from = g->picture->pixels;
+                const int first = std::max(left, g->x), last = std::min(right, g->x + g->width);
+                const int firstRow = std::max(0, top - g->y), lastRow = std::min(g->height, bottom - g->y);
+                for (int y = firstRow; y < lastRow; ++y) {
                     for (int column = first; column < last; ++column) {
-                        alphaAt(pixels, column - x, p->y - top + y) |=
-                            from.rgba[(static_cast<std::size_t>(y) * from.width + column - p->x) * 4 + 3];
+                        alphaAt(pixels, column - left, g->y - top + y) |=
+                            from.rgba[(static_cast<std::size_t>(y + 1) * from.width + column - g->x + 1) * 4 +
+                                      3];
                     }
                 }
             }
             return pixels;
         });
-        if (!picture->slot) return std::nullopt;
-        composed.pieces.push_back(
-            {picture, Rect(0, 0, static_cast<float>(end - x), static_cast<float>(bottom - top)), x, top});
-        x = end;
+        if (!picture->slot) return false;
+        const Rect target(static_cast<float>(m) - offX, static_cast<float>(top + hy) - offY,
+                          static_cast<float>(end - m), static_cast<float>(bottom - top - hy));
+        pieces.push_back({picture, Rect(offX, offY, target.size.width, target.size.height), target});
+        m = end;
     }
-    return composed;
+    return true;
 }
 
 }  // namespace engine

@@ -1,17 +1,22 @@
-// A line of text composed from single glyphs, each rasterised once per face, so that a changed
+// Lines of text composed from single glyphs, each rasterised once per face, so that a changed
 // text costs only the glyphs that are new to the shared pages.
 //
 // The line renderer shapes a line with HarfBuzz (kerning pairs included), places each glyph's
 // bitmap at the floor of its pen position and combines the coverage of glyphs that share a pixel
 // by OR-ing their bytes; bold text is its regular glyph smeared to the right by a tenth of the
-// em. `GlyphSet` does the same from the same font file at the same size, so a composed line
-// holds, pixel for pixel, what the line renderer would have drawn. Columns that two glyphs share
-// (the anti-aliased edges of neighbours at fractional pen positions, kerned pairs) are taken from
-// a small "seam" picture of just those columns, combined the renderer's way, so that each pixel of
-// the line is drawn from one piece only. A line that reaches above or below the face's line box
-// is not composed: the renderer then grows its picture, which the pieces do not model.
+// em. `GlyphSet` does the same from the same font file at the same size, so composed glyphs hold,
+// pixel for pixel, what the renderer would have drawn. A line that reaches above or below the
+// face's line box is not composed: the renderer then grows its picture.
+//
+// Drawn on whole pixels, each window pixel reads one pixel of the text; on half pixels it mixes
+// two (or four) neighbours. Either way a pixel must be drawn by one piece that holds everything it
+// reads, since blending pieces over each other would combine them otherwise than the renderer
+// does: a glyph's own columns come from the glyph, and the columns where neighbours meet (the
+// anti-aliased edges of glyphs at fractional pen positions, kerned pairs) from a small "seam"
+// picture of just those columns, combined the renderer's way.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,16 +42,24 @@ struct GlyphPicture {
     std::shared_ptr<TextAtlas::Slot> slot;  // after `pixels`: it reads them until it goes
 };
 
-// A rectangle of a picture drawn at (x, y) of a line, in pixels from the line's top left.
+// A glyph's bitmap placed in a text, in pixels from the text's top left. Its picture has a blank
+// pixel around the bitmap.
+struct PlacedGlyph {
+    std::shared_ptr<const GlyphPicture> picture;
+    uint32_t index = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A part of a picture drawn over `target` of a text, both in pixels from their top left; on half
+// pixels they lie half a pixel off the grid.
 struct GlyphPiece {
     std::shared_ptr<const GlyphPicture> picture;
-    Rect source;
-    int x = 0, y = 0;
+    Rect source, target;
 };
 
 struct ComposedLine {
     int width = 0;  // the width of the renderer's picture of the line
-    std::vector<GlyphPiece> pieces;
+    std::vector<PlacedGlyph> glyphs;
 };
 
 class GlyphSet {
@@ -59,11 +72,14 @@ public:
     GlyphSet& operator=(const GlyphSet&) = delete;
 
     bool valid() const { return m_font != nullptr; }
-    // The pieces of one line as the renderer would draw `line` (control characters already
+    // The glyphs of one line as the renderer would place them (control characters already
     // dropped); none when the line cannot be composed exactly.
     std::optional<ComposedLine> compose(std::string_view line);
-    // Pictures made, ever: glyphs and seams.
-    std::size_t picturesMade() const { return m_made; }
+    // Cuts glyphs placed in a text of width × height pixels, whose boxes share no row with another
+    // line's, into pieces drawn on whole or half pixels along each axis; false when they cannot
+    // be (ink at an edge that a half pixel would mix with the edge's repetition).
+    bool cut(const std::vector<PlacedGlyph>& glyphs, int width, int height, bool halfX, bool halfY,
+             std::vector<GlyphPiece>& pieces);
 
 private:
     struct Glyph;
@@ -77,7 +93,6 @@ private:
     int m_height, m_ascent = 0, m_overhang = 0;
     std::unordered_map<uint32_t, std::unique_ptr<Glyph>> m_glyphs;
     std::unordered_map<std::string, std::shared_ptr<const GlyphPicture>> m_seams;
-    std::size_t m_made = 0;
 };
 
 // White with no coverage: what every picture of text starts as.

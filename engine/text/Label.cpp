@@ -96,22 +96,26 @@ bool blankLeavesPixel(BlendFunc blend) {
 }
 
 // How a picture of `pixels`, drawn over a box of `box` points at `scale` pixels a point, meets
-// the window's pixels. The rasteriser interpolates a quad's texture coordinates from its corners,
-// so a part's own corners sample exactly where the whole quad's would only when a picture's pixel
-// is a window pixel (unturned, unscaled, on screen) and every corner falls on a half pixel of the
-// window; on a whole pixel, each window pixel then reads exactly one of the picture's.
-enum class PixelFit : uint8_t { None, HalfPixels, WholePixels };
+// the window's pixels along each axis. The rasteriser interpolates a quad's texture coordinates
+// from its corners, so a part's own corners sample exactly where the whole quad's would only when
+// a picture's pixel is a window pixel (unturned, unscaled, on screen) and every corner falls on a
+// half pixel of the window: on a whole pixel, a window pixel then reads one of the picture's, and
+// on a half pixel it mixes two neighbours.
+struct PixelFit {
+    bool fits = false;
+    bool halfX = false, halfY = false;
+};
 
 PixelFit pixelFit(const Renderer& renderer, const Affine& transform, Size box, Size pixels, float scale) {
-    if (renderer.target().framebuffer != 0) return PixelFit::None;
-    if (transform.a != 1 || transform.b != 0 || transform.c != 0 || transform.d != 1) return PixelFit::None;
-    if (box.width * scale != pixels.width || box.height * scale != pixels.height) return PixelFit::None;
+    if (renderer.target().framebuffer != 0) return {};
+    if (transform.a != 1 || transform.b != 0 || transform.c != 0 || transform.d != 1) return {};
+    if (box.width * scale != pixels.width || box.height * scale != pixels.height) return {};
     auto on = [scale](float points, float steps) {
         float at = points * scale * steps;
         return at == std::floor(at);
     };
-    if (on(transform.tx, 1) && on(transform.ty, 1)) return PixelFit::WholePixels;
-    return on(transform.tx, 2) && on(transform.ty, 2) ? PixelFit::HalfPixels : PixelFit::None;
+    if (!on(transform.tx, 2) || !on(transform.ty, 2)) return {};
+    return {true, !on(transform.tx, 1), !on(transform.ty, 1)};
 }
 
 }  // namespace
@@ -122,19 +126,19 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
     if (!m_texture || m_opacity == 0) return;
     const PixelFit fit = blankLeavesPixel(m_blend)
                              ? pixelFit(renderer, transform, m_contentSize, m_texture->contentSize(), m_scale)
-                             : PixelFit::None;
-    // Glyph pieces leave each pixel as the picture would where each window pixel reads one of the
-    // picture's; the picture is then never made. Between pixels a window pixel mixes neighbouring
-    // texels, which pieces side by side cannot do, so the picture draws.
-    if (fit == PixelFit::WholePixels && m_rendered && m_rendered->glyphs) {
-        for (const GlyphPiece& piece : *m_rendered->glyphs) {
+                             : PixelFit{};
+    // Glyph pieces leave each pixel as the picture would where the picture's pixels meet the
+    // window's; the picture is then never made.
+    const std::vector<GlyphPiece>* pieces = fit.fits && m_rendered && m_rendered->glyphs
+                                                ? m_rendered->glyphs->pieces(fit.halfX, fit.halfY)
+                                                : nullptr;
+    if (pieces) {
+        for (const GlyphPiece& piece : *pieces) {
             const TextAtlas::Slot& slot = *piece.picture->slot;
             const Rect texels(slot.rect().minX() + piece.source.minX(),
                               slot.rect().minY() + piece.source.minY(), piece.source.size.width,
                               piece.source.size.height);
-            drawPicturePart(renderer, transform, slot.page(), texels,
-                            Rect(static_cast<float>(piece.x), static_cast<float>(piece.y),
-                                 piece.source.size.width, piece.source.size.height));
+            drawPicturePart(renderer, transform, slot.page(), texels, piece.target);
         }
         return;
     }
@@ -154,7 +158,7 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
                         part);
     };
     const std::vector<Rect>* parts = m_rendered ? m_rendered->inkParts() : nullptr;
-    if (!parts || fit == PixelFit::None) {
+    if (!parts || !fit.fits) {
         drawPart(Rect(0, 0, static_cast<float>(m_texture->pixelsWide()),
                       static_cast<float>(m_texture->pixelsHigh())));
         return;

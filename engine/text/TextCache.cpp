@@ -48,70 +48,80 @@ int lineLeft(const TextLayout::Line& line, TextAlign align, float scale, int ren
     return static_cast<int>(std::lround(x));
 }
 
+// What a composed text keeps: its glyphs' places and the pieces it may be cut into.
+std::size_t glyphBytes(const GlyphText& text) {
+    std::size_t glyphs = 0;
+    for (const auto& line : text.lines) glyphs += line.size();
+    return sizeof(GlyphText) + glyphs * (sizeof(PlacedGlyph) + 2 * sizeof(GlyphPiece));
+}
+
 int lineTop(const TextLayout::Line& line, float scale) {
     return static_cast<int>(std::lround(line.y * scale));
 }
 
-// A piece cut to the picture's edges, as a line laid over the picture is; false when nothing is left.
-bool clipPiece(GlyphPiece& piece, int width, int height) {
-    const int x0 = std::max(0, -piece.x), y0 = std::max(0, -piece.y);
-    const int x1 = std::min(static_cast<int>(piece.source.size.width), width - piece.x);
-    const int y1 = std::min(static_cast<int>(piece.source.size.height), height - piece.y);
-    if (x1 <= x0 || y1 <= y0) return false;
-    piece.source =
-        Rect(piece.source.minX() + static_cast<float>(x0), piece.source.minY() + static_cast<float>(y0),
-             static_cast<float>(x1 - x0), static_cast<float>(y1 - y0));
-    piece.x += x0;
-    piece.y += y0;
-    return true;
-}
-
 }  // namespace
 
-Image drawPieces(const std::vector<GlyphPiece>& pieces, int width, int height) {
-    Image image = blankTextPicture(width, height);
-    for (const GlyphPiece& piece : pieces) {
-        const Image& from = piece.picture->pixels;
-        const int sx = static_cast<int>(piece.source.minX()), sy = static_cast<int>(piece.source.minY());
-        const int w = static_cast<int>(piece.source.size.width),
-                  h = static_cast<int>(piece.source.size.height);
-        for (int y = 0; y < h; ++y) {
-            const uint8_t* in =
-                from.rgba.data() + (static_cast<std::size_t>(sy + y) * from.width + sx) * 4 + 3;
-            uint8_t* out =
-                image.rgba.data() + (static_cast<std::size_t>(piece.y + y) * width + piece.x) * 4 + 3;
-            // Pieces never share an inked pixel; a blank one leaves what is there, as blending does.
-            for (int x = 0; x < w; ++x, in += 4, out += 4) *out = std::max(*out, *in);
-        }
-    }
-    return image;
-}
-
-std::shared_ptr<const std::vector<GlyphPiece>> composeText(const TextLayout& layout, std::string_view font,
-                                                           float size, TextAlign align, float scale,
-                                                           int width, int height) {
+std::shared_ptr<const GlyphText> composeText(const TextLayout& layout, std::string_view font, float size,
+                                             TextAlign align, float scale, int width, int height) {
     auto face = FontLibrary::instance().face(font, size * scale);
     if (!face) return nullptr;
-    auto pieces = std::make_shared<std::vector<GlyphPiece>>();
-    int inkedTo = INT_MIN;  // the rows the lines above cover
+    auto text = std::make_shared<GlyphText>();
+    text->face = face;
+    text->width = width;
+    text->height = height;
+    int glyphsTo = INT_MIN;  // the rows the glyphs of the lines above reach
     for (const auto& line : layout.lines) {
         std::optional<ComposedLine> composed = face->compose(layout.lineText(line));
         if (!composed) return nullptr;
-        if (composed->pieces.empty()) continue;
+        if (composed->glyphs.empty()) continue;
         const int left = lineLeft(line, align, scale, composed->width), top = lineTop(line, scale);
         int from = INT_MAX, to = INT_MIN;
-        for (GlyphPiece& piece : composed->pieces) {
-            piece.x += left;
-            piece.y += top;
-            from = std::min(from, piece.y);
-            to = std::max(to, piece.y + static_cast<int>(piece.source.size.height));
-            if (clipPiece(piece, width, height)) pieces->push_back(std::move(piece));
+        for (PlacedGlyph& glyph : composed->glyphs) {
+            glyph.x += left;
+            glyph.y += top;
+            from = std::min(from, glyph.y);
+            to = std::max(to, glyph.y + glyph.height);
         }
         // Lines whose glyphs share a row would be combined by the stronger coverage, not by pieces.
-        if (from < inkedTo) return nullptr;
-        inkedTo = to;
+        if (from < glyphsTo) return nullptr;
+        if (from == glyphsTo) text->linesApart = false;
+        glyphsTo = to;
+        text->lines.push_back(std::move(composed->glyphs));
     }
-    return pieces;
+    return text;
+}
+
+const std::vector<GlyphPiece>* GlyphText::pieces(bool halfX, bool halfY) const {
+    const std::size_t which = (halfX ? 1 : 0) + (halfY ? 2 : 0);
+    if (!m_cut[which]) {
+        m_cut[which] = true;
+        std::vector<GlyphPiece> cut;
+        bool whole = !halfY || linesApart;
+        for (const auto& line : lines) whole = whole && face->cut(line, width, height, halfX, halfY, cut);
+        if (whole) m_pieces[which] = std::move(cut);
+    }
+    return m_pieces[which] ? &*m_pieces[which] : nullptr;
+}
+
+Image GlyphText::picture() const {
+    Image image = blankTextPicture(width, height);
+    for (const auto& line : lines) {
+        for (const PlacedGlyph& glyph : line) {
+            // The picture's edges cut the glyphs, as they cut the renderer's lines.
+            const Image& from = glyph.picture->pixels;
+            const int x0 = std::max(0, -glyph.x), x1 = std::min(glyph.width, width - glyph.x);
+            const int y0 = std::max(0, -glyph.y), y1 = std::min(glyph.height, height - glyph.y);
+            for (int y = y0; y < y1; ++y) {
+                const uint8_t* in =
+                    from.rgba.data() + (static_cast<std::size_t>(y + 1) * from.width + x0 + 1) * 4 + 3;
+                uint8_t* out = image.rgba.data() +
+                               (static_cast<std::size_t>(glyph.y + y) * width + glyph.x + x0) * 4 + 3;
+                // The renderer ORs the coverage of glyphs that share a pixel; lines share no row.
+                for (int x = x0; x < x1; ++x, in += 4, out += 4) *out |= *in;
+            }
+        }
+    }
+    return image;
 }
 
 TextCache& TextCache::instance() {
@@ -171,18 +181,16 @@ std::shared_ptr<const RenderedText> TextCache::get(std::string_view text, std::s
     if (hasInk(layout->text) && layout->size.width > 0 && layout->size.height > 0) {
         int w = pixels(layout->size.width, scale), h = pixels(layout->size.height, scale);
         rendered->glyphs = composeText(*layout, font, size, align, scale, w, h);
-        bytes = rendered->glyphs ? rendered->glyphs->size() * sizeof(GlyphPiece) + layout->text.size()
-                                 : static_cast<std::size_t>(w) * h * 4;
+        bytes = rendered->glyphs ? glyphBytes(*rendered->glyphs) : static_cast<std::size_t>(w) * h * 4;
         std::string fontName(font);
         auto ink = std::make_shared<RenderedText::Ink>();
         rendered->ink = ink;
         rendered->texture = Texture2D::create(
-            w, h, [this, layout, fontName, size, align, scale, ink, glyphs = rendered->glyphs, w, h] {
+            w, h, [this, layout, fontName, size, align, scale, ink, glyphs = rendered->glyphs] {
                 ++m_rasterizations;
-                // Glyph pieces make the same pixels as the renderer, without shaping and rasterising the
-                // text.
+                // Composed glyphs make the renderer's pixels without shaping and rasterising the text.
                 Image image =
-                    glyphs ? drawPieces(*glyphs, w, h) : rasterizeText(*layout, fontName, size, align, scale);
+                    glyphs ? glyphs->picture() : rasterizeText(*layout, fontName, size, align, scale);
                 ink->parts = inkParts(image);
                 ink->found = true;
                 return std::optional<Image>(std::move(image));

@@ -5,9 +5,11 @@
 // been dropped.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +21,25 @@
 #include "engine/text/TextLayout.h"
 
 namespace engine {
+
+class FontFace;
+
+// A text's glyphs placed in its picture, and the pieces that draw them, cut on first need.
+struct GlyphText {
+    std::shared_ptr<FontFace> face;  // at the pixel size
+    std::vector<std::vector<PlacedGlyph>> lines;
+    int width = 0, height = 0;  // the picture's
+    bool linesApart = true;     // a blank row between the glyphs of any two lines
+
+    // The pieces that draw the text on whole or half pixels along x and y; null where they cannot.
+    const std::vector<GlyphPiece>* pieces(bool halfX, bool halfY) const;
+    // The picture the glyphs make: the renderer's, pixel for pixel.
+    Image picture() const;
+
+private:
+    mutable std::array<std::optional<std::vector<GlyphPiece>>, 4> m_pieces;
+    mutable std::array<bool, 4> m_cut{};
+};
 
 struct RenderedText {
     std::shared_ptr<const TextLayout> layout;
@@ -37,10 +58,10 @@ struct RenderedText {
         std::vector<Rect> parts;
     };
     std::shared_ptr<Ink> ink;
-    // The text as pieces of glyphs in the shared pages, placed in the picture's pixels (see
-    // Glyphs.h): what a label draws when it draws pixel for pixel, so that the picture itself is
-    // never made. Null when a line cannot be composed exactly; the picture then draws.
-    std::shared_ptr<const std::vector<GlyphPiece>> glyphs;
+    // The text as glyphs in the shared pages (see Glyphs.h): what a label draws on whole or half
+    // pixels, so that the picture itself is never made, and what the picture is made of when it
+    // is. Null when a line cannot be composed exactly.
+    std::shared_ptr<const GlyphText> glyphs;
 };
 
 class TextCache {
@@ -81,12 +102,9 @@ private:
 // The pixels of a laid-out text at `scale` pixels a point: white glyphs on transparent.
 Image rasterizeText(const TextLayout& layout, std::string_view font, float size, TextAlign align,
                     float scale);
-// The same text as glyph pieces within a picture of width × height pixels; null when a line
-// cannot be composed exactly, or lines would share a row of ink.
-std::shared_ptr<const std::vector<GlyphPiece>> composeText(const TextLayout& layout, std::string_view font,
-                                                           float size, TextAlign align, float scale,
-                                                           int width, int height);
-// The picture that composed pieces make: the same pixels as `rasterizeText`.
-Image drawPieces(const std::vector<GlyphPiece>& pieces, int width, int height);
+// The same text as glyphs within a picture of width × height pixels; null when a line cannot be
+// composed exactly, a glyph reaches past the picture, or two lines' glyphs share a row.
+std::shared_ptr<const GlyphText> composeText(const TextLayout& layout, std::string_view font, float size,
+                                             TextAlign align, float scale, int width, int height);
 
 }  // namespace engine

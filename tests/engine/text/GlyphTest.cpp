@@ -4,6 +4,7 @@
 // the game uses and at window scales 1, 1.5 and 2. Lines that cannot be composed keep their
 // picture; how many there are is printed, and they stay few.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,55 +101,100 @@ const std::vector<std::string> kEveryWay = {
     "苏州城·剑阁",
 };
 
-// Whether two pieces ink one pixel, which blending would combine otherwise than the renderer.
-bool inkMeets(const std::vector<GlyphPiece>& pieces, int width, int height) {
-    std::vector<uint8_t> inked(static_cast<std::size_t>(width) * height, 0);
+uint8_t alphaAt(const Image& image, int x, int y) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
+    return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
+}
+
+// Whether the pieces, drawn on whole or half pixels along each axis, give each window pixel what
+// the picture gives it: a window pixel reads one of the picture's pixels, or on a half pixel the
+// two (or four) around its centre. Each window pixel must be drawn by one piece at most, which
+// reads the same coverage, since blending two would combine them otherwise.
+bool drawsAsThePicture(const std::vector<GlyphPiece>& pieces, const Image& picture, bool halfX, bool halfY) {
+    const int hx = halfX ? 1 : 0, hy = halfY ? 1 : 0;
+    const int columns = picture.width + hx, rows = picture.height + hy;
+    auto sum = [&](const Image& image, int x,
+                   int y) {  // the texels whose corner is (x + 1, y + 1) on a half pixel
+        int total = 0;
+        for (int dy = -hy; dy <= 0; ++dy) {
+            for (int dx = -hx; dx <= 0; ++dx) total += alphaAt(image, x + dx, y + dy);
+        }
+        return total;
+    };
+    std::vector<int> drawn(static_cast<std::size_t>(columns) * rows, -1);
+    const float offX = 0.5f * static_cast<float>(hx), offY = 0.5f * static_cast<float>(hy);
     for (const GlyphPiece& piece : pieces) {
-        const Image& from = piece.picture->pixels;
-        for (int y = 0; y < static_cast<int>(piece.source.size.height); ++y) {
-            for (int x = 0; x < static_cast<int>(piece.source.size.width); ++x) {
-                const int sx = static_cast<int>(piece.source.minX()) + x,
-                          sy = static_cast<int>(piece.source.minY()) + y;
-                if (from.rgba[(static_cast<std::size_t>(sy) * from.width + sx) * 4 + 3] == 0) continue;
-                if (inked[static_cast<std::size_t>(piece.y + y) * width + piece.x + x]++ > 0) return true;
+        // The window pixels whose centres fall in the piece.
+        const int m0 = std::max(0, static_cast<int>(std::ceil(piece.target.minX() - 0.5f + offX)));
+        const int m1 = std::min(columns, static_cast<int>(std::ceil(piece.target.maxX() - 0.5f + offX)));
+        const int n0 = std::max(0, static_cast<int>(std::ceil(piece.target.minY() - 0.5f + offY)));
+        const int n1 = std::min(rows, static_cast<int>(std::ceil(piece.target.maxY() - 0.5f + offY)));
+        for (int n = n0; n < n1; ++n) {
+            for (int m = m0; m < m1; ++m) {
+                int& at = drawn[static_cast<std::size_t>(n) * columns + m];
+                if (at >= 0) return false;
+                // The texel whose centre the window pixel's centre falls on, or the one after it.
+                const float cx = static_cast<float>(m) + 0.5f - offX,
+                            cy = static_cast<float>(n) + 0.5f - offY;
+                const float sx = cx - piece.target.minX() + piece.source.minX() - (0.5f - offX);
+                const float sy = cy - piece.target.minY() + piece.source.minY() - (0.5f - offY);
+                at = sum(piece.picture->pixels, static_cast<int>(sx), static_cast<int>(sy));
             }
         }
     }
-    return false;
+    for (int n = 0; n < rows; ++n) {
+        for (int m = 0; m < columns; ++m) {
+            const int at = drawn[static_cast<std::size_t>(n) * columns + m];
+            if (std::max(at, 0) != sum(picture, m, n)) return false;
+        }
+    }
+    return true;
 }
 
 using Glyphs = EngineTest;
 
 struct Tally {
     int texts = 0, composed = 0, differing = 0;
+    int cut[4] = {0, 0, 0, 0};  // texts drawn by pieces on whole pixels, half along x, along y, along both
     std::vector<std::string> examples;
     std::set<std::string> pictured;  // texts that keep their picture
 };
 
+// Checks the text's glyphs against its picture, and the pieces they are cut into on whole pixels
+// and on the half pixels of `fits` (bits: along x, along y).
 void check(const std::string& text, const char* font, float size, float scale, Size box, TextAlign align,
-           Tally& tally) {
+           Tally& tally, std::initializer_list<int> fits = {0, 1, 2, 3}) {
     auto face = FontLibrary::instance().face(font, size);
     ASSERT_TRUE(face);
     const TextLayout layout = layoutText(text, *face, box, align, VerticalAlign::Top);
     if (layout.size.width <= 0 || layout.size.height <= 0) return;
     const Image picture = rasterizeText(layout, font, size, align, scale);
     ++tally.texts;
-    auto pieces = composeText(layout, font, size, align, scale, picture.width, picture.height);
-    if (!pieces) {
+    auto glyphs = composeText(layout, font, size, align, scale, picture.width, picture.height);
+    if (!glyphs) {
         tally.pictured.insert(text);
         return;
     }
     ++tally.composed;
-    const Image composed = drawPieces(*pieces, picture.width, picture.height);
-    if (composed.rgba == picture.rgba && !inkMeets(*pieces, picture.width, picture.height)) return;
+    bool same = glyphs->picture().rgba == picture.rgba;
+    for (int fit : fits) {
+        const std::vector<GlyphPiece>* pieces = glyphs->pieces(fit & 1, fit & 2);
+        if (!pieces) continue;
+        ++tally.cut[fit];
+        same = same && drawsAsThePicture(*pieces, picture, fit & 1, fit & 2);
+    }
+    if (same) return;
     ++tally.differing;
     if (tally.examples.size() < 10)
         tally.examples.push_back(fmt::format("{} {} {}x{}: {}", font, size, scale, box.width, text));
 }
 
 void report(const char* what, const Tally& tally) {
-    std::printf("%s: %d of %d texts composed from glyphs, %d differing\n", what, tally.composed, tally.texts,
-                tally.differing);
+    std::printf(
+        "%s: %d of %d texts composed from glyphs, %d differing; drawn by pieces on whole pixels %d, on "
+        "half pixels along x %d, y %d, both %d\n",
+        what, tally.composed, tally.texts, tally.differing, tally.cut[0], tally.cut[1], tally.cut[2],
+        tally.cut[3]);
     std::string pictured;
     for (const auto& text : tally.pictured) pictured += " [" + text + "]";
     std::printf("  keeping a picture:%s\n", pictured.substr(0, 600).c_str());
@@ -167,7 +213,7 @@ TEST_F(Glyphs, TheGamesTextsComposeAsTheirPictures) {
             const char* font = kFonts[turn % 2];
             const float size = kSizes[(turn / 2) % std::size(kSizes)];
             const float scale = kScales[(turn / 2 / std::size(kSizes)) % std::size(kScales)];
-            check(text, font, size, scale, {}, TextAlign::Left, tally);
+            check(text, font, size, scale, {}, TextAlign::Left, tally, {0, static_cast<int>(1 + turn % 3)});
         }
     }
     report("the game's texts", tally);

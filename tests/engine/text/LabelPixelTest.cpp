@@ -147,10 +147,10 @@ TEST_F(LabelPixels, ChineseTextIsDrawnUprightInTheLabelsColour) {
     EXPECT_LE(top, kHeight / 2 + 25);
 }
 
-// Where each pixel of a label's picture would be a window pixel (unturned, unscaled and on whole
-// pixels) it draws pieces of glyphs, and no picture of its text is made; elsewhere its picture,
-// by its inked parts on half pixels and whole otherwise. Either way every pixel is what the whole
-// picture drawn over the label's box leaves.
+// Where the pixels of a label's picture would meet the window's (unturned, unscaled and on whole
+// or half pixels) it draws pieces of glyphs, and no picture of its text is made; elsewhere, and
+// where ink at the picture's edge would meet its repetition, its picture. Either way every pixel
+// is what the whole picture drawn over the label's box leaves.
 TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
     OffscreenGl& gl = OffscreenGl::instance();
     if (!gl.ready()) GTEST_SKIP() << "no GLES 2 through SDL's offscreen driver";
@@ -169,7 +169,17 @@ TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
         {"on whole pixels", "第1行 江湖 84", "Helvetica", {20, 26}, 1, 0, {}, true},
         {"bold", "剩余时间：00:12:34", "Helvetica-Bold", {2, 20}, 1, 0, {}, true},
         {"wrapped in a box", "第3行 江湖 84 路远", "Helvetica", {18, 10}, 1, 0, {60, 0}, true},
-        {"on half pixels", "第2行 江湖 84", "Helvetica", {19.5f, 25.5f}, 1, 0, {}, false},
+        {"on half pixels", "　第2行 江湖 84　", "Helvetica", {9.5f, 25.5f}, 1, 0, {}, true},
+        {"on half pixels along x", "　江湖路远 AV　", "Helvetica-Bold", {9.5f, 25}, 1, 0, {}, true},
+        {"on half pixels along y", "第8行 江湖 84", "Helvetica", {20, 25.5f}, 1, 0, {}, true},
+        {"with ink at an edge, on half pixels",
+         "第2行 江湖 84",
+         "Helvetica",
+         {19.5f, 25.5f},
+         1,
+         0,
+         {},
+         false},
         {"between pixels", "第4行 江湖 84", "Helvetica", {17.35f, 25.8f}, 1, 0, {}, false},
         {"scaled", "第5行 江湖 84", "Helvetica", {8.2f, 22}, 1.37f, 0, {}, false},
         {"shrunk and turned", "第6行 江湖 84", "Helvetica", {30, 20.6f}, 0.71f, 23, {}, false},
