@@ -1,13 +1,13 @@
 // One countdown label ticking ("00:12:34", a second less at every call), drawn alone in a small
 // window: what a changed text costs on each side, in one run. Ours: `Label::setString`, then the
-// director's frame (the new text rasterised, its ink found, its rectangle uploaded to the shared
-// page). SDL_ttf: the text rendered again by TTF_RenderUTF8_Blended into a new texture that SDL's
-// renderer draws. SFML 2.5: `sf::Text::setString` and a draw, the glyphs already in the font's
-// page. Every call ends its frame with glFinish in a 160 × 48 window on the same software Mesa
-// (see LabelPeerBench.cpp for how the sides are kept alike); the time is the process's CPU.
-// Each side also draws a frame in which nothing changes after each tick, so that "change_us" gives
-// what the tick itself adds to a frame; our run reports each peer's time a tick over ours, and the
-// pixels it uploaded a tick.
+// director's frame (the new text shaped and laid out as pieces of glyphs already in the shared
+// pages; a glyph or seam new to them rasterised and uploaded, with no picture of the text). SDL_ttf: the text
+// rendered again by TTF_RenderUTF8_Blended into a new texture that SDL's renderer draws. SFML 2.5:
+// `sf::Text::setString` and a draw, the glyphs already in the font's page. Every call ends its frame with
+// glFinish in a 160 × 48 window on the same software Mesa (see LabelPeerBench.cpp for how the sides are kept
+// alike); the time is the process's CPU. Each side also draws a frame in which nothing changes after each
+// tick, so that "change_us" gives what the tick itself adds to a frame; our run reports each peer's time a
+// tick over ours, and the pixels it uploaded a tick.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -25,6 +25,7 @@
 #include "bench/VirtualDisplay.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Glyphs.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextAtlas.h"
 #include "engine/text/TextCache.h"
@@ -153,10 +154,12 @@ void BM_EngineCountdown(benchmark::State& state) {
     bench::reportRenderer(state);
     int rasterised = Label::rasterizations();
     std::size_t uploaded = TextAtlas::instance().uploadedPixels();
+    std::size_t glyphs = glyphPicturesMade();
     Ticks ticks = timeTicks(
         state, [&](long tick) { label->setString(countdown(tick)); }, draw);
     double count = static_cast<double>(std::max<long>(ticks.count, 1));
     state.counters["rasterised_a_tick"] = (Label::rasterizations() - rasterised) / count;
+    state.counters["glyphs_made_a_tick"] = static_cast<double>(glyphPicturesMade() - glyphs) / count;
     state.counters["pixels_uploaded_a_tick"] =
         static_cast<double>(TextAtlas::instance().uploadedPixels() - uploaded) / count;
     reportTicks(state, ticks);

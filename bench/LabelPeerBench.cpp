@@ -11,8 +11,9 @@
 // - a frame is the same on every side: change the 20 texts (the changing case), clear, draw the
 //   200 labels, glFinish, so that the rasteriser's work is counted too; nobody swaps or waits for
 //   a vertical blank;
-// - ours: `Label::setString`, then the director's frame (the scene's quads in one batch, new
-//   pictures made and their rectangles uploaded to the shared page); SDL: each changed text
+// - ours: `Label::setString`, then the director's frame (the scene's quads in one batch, each
+//   label drawn by pieces of glyphs in the shared page, a glyph new to it rasterised and uploaded;
+//   a text that glyphs cannot draw exactly makes its picture); SDL: each changed text
 //   rendered by TTF_RenderUTF8_Blended into a new texture, then one SDL_RenderCopy a label;
 //   SFML: `sf::Text::setString` (and centring it again), then one draw a label, the glyphs coming
 //   from the font's own page;
@@ -38,6 +39,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Font.h"
+#include "engine/text/Glyphs.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextAtlas.h"
 #include "engine/text/TextCache.h"
@@ -174,6 +176,7 @@ void BM_EngineLabels(benchmark::State& state) {
     bench::reportRenderer(state);
     int rasterised = Label::rasterizations();
     std::size_t uploaded = TextAtlas::instance().uploadedPixels();
+    std::size_t glyphs = glyphPicturesMade();
     long frames = 0;
     double ours = bench::timeFrames(state, [&](long frame) {
         for (int i = 0; changing && i < kLabels; ++i) {
@@ -186,13 +189,15 @@ void BM_EngineLabels(benchmark::State& state) {
     const double frameCount = static_cast<double>(std::max<long>(frames, 1));
     state.counters["draw_calls"] = gl->backend().lastDrawCalls();
     state.counters["text_pages"] = static_cast<double>(TextAtlas::instance().pageCount());
-    // The texts' pixels on the heap: each drawn text keeps its picture, and each page keeps a copy
-    // of what it holds for uploading (again, after a change of context).
+    // The texts' memory on the heap: each text keeps its picture, or its glyphs' places where glyphs
+    // draw it, and each page keeps a copy of what it holds for uploading (again, after a change of
+    // context).
     constexpr double kMiB = 1 << 20;
     state.counters["text_picture_MiB"] = static_cast<double>(TextCache::instance().bytes()) / kMiB;
     state.counters["text_page_MiB"] = static_cast<double>(TextAtlas::instance().pageCount()) *
                                       TextAtlas::kPageSize * TextAtlas::kPageSize * 4 / kMiB;
     state.counters["labels_rasterised_a_frame"] = (Label::rasterizations() - rasterised) / frameCount;
+    state.counters["glyphs_made_a_frame"] = static_cast<double>(glyphPicturesMade() - glyphs) / frameCount;
     state.counters["text_pixels_uploaded_a_frame"] =
         static_cast<double>(TextAtlas::instance().uploadedPixels() - uploaded) / frameCount;
     g_peers.report(state, changing, ours);

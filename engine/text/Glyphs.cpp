@@ -67,7 +67,7 @@ struct GlyphSet::Glyph {
 };
 
 GlyphSet::GlyphSet(const std::vector<char>& fontBytes, int quarterPoints, bool bold, int height)
-    : m_bold(bold), m_height(height) {
+    : m_height(height) {
     FT_Library lib = library();
     if (!lib) return;
     if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(fontBytes.data()),

@@ -89,7 +89,6 @@ private:
     FT_FaceRec_* m_face = nullptr;
     hb_font_t* m_font = nullptr;
     hb_buffer_t* m_buffer = nullptr;
-    bool m_bold;
     int m_height, m_ascent = 0, m_overhang = 0;
     std::unordered_map<uint32_t, std::unique_ptr<Glyph>> m_glyphs;
     std::unordered_map<std::string, std::shared_ptr<const GlyphPicture>> m_seams;
