@@ -46,6 +46,41 @@ int floorPixels(int fixed) {
     return fixed >= 0 ? fixed / 64 : -((-fixed + 63) / 64);
 }
 
+// For each window column of a text of width × height pixels drawn on whole or half pixels (hx,
+// hy: 0 or 1), whether a window pixel in it reads the ink of two glyphs.
+std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width, int height, int hx, int hy) {
+    constexpr int kNobody = -1, kSeveral = -2;
+    std::vector<int> inks(static_cast<std::size_t>(width) * height, kNobody);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const PlacedGlyph& g = glyphs[i];
+        const Image& from = g.picture->pixels;
+        for (int y = std::max(0, g.y); y < std::min(height, g.y + g.height); ++y) {
+            for (int x = std::max(0, g.x); x < std::min(width, g.x + g.width); ++x) {
+                if (from.rgba[(static_cast<std::size_t>(y - g.y + 1) * from.width + x - g.x + 1) * 4 + 3] ==
+                    0)
+                    continue;
+                int& ink = inks[static_cast<std::size_t>(y) * width + x];
+                ink = ink == kNobody || ink == static_cast<int>(i) ? static_cast<int>(i) : kSeveral;
+            }
+        }
+    }
+    std::vector<uint8_t> meets(static_cast<std::size_t>(width + hx), 0);
+    for (int m = 0; m < width + hx; ++m) {
+        for (int n = 0; n < height + hy && !meets[m]; ++n) {
+            int seen = kNobody;
+            for (int y = std::max(0, n - hy); y <= std::min(n, height - 1); ++y) {
+                for (int x = std::max(0, m - hx); x <= std::min(m, width - 1); ++x) {
+                    const int ink = inks[static_cast<std::size_t>(y) * width + x];
+                    if (ink == kNobody) continue;
+                    if (ink == kSeveral || (seen != kNobody && seen != ink)) meets[m] = 1;
+                    seen = ink;
+                }
+            }
+        }
+    }
+    return meets;
+}
+
 }  // namespace
 
 Image blankTextPicture(int width, int height) {
@@ -187,22 +222,20 @@ bool GlyphSet::cut(const std::vector<PlacedGlyph>& glyphs, int width, int height
     auto rowsOf = [&](const PlacedGlyph& g) {
         return std::make_pair(std::max(g.y, 0), std::min(g.y + g.height + hy, height + hy));
     };
-    // How many glyphs each window column reads.
-    std::vector<uint8_t> readers(static_cast<std::size_t>(columns), 0);
-    for (const PlacedGlyph& g : glyphs) {
-        for (auto [m, end] = columnsOf(g); m < end; ++m)
-            readers[m] = static_cast<uint8_t>(std::min(readers[m] + 1, 2));
-    }
+    // The window columns where a window pixel reads the ink of two glyphs: a seam draws those.
+    // Elsewhere glyphs draw whole, over each other where one of them reads only blank texels,
+    // which blending leaves as they are.
+    const std::vector<uint8_t> meeting = inkMeets(glyphs, width, height, hx, hy);
     for (const PlacedGlyph& g : glyphs) {
         const auto [top, bottom] = rowsOf(g);
         if (top >= bottom) continue;
         for (auto [m, end] = columnsOf(g); m < end;) {
-            if (readers[m] != 1) {
+            if (meeting[m]) {
                 ++m;
                 continue;
             }
             int run = m;
-            while (run < end && readers[run] == 1) ++run;
+            while (run < end && !meeting[run]) ++run;
             const Rect target(static_cast<float>(m) - offX, static_cast<float>(top) - offY,
                               static_cast<float>(run - m), static_cast<float>(bottom - top));
             // The picture starts a blank pixel before the glyph's bitmap.
@@ -215,12 +248,12 @@ bool GlyphSet::cut(const std::vector<PlacedGlyph>& glyphs, int width, int height
         }
     }
     for (int m = 0; m < columns;) {
-        if (readers[m] < 2) {
+        if (!meeting[m]) {
             ++m;
             continue;
         }
         int end = m;
-        while (end < columns && readers[end] >= 2) ++end;
+        while (end < columns && meeting[end]) ++end;
         // The text's columns and rows that these window pixels read.
         const int left = m - hx, right = end;
         int top = height, bottom = 0;

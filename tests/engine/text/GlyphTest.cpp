@@ -108,8 +108,8 @@ uint8_t alphaAt(const Image& image, int x, int y) {
 
 // Whether the pieces, drawn on whole or half pixels along each axis, give each window pixel what
 // the picture gives it: a window pixel reads one of the picture's pixels, or on a half pixel the
-// two (or four) around its centre. Each window pixel must be drawn by one piece at most, which
-// reads the same coverage, since blending two would combine them otherwise.
+// two (or four) around its centre. Of the pieces over a window pixel, one at most may read ink,
+// and the same as the picture, since blending two would combine them otherwise.
 bool drawsAsThePicture(const std::vector<GlyphPiece>& pieces, const Image& picture, bool halfX, bool halfY) {
     const int hx = halfX ? 1 : 0, hy = halfY ? 1 : 0;
     const int columns = picture.width + hx, rows = picture.height + hy;
@@ -132,13 +132,15 @@ bool drawsAsThePicture(const std::vector<GlyphPiece>& pieces, const Image& pictu
         for (int n = n0; n < n1; ++n) {
             for (int m = m0; m < m1; ++m) {
                 int& at = drawn[static_cast<std::size_t>(n) * columns + m];
-                if (at >= 0) return false;
                 // The texel whose centre the window pixel's centre falls on, or the one after it.
                 const float cx = static_cast<float>(m) + 0.5f - offX,
                             cy = static_cast<float>(n) + 0.5f - offY;
                 const float sx = cx - piece.target.minX() + piece.source.minX() - (0.5f - offX);
                 const float sy = cy - piece.target.minY() + piece.source.minY() - (0.5f - offY);
-                at = sum(piece.picture->pixels, static_cast<int>(sx), static_cast<int>(sy));
+                const int read = sum(piece.picture->pixels, static_cast<int>(sx), static_cast<int>(sy));
+                if (read == 0) continue;
+                if (at >= 0) return false;
+                at = read;
             }
         }
     }
