@@ -22,6 +22,8 @@ protected:
         GlTest::SetUp();
         ASSERT_TRUE(Label::fontAvailable());
         TextCache::instance().clear();
+        // Faces opened anew have no glyphs yet, so the pages hold only this test's.
+        FontLibrary::instance().setPath(FontLibrary::instance().path());
     }
 };
 
@@ -79,8 +81,6 @@ TEST_F(TextAtlasDraw, ALabelLooksAsItsOwnPictureWherever) {
 // A countdown's tick makes no picture: it lays out pieces of glyphs it has, and only a glyph new
 // to the pages (with the seams it shares with its neighbours) is rasterised and uploaded.
 TEST_F(TextAtlasDraw, AChangedLabelUploadsOnlyTheGlyphsNewToThePages) {
-    // Faces opened anew have no glyphs yet.
-    FontLibrary::instance().setPath(FontLibrary::instance().path());
     Label* still = Label::create("不变的标题", "Helvetica", 12);
     Label* clock = Label::create("00:59", "Helvetica", 12);
     // On whole pixels, where labels draw their glyphs.
