@@ -1,8 +1,9 @@
-// The rendered texts shared by every label: one layout, its glyph pieces and its picture for each distinct
-// text, font, size, box, alignment and window scale, with its place in the shared pages of the text atlas.
-// The picture's pixels are drawn only when it is first shown, so an unchanged label, or a second label of the
-// same text, is never rasterised again. The cache is bounded; a label keeps what it shows alive after it has
-// been dropped.
+// The rendered texts shared by every label: for each distinct text, font, size, box, alignment
+// and window scale, one layout, the places of its glyphs (when glyphs can draw it exactly) and a
+// picture with its place in the shared pages of the text atlas. The picture's pixels are made
+// only when a label first draws it, which a text drawn from glyphs on whole or half pixels never
+// does; so an unchanged label, or a second label of the same text, is never rasterised again. The
+// cache is bounded; a label keeps what it shows alive after it has been dropped.
 #pragma once
 
 #include <array>
