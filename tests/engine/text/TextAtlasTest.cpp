@@ -22,8 +22,9 @@ protected:
         GlTest::SetUp();
         ASSERT_TRUE(Label::fontAvailable());
         TextCache::instance().clear();
-        // Faces opened anew have no glyphs yet, so the pages hold only this test's.
+        // Faces opened anew have no glyphs yet, and fresh pages hold only this test's texts.
         FontLibrary::instance().setPath(FontLibrary::instance().path());
+        TextAtlas::instance().clear();
     }
 };
 
