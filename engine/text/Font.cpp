@@ -256,6 +256,10 @@ bool FontLibrary::load() {
     return true;
 }
 
+void FontLibrary::dropUnusedGlyphs() {
+    for (auto& [key, face] : m_faces) face->dropUnusedGlyphs();
+}
+
 bool FontLibrary::isBoldName(std::string_view fontName) {
     return fontName.ends_with("-Bold");
 }

@@ -56,6 +56,9 @@ public:
     // The same line as glyphs in the shared pages (see Glyphs.h); none when it cannot be composed
     // exactly. A blank line composes as nothing.
     std::optional<ComposedLine> compose(std::string_view utf8);
+    void dropUnusedGlyphs() {
+        if (m_glyphs) m_glyphs->dropUnused();
+    }
     // See GlyphSet::cut.
     bool cut(const std::vector<PlacedGlyph>& glyphs, int width, int height, bool halfX, bool halfY,
              std::vector<GlyphPiece>& pieces) {
@@ -86,6 +89,8 @@ public:
     // The face for a font name at a size; null without a font or for a size of 0 or less.
     std::shared_ptr<FontFace> face(std::string_view fontName, float size);
     static bool isBoldName(std::string_view fontName);
+    // Every face forgets the glyphs and seams that nothing else holds, giving back their places.
+    void dropUnusedGlyphs();
 
     // ---- Measuring in one call ----
     static float textWidth(std::string_view utf8, std::string_view fontName, float size);

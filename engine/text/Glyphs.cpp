@@ -162,6 +162,14 @@ const GlyphSet::Glyph& GlyphSet::glyph(uint32_t index) {
     return made;
 }
 
+void GlyphSet::dropUnused() {
+    // A glyph being made has no picture yet and stays.
+    std::erase_if(m_glyphs, [](const auto& entry) {
+        return entry.second->picture && entry.second->picture.use_count() == 1;
+    });
+    std::erase_if(m_seams, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::shared_ptr<const GlyphPicture> GlyphSet::seam(const std::string& key,
                                                    const std::function<Image()>& draw) {
     if (auto it = m_seams.find(key); it != m_seams.end()) return it->second;

@@ -80,6 +80,8 @@ public:
     // be (ink at an edge that a half pixel would mix with the edge's repetition).
     bool cut(const std::vector<PlacedGlyph>& glyphs, int width, int height, bool halfX, bool halfY,
              std::vector<GlyphPiece>& pieces);
+    // Forgets the glyphs and seams whose pictures nothing else holds, giving back their places.
+    void dropUnused();
 
 private:
     struct Glyph;

@@ -131,9 +131,23 @@ TextCache& TextCache::instance() {
 
 TextCache::TextCache() {
     TextAtlas::instance().setReclaimer([this] {
-        for (Entry& entry : m_entries) {
-            if (entry.text.use_count() == 1) entry.text->placed = nullptr;
+        // Texts no label shows give back their pictures' places, and those drawn from glyphs are
+        // forgotten, so that the glyphs no text holds give back theirs.
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            if (it->text.use_count() != 1) {
+                ++it;
+                continue;
+            }
+            it->text->placed = nullptr;
+            if (!it->text->glyphs) {
+                ++it;
+                continue;
+            }
+            m_bytes -= it->bytes;
+            m_index.erase(it->key);
+            it = m_entries.erase(it);
         }
+        FontLibrary::instance().dropUnusedGlyphs();
     });
 }
 
