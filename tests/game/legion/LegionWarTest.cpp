@@ -8,6 +8,7 @@
 #include "legion/war/GameLegionFightLayer.h"
 #include "legion/war/LegionFightPanel.h"
 #include "legion/window/LegionFlags.h"
+#include "sandbox/Frame.h"
 #include "social/chat/GameChatScrollView.h"
 #include "tests/game/legion/LegionFixture.h"
 #include "ui/UIRadio.h"
@@ -175,6 +176,20 @@ TEST_F(LegionWar, AnEndAlreadyPassedIsNotAskedAgain) {
     EXPECT_TRUE(showsText("00:00:00"));
     EXPECT_EQ(server.count(msg::kLegionWarFigures), asked);
     EXPECT_FALSE(war->matchButton()->isEnabled());
+}
+
+// Joining is slow: past the wait the player closes the legion window, then opens it again on the
+// war tab. The join he left with the closed window opens no war room over the new one.
+TEST_F(LegionWar, ALateJoinOfAClosedWindowOpensNoRoom) {
+    openTab();
+    server.replyAfter(msg::kLegionWarJoin, 25, sandbox::frame(msg::kLegionWarJoin, Body()));
+    press("参战");
+    advance(21);
+    tap(window->closeButton());
+    advance(0.5);
+    openTab();
+    advance(5);
+    EXPECT_TRUE(findAll<GameLegionFightLayer>().empty()) << "the closed window's join opened the room";
 }
 
 TEST_F(LegionWar, MatchingAndLeaving) {
