@@ -192,6 +192,23 @@ TEST_F(LegionWar, ALateJoinOfAClosedWindowOpensNoRoom) {
     EXPECT_TRUE(findAll<GameLegionFightLayer>().empty()) << "the closed window's join opened the room";
 }
 
+// Matching is slow: past the wait the player leaves the room and enters the war again. The left
+// room's late answer never tells the new room that matching is under way.
+TEST_F(LegionWar, ALeftRoomsLateMatchingIsNotToldInTheNextRoom) {
+    GameLegionFightLayer* war = enterWar(players({{1001, "李逍遥"}}));
+    ASSERT_NE(war, nullptr);
+    server.replyAfter(msg::kLegionWarMatch, 25, sandbox::frame(msg::kLegionWarMatch, Body()));
+    press("开始匹配");
+    advance(21);
+    tap(war->closeButton());
+    advance(0.3);
+    server.reply(msg::kLegionWarEnter, entry(1001, "李逍遥"));
+    press("参战");
+    advance(5);
+    ASSERT_EQ(findAll<GameLegionFightLayer>().size(), 1u);
+    EXPECT_FALSE(toasted("正在匹配中...")) << "the left room's matching told in the new one";
+}
+
 TEST_F(LegionWar, MatchingAndLeaving) {
     GameLegionFightLayer* war = enterWar(players({{1001, "李逍遥"}}));
     ASSERT_NE(war, nullptr);
