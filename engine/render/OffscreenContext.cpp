@@ -49,6 +49,10 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    // Nothing is drawn with a depth or stencil test, and with a depth buffer beside the window
+    // the software rasteriser fills every quad as two triangles (see GlBackend.cpp).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     self->m_window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
                                       height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!self->m_window) {
