@@ -105,7 +105,7 @@ bool hasExtension(std::string_view name) {
 // which cost a frame of 200 labels more than their shading. It takes a draw's vertices in pieces of
 // a few kilobytes, cut between triangles: from 21 quads a draw on, quads straddle the cuts, while
 // every quad of a draw of 20 or fewer stays whole. (It also keeps to triangles in any window with
-// a depth buffer: `OffscreenContext` asks for none.)
+// a depth buffer: `gl::requestContextAttributes` asks for none.)
 constexpr int kSoftwareQuadsPerRun = 20;
 
 bool isSoftwareRasteriser() {
