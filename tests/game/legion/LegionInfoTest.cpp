@@ -79,6 +79,23 @@ TEST_F(LegionInfo, ALateLeaveClosesTheLegionWindowNotTheDialogOverIt) {
     EXPECT_TRUE(findAll<GameDialog>().empty());
 }
 
+// Leaving is slow and the player closes the window past the wait: the answer still takes the
+// legion's id from him, or legion chat and the legion war would go on taking him for a member.
+TEST_F(LegionInfo, ALeaveAnsweredAfterTheWindowClosedStillTakesTheLegionId) {
+    openInfo(false, info(0));
+    server.replyAfter(msg::kLegionLeave, 25, sandbox::frame(msg::kLegionLeave, Body()));
+    press("退出帮派");
+    press("确定");
+    advance(21);
+    engine::WeakRef<GameLegionLayer> alive(window);
+    engine::Node* close = window->closeButton();
+    tap(close->convertToWorldSpace({close->contentSize().width / 2, close->contentSize().height / 2}));
+    advance(0.5);
+    ASSERT_EQ(alive.get(), nullptr) << "the window did not close";
+    advance(5);
+    EXPECT_EQ(player().m_legionId, 0);
+}
+
 TEST_F(LegionInfo, TheDissolveCountdownCountsFromTheReplyAndReloadsAtZero) {
     openInfo(true, info(200, 90000));
     advance(30);
