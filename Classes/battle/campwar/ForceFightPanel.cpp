@@ -119,10 +119,11 @@ void ForceFightPanel::controlCallback(engine::Ref* sender, uint32_t) {
 }
 
 void ForceFightPanel::requestEnterForceFight() {
-    sendLocked(msg::kCampWarEnter);
+    m_joinAsks.askLocked(true);
 }
 
 void ForceFightPanel::responeEnterForceFight(InputMessage* message) {
+    if (!m_joinAsks.answer()) return;
     long long start = message->getInt64();
     if (start <= 0) GameScene::popMessage("势力战已开始");
     GameLayerManager::addLayer(ForceFightLayer::create(start), false);

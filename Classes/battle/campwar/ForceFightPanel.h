@@ -6,6 +6,7 @@
 
 #include "base/MessageHandlers.h"
 #include "battle/campwar/CampWarMessages.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
 
 class UIButtonObject;
@@ -41,4 +42,7 @@ private:
     long long m_receivedAt = 0;
     bool m_mayJoin = false;
     UIButtonObject* m_joinBtn = nullptr;  // child while in the scene
+    // This panel's "参战": a panel closed meanwhile leaves its late answer unheard, so no
+    // battlefield opens over the panel opened since.
+    RequestBook<bool> m_joinAsks{msg::kCampWarEnter};
 };
