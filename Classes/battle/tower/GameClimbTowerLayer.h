@@ -11,6 +11,7 @@
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialogBase.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
 
 namespace engine {
 class Label;
@@ -96,6 +97,11 @@ private:
     MatrixInfo m_guardian;
     std::vector<StoreItemDto> m_rewards;
     engine::WeakRef<GameDetailsInfoLayer> m_tip;
+    // What this climb asked: a climb closed meanwhile leaves its late record, strategy or giving
+    // up unheard, so none opens a dialog over the climb opened since or closes it.
+    RequestBook<bool> m_recordAsks{msg::kClimbRecord};
+    RequestBook<int> m_strategyAsks{msg::kClimbStrategy};
+    RequestBook<bool> m_endAsks{msg::kClimbEnd};
 
     GameLabelTTF* m_floorLine = nullptr;
     engine::Node* m_chanceRow = nullptr;

@@ -22,6 +22,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/arena/FeatureRoad.h"
+#include "sandbox/Frame.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIRadio.h"
@@ -362,6 +363,38 @@ TEST_F(Tower, GivingUpTheClimbClosesIt) {
     EXPECT_EQ(server.lastRequest(msg::kClimbEnd), Body());
     EXPECT_TRUE(findAll<GameClimbTowerLayer>().empty());
     EXPECT_TRUE(showsText("你已放弃此次爬塔"));
+}
+
+// The record, the strategy, then giving up are slow: past the wait the player closes the climb
+// and opens it again. The closed climb's late answers neither open a dialog over the new climb
+// nor close it.
+TEST_F(Tower, AClosedClimbsLateAnswersLeaveTheNextClimbAsItIs) {
+    struct Case {
+        int id;
+        const char* button;
+        Body reply;
+    };
+    const Case cases[] = {
+        {msg::kClimbRecord, "挑战记录", Body().i32(1).str("第9层：胜")},
+        {msg::kClimbStrategy, "爬塔攻略", Body().i32(23).str("燕南飞").str("慕容秋").i32(0)},
+        {msg::kClimbEnd, "结束爬塔", Body()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        openClimb(1);
+        server.replyAfter(c.id, 25, sandbox::frame(c.id, c.reply));
+        press(c.button);
+        advance(21);  // past the lock
+        GameLayerManager::removeLayer(top<GameClimbTowerLayer>(), false);
+        advance(0.5);
+        openClimb(1);
+        advance(5);
+        EXPECT_TRUE(findAll<GameScrollViewDialog>().empty());
+        EXPECT_EQ(findAll<GameClimbTowerLayer>().size(), 1u) << "the new climb closed";
+        for (GameLayer* layer : findAll<GameScrollViewDialog>()) GameLayerManager::removeLayer(layer, false);
+        for (GameLayer* layer : findAll<GameClimbTowerLayer>()) GameLayerManager::removeLayer(layer, false);
+        advance(0.5);
+    }
 }
 
 // ---- The sweep ----
