@@ -9,6 +9,7 @@
 #include "common/CoolDown.h"
 #include "common/GameDialogBase.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
 
 class UIButtonObject;
 class UIPanelBox;
@@ -71,6 +72,8 @@ private:
 
     MessageHandlers m_reportHandlers{this};  // from construction: reports arrive under the replay
     MessageHandlers m_handlers{this};        // while in the scene
+    // This arena's "比武说明": an arena closed meanwhile leaves its late rules unheard.
+    RequestBook<bool> m_rulesAsks{msg::kArenaRules};
     CoolDown m_clear{this, CoolDown::kQueueClear};
 
     UIPanelBox* m_mainPanel = nullptr;

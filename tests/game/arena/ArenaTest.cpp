@@ -12,6 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "entry/topup/GameEnergyLayer.h"
 #include "game/arena/FeatureRoad.h"
+#include "sandbox/Frame.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UITimeController.h"
@@ -270,6 +271,21 @@ TEST_F(Arena, RewardsAreClaimedToastedAndTheStateAskedAgain) {
     press("比武说明");
     ASSERT_EQ(findAll<GameDialog>().size(), 1u);
     EXPECT_EQ(findAll<GameDialog>()[0]->title(), "活动说明");
+}
+
+// The rules are slow: past the wait the player closes the arena and opens it again. The closed
+// arena's late rules open no dialog over the arena opened since.
+TEST_F(Arena, AClosedArenasLateRulesOpenNothingOverTheNextArena) {
+    GameArenaLayer* arena = open();
+    server.replyAfter(msg::kArenaRules, 25, sandbox::frame(msg::kArenaRules, Body().str("比武规则")));
+    press("比武说明");
+    advance(21);  // past the lock
+    GameLayerManager::removeLayer(arena, false);
+    advance(0.5);
+    open();
+    advance(5);
+    EXPECT_TRUE(findAll<GameDialog>().empty());
+    EXPECT_FALSE(showsText("比武规则"));
 }
 
 TEST(ArenaPortrait, ThePlayerFiguresHaveLargePortraitsOfTheirOwn) {
