@@ -109,7 +109,7 @@ void GameLivenessDialog::refreshPressed(engine::Ref*, uint32_t) {
 }
 
 void GameLivenessDialog::claimPressed(engine::Ref*, uint32_t) {
-    sendLocked(msg::kClaimTaskPoints, m_task.taskId);
+    m_claims.askLocked(m_task.taskId, m_task.taskId);
 }
 
 void GameLivenessDialog::responeRefreshBeiLv(InputMessage* message) {
@@ -126,6 +126,6 @@ void GameLivenessDialog::responeRefreshBeiLv(InputMessage* message) {
 
 void GameLivenessDialog::responeGetPertaskLiveness(InputMessage*) {
     GameScene::popMessage("领取积分成功", kText);
-    closeButtonEvent(nullptr, 0);
+    if (m_claims.answer()) closeButtonEvent(nullptr, 0);
     GameLivenessLayer::requestOpenLiveness();
 }

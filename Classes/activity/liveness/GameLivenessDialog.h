@@ -5,6 +5,7 @@
 #include "activity/liveness/LivenessMessages.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBaseLayer.h"
+#include "common/RequestBook.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -32,6 +33,9 @@ private:
 
     MessageHandlers m_handlers{this};
     TaskDtoList m_task;
+    // This dialog's claim: a dialog closed meanwhile leaves its late answer to be told, not to
+    // close the dialog of the task opened since.
+    RequestBook<int> m_claims{msg::kClaimTaskPoints};
     float m_factor = 1.0f;
     int m_refreshCost = 0;
     engine::Node* m_content = nullptr;  // child while on the stage

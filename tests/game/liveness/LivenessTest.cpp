@@ -16,6 +16,7 @@
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -208,6 +209,25 @@ TEST_F(Liveness, AClaimShowsThePointsAtTheMultiplierWhichARerollChanges) {
     EXPECT_TRUE(showsText("领取积分成功"));
     EXPECT_TRUE(findAll<GameLivenessDialog>().empty());
     EXPECT_EQ(server.count(msg::kOpenLiveness), opens + 1);
+}
+
+// A claim is slow: past the wait the player closes the dialog and opens a task's dialog again.
+// The closed dialog's late answer is told and the list asked again, but the dialog opened since
+// stays open.
+TEST_F(Liveness, AClosedDialogsLateClaimLeavesTheNextDialogOpen) {
+    GameLivenessDialog* dialog = openClaimDialog();
+    ASSERT_NE(dialog, nullptr);
+    server.replyAfter(msg::kClaimTaskPoints, 25, sandbox::frame(msg::kClaimTaskPoints, Body().i32(0)));
+    press("领取积分");
+    advance(21);  // past the lock
+    dialog->closeButtonEvent(nullptr, 0);
+    advance(0.5);
+    ASSERT_NE(openClaimDialog(), nullptr);
+    int opens = server.count(msg::kOpenLiveness);
+    advance(5);
+    EXPECT_TRUE(showsText("领取积分成功"));
+    EXPECT_EQ(server.count(msg::kOpenLiveness), opens + 1);
+    EXPECT_EQ(findAll<GameLivenessDialog>().size(), 1u) << "the dialog opened since closed";
 }
 
 TEST_F(Liveness, TooLittleGoldForARerollClosesTheDialogAndOffersRecharge) {
