@@ -51,6 +51,9 @@ public:
     void onServicerUpUserMsg(InputMessage* message);
     void onServicerUpOpenPropMsg(InputMessage* message) {}
     void onServicerPushMsg(InputMessage* message);
+    // A leave the legion window no longer waits for (closed past the reply lock) still ends the
+    // membership the rest of the game goes by.
+    void onLegionLeft(InputMessage* message);
     // Shows the window a server message describes (text, list or input; see GameDefDialogRecords.h).
     // No message id is bound to it: a server that wants such windows needs one registered first.
     void onDefDialogMsg(InputMessage* message);

@@ -36,7 +36,11 @@ void QuesAndAnswLayer::onExit() {
 
 void QuesAndAnswLayer::buildContent() {
     m_board = QuestionBoard::create([weak = engine::WeakRef<QuesAndAnswLayer>(this)](int answerId) {
-        if (weak.get()) sendLocked(msg::kQuizAnswer, answerId);
+        QuesAndAnswLayer* self = weak.get();
+        if (!self) return;
+        // Answered: a slow verdict must not let the time run out on the question meanwhile.
+        if (self->m_board) self->m_board->stopCountDown();
+        self->m_answers.askLocked(answerId, answerId);
     });
     addChild(m_board, 2);
 }
@@ -61,7 +65,7 @@ void QuesAndAnswLayer::onAnswer(InputMessage* message) {
     } else {
         GameScene::popMessage("回答错误", kText);
     }
-    closeButtonEvent(nullptr, 0);
+    if (m_answers.answer()) closeButtonEvent(nullptr, 0);
 }
 
 void QuesAndAnswLayer::timeIsOverCallBack() {

@@ -9,6 +9,7 @@
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
 #include "common/QuestionBoard.h"
+#include "common/RequestBook.h"
 
 class QuesAndAnswLayer : public GameDialogBase {
 public:
@@ -34,4 +35,7 @@ private:
     // Built on entering and dropped on leaving, so the frame and its close button stay.
     QuestionBoard* m_board = nullptr;
     bool m_closed = false;
+    // This quiz's answer: a quiz closed meanwhile leaves its late verdict to be told, not to close
+    // the quiz opened since.
+    RequestBook<int> m_answers{msg::kQuizAnswer};
 };

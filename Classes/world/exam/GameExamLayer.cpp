@@ -70,7 +70,8 @@ void GameExamLayer::requestGetQuestion() {
 void GameExamLayer::requestAnswerQuestion(int answerId) {
     // One answer a question: a slow verdict must not let the count-down answer it again.
     if (m_board) m_board->stopCountDown();
-    sendLocked(msg::kExamAnswer, answerId);
+    if (m_answers.awaiting()) return;
+    m_answers.askLocked(answerId, answerId);
 }
 
 void GameExamLayer::requestGetReward() {
@@ -92,6 +93,8 @@ void GameExamLayer::responeGetQuestion(InputMessage* message) {
 }
 
 void GameExamLayer::responeAnswerQuestion(InputMessage* message) {
+    // Whichever dialog asked, the verdict moves the one exam the server runs on.
+    m_answers.answer();
     ExamVerdict verdict;
     readExamVerdict(verdict, message);
     if (verdict.correct) m_correctCount += 1;

@@ -7,6 +7,8 @@
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
 #include "common/QuestionBoard.h"
+#include "common/RequestBook.h"
+#include "world/exam/ExamMessages.h"
 
 namespace engine {
 class Label;
@@ -50,4 +52,7 @@ private:
     engine::Label* m_correctLabel = nullptr;
     int m_correctCount = 0;
     bool m_finished = false;  // the server has no more questions
+    // The answer awaiting its verdict: while it does, the question takes no second one, which the
+    // server would judge as the next question's; a verdict never coming is given up in time.
+    RequestBook<int> m_answers{msg::kExamAnswer};
 };

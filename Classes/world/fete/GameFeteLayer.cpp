@@ -1,6 +1,7 @@
 #include "world/fete/GameFeteLayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -230,16 +231,20 @@ void GameFeteLayer::requestFete(int amountCode) {
     closeDetails();
     int price = m_prices[static_cast<std::size_t>(std::clamp(amountCode, 1, 3) - 1)];
     if (!GameLayerManager::checkGold(this, price)) return;
-    sendLocked(msg::kFete, m_tier + 1, amountCode);
+    m_feasts.askLocked(m_tier, m_tier + 1, amountCode);
 }
 
 void GameFeteLayer::onFete(InputMessage* message) {
+    std::optional<int> tier = m_feasts.answer();
+    // A feast of a window closed since is not this window's to tell.
+    if (!tier) return;
     std::vector<int> won;
     readCountedList(won, message, readInt32Value);
     std::string text = message->getUTF8String();
     int gold = message->getInt32();
     const std::vector<GoodsDto>& prizes = m_tierPrizes[static_cast<std::size_t>(m_tier)];
-    if (!won.empty()) {
+    // Only the tier feasted shows which of its prizes were won.
+    if (!won.empty() && *tier == m_tier) {
         for (std::size_t k = 0; k < prizes.size() && k < static_cast<std::size_t>(kCells); ++k) {
             bool isWon = std::find(won.begin(), won.end(), prizes[k].m_templateId) != won.end();
             if (engine::Node* grey = cell(static_cast<int>(k))->getChildByTag(kGreyTag))

@@ -10,6 +10,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBaseLayer.h"
+#include "common/RequestBook.h"
 #include "common/records/ItemDtos.h"
 #include "engine/render/Sprite.h"
 
@@ -69,5 +70,8 @@ private:
     engine::Label* m_goldBox = nullptr;
     std::array<engine::Label*, 3> m_priceLabels{};
     engine::Sprite* m_frame = nullptr;
+    // The tier each feast was asked for: its result names no tier, and the player may have
+    // switched tabs by the time a late one comes.
+    RequestBook<int> m_feasts{msg::kFete};
     MessageHandlers m_handlers{this};
 };

@@ -155,7 +155,7 @@ void GameCGLayer::buildScreen() {
     addChild(buy, 2, kBuyTag);
 
     UIButtonObject* rank = UIButtonObject::createDefault(
-        this, [](engine::Ref*, uint32_t) { sendLocked(msg::kStagePassRank); }, "闯关排行");
+        this, [this](engine::Ref*, uint32_t) { m_rankAsks.askLocked(true); }, "闯关排行");
     engine::Size button = rank->contentSize();
     rank->setPosition(20 + button.width / 2, 20 + button.height / 2);
     rank->setEnabled(false, {});
@@ -165,7 +165,7 @@ void GameCGLayer::buildScreen() {
     rules->setPosition(40 + button.width * 1.5f, 20 + button.height / 2);
     addChild(rules, 2);
     UIButtonObject* end = UIButtonObject::createDefault(
-        this, [](engine::Ref*, uint32_t) { sendLocked(msg::kStagePassEnd); }, "结束闯关");
+        this, [this](engine::Ref*, uint32_t) { m_endAsks.askLocked(true); }, "结束闯关");
     end->setPosition(win.width - 20 - button.width / 2, 20 + button.height / 2);
     end->setEnabled(false, {});
     addChild(end, 2, kEndTag);
@@ -293,12 +293,14 @@ void GameCGLayer::onAction(InputMessage* message) {
         m_placeFigureDirectly = true;
         sendLocked(msg::kStagePassState);
     } else if (message->getMsgId() == msg::kStagePassEnd) {
+        // The run has ended whichever screen asked; only the screen that asked leaves.
         GameScene::popMessage(message->getUTF8String(), 19.8f);
-        GameLayerManager::removeLayer(this, false);
+        if (m_endAsks.answer()) GameLayerManager::removeLayer(this, false);
     }
 }
 
 void GameCGLayer::onRank(InputMessage* message) {
+    if (!m_rankAsks.answer()) return;
     std::vector<std::string> names;
     readCountedList(names, message, [](std::string& name, InputMessage* m) { name = m->getUTF8String(); });
     std::string text;

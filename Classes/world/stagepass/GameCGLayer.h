@@ -9,6 +9,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
 #include "engine/render/Sprite.h"
 
 namespace msg {
@@ -79,6 +80,10 @@ private:
     int m_entryPrice = 0;
     engine::WeakRef<engine::Node> m_rules;
     bool m_placeFigureDirectly = true;
+    // The ranking and the end of the run asked by this screen: a screen closed meanwhile leaves
+    // its late answers unheard, so they neither open a ranking over this one nor close it.
+    RequestBook<bool> m_rankAsks{msg::kStagePassRank};
+    RequestBook<bool> m_endAsks{msg::kStagePassEnd};
     MessageHandlers m_handlers{this};
 };
 

@@ -192,7 +192,7 @@ void GameTourLayer::requestOpenTourLayer() {
 }
 
 void GameTourLayer::requestTour(int placeId) {
-    sendLocked(msg::kTourTravel, placeId);
+    m_journeys.askLocked(placeId, placeId);
 }
 
 void GameTourLayer::requestTourRefresh() {
@@ -334,6 +334,8 @@ void GameTourLayer::responeTourRefresh(InputMessage*) {
 // ---- A journey ----
 
 void GameTourLayer::responeTour(InputMessage* message) {
+    // Another window's journey: that window has closed since, and this one asked for none.
+    if (!m_journeys.answer()) return;
     TourResult result;
     readTourResult(result, message);
     m_rewards.clear();

@@ -10,6 +10,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "engine/render/Sprite.h"
 #include "world/tour/TourMessages.h"
 
@@ -107,5 +108,7 @@ private:
     engine::Label* m_descriptionLabel = nullptr;
     std::vector<RewardBase> m_rewards;
     std::vector<UnvaluedBase> m_resources;
+    // The place of each journey asked: a late reward is shown only by the window that asked for it.
+    RequestBook<int> m_journeys{msg::kTourTravel};
     MessageHandlers m_handlers{this};
 };

@@ -207,18 +207,24 @@ void GameWorldLayer::onEnterArea(engine::Ref*, uint32_t) {
 }
 
 void GameWorldLayer::onMigrateArea(engine::Ref*, uint32_t) {
-    sendLocked(msg::kWorldMigrate, m_selectedArea);
+    askToMove(m_selectedArea);
     GameLayerManager::removeToplayer(false);
+}
+
+void GameWorldLayer::askToMove(int areaId) {
+    m_moveAsks.askLocked(areaId, areaId);
 }
 
 void GameWorldLayer::onDonateArea(engine::Ref*, uint32_t) {
     GameLayerManager::removeToplayer(false);
-    sendLocked(msg::kWorldDonateOptions);
+    m_donateAsks.askLocked(m_selectedArea);
 }
 
 void GameWorldLayer::onDonateOptions(InputMessage* message) {
+    std::optional<int> asked = m_donateAsks.answer();
     std::optional<DonateValues> values = readDonateValues(message);
-    if (!values) return;
+    // Late options of an area the player has left open nothing over the area tapped since.
+    if (!values || asked != m_selectedArea) return;
     GameLayerManager::addLayer(GameWorldDonatePanel::create(*values, this, &GameWorldLayer::onDonate), false);
 }
 
@@ -244,10 +250,12 @@ void GameWorldLayer::onForceChosen(InputMessage* message) {
     if (GameLayerManager* manager = GameLayerManager::instance())
         manager->m_userData.m_forceId = m_chosenForce;
     m_selectedArea = areaId;
-    sendLocked(msg::kWorldMigrate, m_selectedArea);
+    askToMove(m_selectedArea);
 }
 
 void GameWorldLayer::onMovedHome() {
+    std::optional<int> asked = m_moveAsks.answer();
+    if (!asked) return;
     int step = worldguide::step();
     if (worldguide::showing()) {
         worldguide::showNext(0);
@@ -257,8 +265,12 @@ void GameWorldLayer::onMovedHome() {
         showTown();
     } else if (step == kTownStep) {
         showTown();
+    } else if (*asked == m_selectedArea) {
+        showArea(*asked);
     } else {
-        showArea(m_selectedArea);
+        // The player has tapped another area since: nothing opens under its panel, but the map's
+        // home is no longer the one it draws.
+        sendLocked(msg::kWorldAreas);
     }
 }
 

@@ -12,8 +12,10 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameBackgroundMap.h"
+#include "common/RequestBook.h"
 #include "ui/GameTouchMenu.h"
 #include "world/worldmap/AreaDto.h"
+#include "world/worldmap/WorldMessages.h"
 
 class GameWorldAreaMenuItem;
 class GameWorldDonatePanel;
@@ -67,6 +69,7 @@ private:
     void onDonated(InputMessage* message);
     void onForceChosen(InputMessage* message);
     void onMovedHome();
+    void askToMove(int areaId);
     void showTown();
     void showArea(int areaId);
     long long elapsedSinceCooldowns() const;
@@ -80,5 +83,9 @@ private:
     GameTouchMenu* m_areaMenu = nullptr;  // child while the map is shown
     engine::Sprite* m_marker = nullptr;   // child while the map is shown
     engine::WeakRef<GameWorldChoiceNactionPanel> m_forceChoice;
+    // The area each move and each donation's options were asked for: neither answer names it, and
+    // the player may have tapped another area by the time a late one comes.
+    RequestBook<int> m_moveAsks{msg::kWorldMigrate};
+    RequestBook<int> m_donateAsks{msg::kWorldDonateOptions};
     MessageHandlers m_handlers{this};
 };

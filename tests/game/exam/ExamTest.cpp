@@ -11,6 +11,7 @@
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
 #include "game/arena/FeatureRoad.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -159,6 +160,24 @@ TEST_F(Exam, AnAnswerSentStopsItsCountDown) {
     advance(31);
     EXPECT_EQ(server.count(msg::kExamAnswer), 2);
     EXPECT_EQ(server.lastRequest(msg::kExamAnswer), Body().i32(GameExamLayer::kTimedOut));
+}
+
+// The verdict is slow: past the wait "确定" still stands. A second tap sends no second answer,
+// which the server would take for the next question's; once the verdict comes, the next question
+// is asked once.
+TEST_F(Exam, ASlowVerdictTakesNoSecondAnswerToItsQuestion) {
+    open(question(1, 0, 4));
+    choose(1);
+    server.replyAfter(msg::kExamAnswer, 25, sandbox::frame(msg::kExamAnswer, verdict(true, true)));
+    server.reply(msg::kExamQuestion, question(2, 1, 4));
+    tap("确定");
+    advance(21);  // past the lock
+    choose(2);
+    tap("确定");
+    advance(5);
+    EXPECT_EQ(server.count(msg::kExamAnswer), 1);
+    EXPECT_EQ(server.count(msg::kExamQuestion), 2);
+    EXPECT_TRUE(showsText("2.问题"));
 }
 
 TEST_F(Exam, TheLastCorrectAnswerCountsAndAsksForTheReward) {

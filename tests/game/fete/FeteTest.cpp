@@ -8,6 +8,7 @@
 #include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
 #include "game/area/AreaTest.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "world/fete/GameFeteLayer.h"
@@ -98,6 +99,47 @@ TEST_F(Fete, AFeastChecksGoldAndKeepsOnlyTheWonPrizesInColourUntilClosed) {
     tap("宴请1次");
     advance(0.3);
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(window->greyed(k)) << "nothing won greys nothing";
+}
+
+// A feast of the first tier is slow: past the wait the player switches to the third tier. The
+// late result still tells what was won, but greys nothing among the third tier's prizes.
+TEST_F(Fete, ALateFeastGreysNothingOnTheTierShownSince) {
+    Body tiers;
+    tiers.i32(2);
+    tiers.i32(1).i32(2).append(goods(3001)).append(goods(3002)).i32(0);
+    tiers.i32(3).i32(2).append(goods(3002)).append(goods(3005)).i32(0);
+    for (int t = 0; t < 3; ++t) tiers.i32(3).i32(10).i32(90).i32(400);
+    server.reply(msg::kFeteState, tiers);
+    server.replyAlways(msg::kFeteNotice, winners({"萧萧"}));
+    window = GameFeteLayer::create();
+    GameLayerManager::addLayer(window, false);
+    advance(0.5);
+    server.replyAfter(msg::kFete, 25,
+                      sandbox::frame(msg::kFete, Body().i32(1).i32(3002).str("获得金创药").i32(0)));
+    tap("宴请1次");
+    advance(21);  // past the lock
+    tap("九袋神丐");
+    advance(5);
+    ASSERT_EQ(window->tier(), 2);
+    EXPECT_FALSE(window->greyed(0));
+    EXPECT_FALSE(window->greyed(1)) << "the first tier's result greyed the third tier's prizes";
+    EXPECT_TRUE(showsText("获得金创药")) << "what was won is still told";
+}
+
+// A feast is slow: past the wait the player closes the window and opens it again. The closed
+// window's late result opens no result over the new one.
+TEST_F(Fete, AClosedWindowsLateFeastOpensNoResultOverTheNextWindow) {
+    open();
+    server.replyAfter(msg::kFete, 25,
+                      sandbox::frame(msg::kFete, Body().i32(1).i32(3002).str("获得金创药").i32(0)));
+    tap("宴请1次");
+    advance(21);  // past the lock
+    GameLayerManager::removeLayer(window, false);
+    advance(0.5);
+    open();
+    advance(5);
+    EXPECT_FALSE(showsText("获得金创药"));
+    EXPECT_FALSE(window->greyed(0));
 }
 
 TEST_F(Fete, AShorterNoticeListLeavesNoOldWinners) {

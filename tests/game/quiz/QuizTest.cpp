@@ -7,6 +7,7 @@
 #include "activity/centre/GameHotActivityLayer.h"
 #include "activity/quiz/QuesAndAnswLayer.h"
 #include "common/GameLayerManager.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -93,6 +94,41 @@ TEST_F(Quiz, AWrongAnswerSaysSoAndCloses) {
     EXPECT_EQ(server.lastRequest(msg::kQuizAnswer), Body().i32(12));
     EXPECT_TRUE(showsText("回答错误"));
     expectClosedAndCentreAsked(lists);
+}
+
+// The verdict is slow: past the wait the player closes the quiz and opens it again. The closed
+// quiz's late verdict is still told, but does not close the quiz opened since.
+TEST_F(Quiz, AClosedQuizsLateVerdictLeavesTheNextQuizOpen) {
+    server.reply(msg::kQuizQuestion, question(60000, 4));
+    QuesAndAnswLayer* quiz = open();
+    ASSERT_NE(quiz, nullptr);
+    choose(quiz, 1);
+    server.replyAfter(msg::kQuizAnswer, 25, sandbox::frame(msg::kQuizAnswer, Body().boolean(false)));
+    tap("确定");
+    advance(21);  // past the lock
+    closeQuiz(*this);
+    server.reply(msg::kQuizQuestion, question(60000, 4));
+    ASSERT_NE(open(), nullptr);
+    advance(5);
+    EXPECT_TRUE(showsText("回答错误"));
+    EXPECT_EQ(findAll<QuesAndAnswLayer>().size(), 1u) << "the new quiz closed";
+}
+
+// An answer just before the time is up, with the server slow to judge it: the time running out
+// meanwhile does not close the quiz as unanswered; the verdict does.
+TEST_F(Quiz, AnAnswerSentStopsTheCountDown) {
+    server.reply(msg::kQuizQuestion, question(5000, 4));
+    QuesAndAnswLayer* quiz = open();
+    ASSERT_NE(quiz, nullptr);
+    choose(quiz, 1);
+    server.replyAfter(msg::kQuizAnswer, 8, sandbox::frame(msg::kQuizAnswer, Body().boolean(false)));
+    tap("确定");
+    advance(6);
+    EXPECT_FALSE(showsText("时间已到"));
+    EXPECT_EQ(findAll<QuesAndAnswLayer>().size(), 1u);
+    advance(3);
+    EXPECT_TRUE(showsText("回答错误"));
+    EXPECT_TRUE(findAll<QuesAndAnswLayer>().empty());
 }
 
 TEST_F(Quiz, ARadioWithoutAnAnswerHasNothingToSend) {

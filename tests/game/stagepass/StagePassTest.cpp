@@ -10,6 +10,7 @@
 #include "entry/main/GameMainLayer.h"
 #include "entry/unlock/GameUnopenedFun.h"
 #include "game/area/AreaTest.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "world/stagepass/GameCGLayer.h"
@@ -133,6 +134,35 @@ TEST_F(StagePass, EndingTheRunLeavesTheScreen) {
     advance(0.3);
     EXPECT_TRUE(showsText("闯关结束"));
     EXPECT_TRUE(findAll<GameCGLayer>().empty());
+}
+
+// The ranking, then the end of the run, are slow: past the wait the player closes the screen and
+// opens it again. The closed screen's late answers neither open a ranking over the new screen nor
+// close it.
+TEST_F(StagePass, AClosedScreensLateAnswersLeaveTheNextScreenAsItIs) {
+    struct Case {
+        int id;
+        const char* button;
+        Body reply;
+    };
+    const Case cases[] = {{msg::kStagePassRank, "闯关排行", Body().i32(1).str("独孤求败")},
+                          {msg::kStagePassEnd, "结束闯关", Body().str("闯关结束")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        open(state(0, 0, 0));
+        server.replyAfter(c.id, 25, sandbox::frame(c.id, c.reply));
+        tap(c.button);
+        advance(21);  // past the lock
+        GameLayerManager::removeLayer(screen, false);
+        advance(0.5);
+        open(state(0, 0, 0));
+        advance(5);
+        EXPECT_TRUE(findAll<GameScrollViewDialog>().empty());
+        EXPECT_EQ(findAll<GameCGLayer>().size(), 1u) << "the new screen closed";
+        for (GameLayer* layer : findAll<GameScrollViewDialog>()) GameLayerManager::removeLayer(layer, false);
+        for (GameLayer* layer : findAll<GameCGLayer>()) GameLayerManager::removeLayer(layer, false);
+        advance(0.5);
+    }
 }
 
 // The activity strip's "闯关" opens it once the server grants feature 18; the sample server

@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "entry/topup/GameEnergyLayer.h"
 #include "game/arena/FeatureRoad.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -196,6 +197,22 @@ TEST_F(Travel, TheRewardDialogDrawsTheFirstResourceAndTheFirstItem) {
     }
     travel({});
     EXPECT_TRUE(dialogs().empty()) << "nothing won, nothing shown";
+}
+
+// A journey is slow: past the wait the player closes the window and opens it again. The closed
+// window's late reward opens no reward dialog over the new one.
+TEST_F(Travel, AClosedWindowsLateJourneyOpensNoRewardOverTheNextWindow) {
+    open();
+    server.replyAfter(msg::kTourTravel, 25,
+                      sandbox::frame(msg::kTourTravel, travelled({.items = {"还魂丹"}})));
+    tap("游历");
+    advance(21);  // past the lock
+    GameLayerManager::removeLayer(window, false);
+    advance(0.5);
+    open();
+    advance(5);
+    EXPECT_TRUE(dialogs().empty()) << "the closed window's reward shown over the new one";
+    EXPECT_FALSE(showsText("还魂丹"));
 }
 
 TEST_F(Travel, EmptyAndShortListsLeaveNothingStaleAndNothingToSend) {

@@ -3,6 +3,7 @@
 #include "base/GameFadebox.h"
 #include "common/GameDialog.h"
 #include "game/worldmap/WorldMapTest.h"
+#include "sandbox/Frame.h"
 #include "world/worldmap/GameWorldChoiceNactionPanel.h"
 #include "world/worldmap/GameWorldDonatePanel.h"
 
@@ -101,6 +102,22 @@ TEST_F(WorldDonate, TooLittleCopperSendsNothing) {
     auto* offer = dynamic_cast<GameDialog*>(GameLayerManager::getTopLayer());
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->text(), "铜钱不足，通过摇钱或者元宝兑换获得一些铜钱吧。");
+}
+
+// 洛阳's donation options are slow: past the wait the player opens 长安's panel. The late options
+// open no donation over it.
+TEST_F(WorldDonate, LateOptionsOpenNoDonationOverAnotherAreasPanel) {
+    server.reply(msg::kWorldAreas, areaList({{.id = 2}, {.id = 4, .name = "长安"}}));
+    openMap();
+    server.replyAfter(msg::kWorldDonateOptions, 30,
+                      sandbox::frame(msg::kWorldDonateOptions, donateOptions()));
+    tapBuilding(2);
+    tap("捐赠");
+    advance(25);  // past the lock, and the toast saying so has gone
+    tapBuilding(4);
+    advance(6);
+    EXPECT_TRUE(findAll<GameWorldDonatePanel>().empty()) << "a donation opened over 长安's panel";
+    EXPECT_TRUE(showsText("长安"));
 }
 
 TEST_F(WorldDonate, OptionsThatAreNotPairsOpenNoDialog) {

@@ -3,6 +3,7 @@
 #include "activity/centre/GameHotActivityLayer.h"
 #include "game/main/MainScreenFixture.h"
 #include "game/worldmap/WorldMapTest.h"
+#include "sandbox/Frame.h"
 #include "world/area/GameAreaLayer.h"
 #include "world/worldmap/GameWorldAreaInfoPanel.h"
 
@@ -48,6 +49,29 @@ TEST_F(WorldMapEntry, AMoveHomeOutsideTheGuideOpensTheNewArea) {
     EXPECT_EQ(server.lastRequest(msg::kWorldMigrate), Body().i32(4));
     ASSERT_NE(areaShown(), nullptr);
     EXPECT_EQ(areaShown()->requestedArea(), 4);
+}
+
+// The move to 长安 is slow: past the wait the player opens 洛阳's panel. The late answer was for
+// 长安, so it opens no area under 洛阳's panel, and the map asks its areas again for the new home.
+TEST_F(WorldMapEntry, ALateMoveHomeOpensNoAreaUnderAnotherAreasPanel) {
+    enterGame();
+    server.reply(msg::kWorldAreas, areaList({{.id = 4, .name = "长安"}, {.id = 2, .name = "洛阳"}}));
+    GameWorldLayer* map = openWorld();
+    ASSERT_NE(map, nullptr);
+    server.replyAfter(msg::kWorldMigrate, 25, sandbox::frame(msg::kWorldMigrate, Body()));
+    tapNode(map->areaItem(4));
+    ASSERT_TRUE(tap("迁移"));
+    advance(21);  // past the lock
+    tapNode(map->areaItem(2));
+    int listsAsked = server.count(msg::kWorldAreas);
+    server.reply(msg::kWorldAreas,
+                 areaList({{.id = 4, .name = "长安", .home = true}, {.id = 2, .name = "洛阳"}}));
+    advance(5);
+    EXPECT_EQ(areaShown(), nullptr) << "an area opened under the panel of another";
+    EXPECT_EQ(mainScreen()->bodyLayer(), map);
+    EXPECT_NE(dynamic_cast<GameWorldAreaInfoPanel*>(GameLayerManager::getTopLayer()), nullptr);
+    EXPECT_EQ(server.count(msg::kWorldAreas), listsAsked + 1);
+    EXPECT_EQ(server.count(msg::kWorldMigrate), 1);
 }
 
 TEST_F(WorldMapEntry, TheActivityButtonClearsItsNoticeAndOpensTheCentre) {
