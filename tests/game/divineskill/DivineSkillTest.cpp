@@ -382,6 +382,23 @@ TEST_F(DivineEquip, AnEmptySlotListsWhatFitsAndWearsThePick) {
     EXPECT_TRUE(showsText("无可用装备"));
 }
 
+// The offer for an empty slot is slow: it comes past the lock, once the player is on another
+// general. It was the first general's slot that asked, so it opens nothing over the second one.
+TEST_F(DivineEquip, ALateOfferOfASlotLeftBehindOpensNoDialogOverAnotherGeneral) {
+    showGenerals(5, 0);
+    server.replyAfter(510008, 25, server.samples().repliesTo(510008, Body().i32(4).bytes()).at(0));
+    tapNode(tab()->slotButton(4));
+    advance(21);
+    std::vector<GeneralNode*> column = findAll<GeneralNode>();
+    ASSERT_GE(column.size(), 2u);
+    tapNode(column[1]);
+    advance(6);
+    ASSERT_NE(tab()->generalInfo().generalId(), 301);
+    EXPECT_TRUE(findAll<SGGeneralUseEquipLayer>().empty()) << "the first general's offer over the second";
+    tapNode(tab()->slotButton(4));
+    EXPECT_EQ(findAll<SGGeneralUseEquipLayer>().size(), 1u) << "the slot asks again and opens its offer";
+}
+
 TEST_F(DivineEquip, AFilledSlotOffersToLookChangeAndTakeOff) {
     showGenerals(5, 0);
     tapNode(tab()->slotButton(1));
