@@ -230,13 +230,20 @@ void SGEquipLayer::onGeneralClick(engine::Ref* sender, uint32_t) {
     auto* node = dynamic_cast<GeneralNode*>(sender);
     if (!node || !node->generalDto()) return;
     m_selectedGeneral = node->tag();
+    askGeneral(node->generalDto()->m_generalId);
+}
+
+void SGEquipLayer::askGeneral(long long generalId) {
     long long player = GameLayerManager::instance() ? GameLayerManager::instance()->m_userData.m_userId : 0;
-    requestSGGeneralInfo(player, node->generalDto()->m_generalId);
+    m_generalAsks.askLocked(generalId, player, generalId);
 }
 
 // ---- One general ----
 
 void SGEquipLayer::responeSGGeneralInfo(InputMessage* message) {
+    std::optional<long long> asked = m_generalAsks.answer();
+    const GeneralDto* selected = selectedGeneralDto();
+    if (!asked || (selected && selected->m_generalId != *asked)) return;
     SGGeneralDto general;
     readSGGeneralDto(general, message);
     if (message->overrun()) return;
@@ -386,8 +393,7 @@ void SGEquipLayer::onTakeoffClick(engine::MenuItem*) {
 
 void SGEquipLayer::onEquipMsg(InputMessage*) {
     GeneralDto* general = selectedGeneralDto();
-    long long player = GameLayerManager::instance() ? GameLayerManager::instance()->m_userData.m_userId : 0;
-    requestSGGeneralInfo(player, general ? general->m_generalId : m_generalInfo.generalId());
+    askGeneral(general ? general->m_generalId : m_generalInfo.generalId());
 }
 
 void SGEquipLayer::responeSGItemListWithType(InputMessage* message) {

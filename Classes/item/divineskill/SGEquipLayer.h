@@ -68,6 +68,7 @@ private:
     GeneralDto* selectedGeneralDto();
     // The instance worn in a slot of the general shown, if any.
     std::optional<long long> wornIn(int slot) const;
+    void askGeneral(long long generalId);
     // Asks the divine skills that fit a slot of the general shown.
     void askOffer(int slot);
 
@@ -93,6 +94,9 @@ private:
         bool operator==(const SlotAsked&) const = default;
     };
     RequestBook<SlotAsked> m_offerAsks{msg::kDivineOffer};
+    // The general each load was asked for: one that comes once another general is picked is not
+    // drawn over him.
+    RequestBook<long long> m_generalAsks{msg::kDivineGeneral};
     engine::WeakRef<GameDetailsInfoLayer> m_tipLayer;
     // The slot button the pop-up menu was last opened for.
     engine::WeakRef<engine::Node> m_Node;
