@@ -85,14 +85,8 @@ private:
     EquipMagicDto* m_equippedItem = nullptr;  // in m_generalInfo
     engine::WeakRef<engine::Node> m_selectMark;
     int m_markedSlot = 0;  // the slot the mark stands on; 0: none
-    // The slot each offer was asked for: the offer names nothing, and one that comes once the
-    // player is on another general or slot opens no dialog over it.
-    struct SlotAsked {
-        long long generalId = 0;
-        int slot = 0;
-        std::optional<long long> wornUid;
-        bool operator==(const SlotAsked&) const = default;
-    };
+    // The slot each offer was asked for: one that comes once the player is on another general or
+    // slot opens no dialog over it.
     RequestBook<SlotAsked> m_offerAsks{msg::kDivineOffer};
     // The general each load was asked for: one that comes once another general is picked is not
     // drawn over him.
