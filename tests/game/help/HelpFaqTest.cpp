@@ -115,7 +115,7 @@ TEST_F(HelpDeskTest, APageAskedAgainAfterTheWaitIsListedOnce) {
     ASSERT_NE(questions, nullptr);
     ASSERT_EQ(questions->entries().size(), 8u) << "the first page";
     // Long frames: the wait gives up before the slow server answers.
-    advance(21, 1.0f);
+    advance(21, 0.25f);
     questions->table()->reloadData();
     settleHttp(*this);
     settleHttp(*this);
