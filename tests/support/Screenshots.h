@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,10 +11,13 @@
 
 namespace game::test {
 
-// The folder asked for, or empty when no screenshots are wanted.
+// The folder asked for, made when it is missing; empty when no screenshots are wanted.
 inline std::string screenshotFolder() {
     const char* folder = std::getenv("WUXIA_SCREENSHOTS");
-    return folder ? folder : "";
+    if (!folder || !*folder) return "";
+    std::error_code ignored;  // a folder that cannot be made fails where the picture is written
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
 }
 
 // A context the director draws into, attached; null when no screenshots are wanted or no GL

@@ -2,10 +2,9 @@
 // and a screenshot of each into WUXIA_SCREENSHOTS when it is set.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/render/OffscreenContext.h"
 #include "game/battle/BattleTest.h"
+#include "support/Screenshots.h"
 
 namespace game::test::battle {
 namespace {
@@ -21,15 +20,15 @@ TEST_F(BattleScreenshot, MidReplayAndResultPanel) {
     advance(0.5);
     auto* fight = dynamic_cast<GameFight*>(GameLayerManager::getTopLayer());
     ASSERT_NE(fight, nullptr);
-    const char* folder = std::getenv("WUXIA_SCREENSHOTS");
-    std::string prefix = folder ? std::string(folder) + "/" : std::string();
+    const std::string folder = screenshotFolder();
+    const std::string prefix = folder + "/";
     for (int i = 0; i < 2000 && fight->operationsLeft() > 10; ++i) frame();
     advance(0.45);
     for (engine::Sprite* sprite : findAll<engine::Sprite>()) {
         EXPECT_FALSE(sprite->isMissingPicture() && sprite->isVisibleOnScreen())
             << "a battle picture is missing";
     }
-    if (folder) {
+    if (!folder.empty()) {
         EXPECT_TRUE(gl->saveScreenshot(prefix + "battle_replay.png"));
     }
     for (int i = 0; i < 6000 && !resultPanel(fight)->isVisible(); ++i) frame();
@@ -39,7 +38,7 @@ TEST_F(BattleScreenshot, MidReplayAndResultPanel) {
         EXPECT_FALSE(sprite->isMissingPicture() && sprite->isVisibleOnScreen())
             << "a result picture is missing";
     }
-    if (folder) {
+    if (!folder.empty()) {
         EXPECT_TRUE(gl->saveScreenshot(prefix + "battle_result.png"));
     }
 }
