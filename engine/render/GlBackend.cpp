@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -98,6 +99,20 @@ bool hasExtension(std::string_view name) {
     return false;
 }
 
+// Mesa's software rasteriser (llvmpipe) fills an unturned quad as a rectangle, a row at a time,
+// only when the quad's two triangles reach its triangle setup side by side; a quad whose
+// triangles arrive apart is rasterised as two triangles whose edges are tested block by block,
+// which cost a frame of 200 labels more than their shading. It takes a draw's vertices in pieces of
+// a few kilobytes, cut between triangles: from 21 quads a draw on, quads straddle the cuts, while
+// every quad of a draw of 20 or fewer stays whole. (It also keeps to triangles in any window with
+// a depth buffer: `gl::requestContextAttributes` asks for none.)
+constexpr int kSoftwareQuadsPerRun = 20;
+
+bool isSoftwareRasteriser() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).starts_with("llvmpipe");
+}
+
 // GL takes an offset into the bound buffer in a pointer's place; the number is never an address.
 const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -176,6 +191,7 @@ bool GlBackend::init() {
     GLfloat range[2] = {1, 1};
     glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
     m_lineWidthMax = std::max(1.f, range[1]);
+    m_quadsPerRun = isSoftwareRasteriser() ? kSoftwareQuadsPerRun : 0;
     return true;
 }
 
@@ -300,10 +316,15 @@ void GlBackend::drawBatch(const Renderer& frame, const Batch& batch, float scale
             m_boundLineWidth = width;
         }
     }
+    // A batch's triangles are its quads, six indices each, so a run never splits a quad.
+    uint32_t run = batch.indexCount;
+    if (mode == GL_TRIANGLES && m_quadsPerRun > 0) run = static_cast<uint32_t>(m_quadsPerRun) * 6;
     std::size_t indexSize = m_wideIndices ? sizeof(uint32_t) : sizeof(uint16_t);
-    glDrawElements(mode, static_cast<GLsizei>(batch.indexCount),
-                   m_wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                   bufferOffset(batch.firstIndex * indexSize));
+    for (uint32_t done = 0; done < batch.indexCount; done += run) {
+        glDrawElements(mode, static_cast<GLsizei>(std::min(run, batch.indexCount - done)),
+                       m_wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                       bufferOffset((batch.firstIndex + done) * indexSize));
+    }
     ++m_drawCalls;
 }
 

@@ -24,8 +24,11 @@ public:
     void setClearColor(Color4F color) { m_clear = color; }
 
     void draw(const Renderer& frame) override;
-    // Draw calls issued by the last frame.
+    // Batches the last frame drew, each with its own state: one draw call a batch, except on the
+    // software rasteriser, which is handed a batch's quads in runs (`quadsPerRun`).
     int lastDrawCalls() const { return m_drawCalls; }
+    // The most quads one draw call hands to GL; 0 for no limit.
+    int quadsPerRun() const { return m_quadsPerRun; }
 
 private:
     struct Program {
@@ -46,6 +49,7 @@ private:
     int m_drawCalls = 0;
     uint32_t m_generation = 0;
     float m_lineWidthMax = 1;
+    int m_quadsPerRun = 0;
     // State set within one frame, so that consecutive batches skip calls that change nothing.
     int m_boundProgram = -1;
     uint32_t m_boundTexture = 0;

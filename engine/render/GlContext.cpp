@@ -1,6 +1,7 @@
 #include "engine/render/GlContext.h"
 
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <cstring>
 #include <vector>
@@ -50,6 +51,14 @@ void setAvailable(bool value) {
 
 uint32_t generation() {
     return g_generation;
+}
+
+void requestContextAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 uint32_t uploadTexture(const Image& image, bool repeat, bool linear) {

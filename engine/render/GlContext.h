@@ -16,6 +16,11 @@ void setAvailable(bool available);
 // Changes with every context; 0 before the first.
 uint32_t generation();
 
+// Asks SDL, before a window for GL is made, for the GLES 2 context the backend draws through,
+// with no depth or stencil buffer: nothing is drawn with either test, and beside a depth buffer
+// the software rasteriser fills every quad as two triangles (see GlBackend.cpp).
+void requestContextAttributes();
+
 // Uploads straight-alpha pixels as a premultiplied RGBA texture; returns its name.
 uint32_t uploadTexture(const Image& image, bool repeat, bool linear);
 // Replaces the pixels of a rectangle of an uploaded texture with the straight-alpha pixels of

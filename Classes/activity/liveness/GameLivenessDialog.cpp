@@ -109,7 +109,7 @@ void GameLivenessDialog::refreshPressed(engine::Ref*, uint32_t) {
 }
 
 void GameLivenessDialog::claimPressed(engine::Ref*, uint32_t) {
-    sendLocked(msg::kClaimTaskPoints, m_task.taskId);
+    m_claimAsks.askLocked(m_task.taskId, m_task.taskId);
 }
 
 void GameLivenessDialog::responeRefreshBeiLv(InputMessage* message) {
@@ -125,6 +125,11 @@ void GameLivenessDialog::responeRefreshBeiLv(InputMessage* message) {
 }
 
 void GameLivenessDialog::responeGetPertaskLiveness(InputMessage*) {
+    if (!m_claimAsks.answer()) {
+        // Another task's points were claimed: the window lists the day again, this dialog stays.
+        GameLivenessLayer::requestOpenLiveness();
+        return;
+    }
     GameScene::popMessage("领取积分成功", kText);
     closeButtonEvent(nullptr, 0);
     GameLivenessLayer::requestOpenLiveness();

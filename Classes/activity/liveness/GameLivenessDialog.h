@@ -5,6 +5,7 @@
 #include "activity/liveness/LivenessMessages.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBaseLayer.h"
+#include "common/RequestBook.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -32,6 +33,8 @@ private:
 
     MessageHandlers m_handlers{this};
     TaskDtoList m_task;
+    // The claims this dialog asked: a closed dialog's late claim is not this task's.
+    RequestBook<int> m_claimAsks{msg::kClaimTaskPoints};
     float m_factor = 1.0f;
     int m_refreshCost = 0;
     engine::Node* m_content = nullptr;  // child while on the stage

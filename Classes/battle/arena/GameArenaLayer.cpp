@@ -245,7 +245,7 @@ void GameArenaLayer::responeClearCD(InputMessage* message) {
 }
 
 void GameArenaLayer::introBtnCallBack(engine::Ref*, uint32_t) {
-    sendLocked(msg::kArenaRules);
+    m_rulesAsks.askLocked(0);
 }
 
 void GameArenaLayer::combWinBtnCallBack(engine::Ref*, uint32_t) {
@@ -288,6 +288,7 @@ void GameArenaLayer::responeInfo(InputMessage* message) {
             responeGetLastSeasonReward(message);
             break;
         case msg::kArenaRules:
+            if (!m_rulesAsks.answer()) return;
             GameDialog::create(message->getUTF8String(), nullptr, GameDialog::Callback(), true, "活动说明");
             break;
         default:

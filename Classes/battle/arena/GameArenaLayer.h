@@ -9,6 +9,7 @@
 #include "common/CoolDown.h"
 #include "common/GameDialogBase.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
 
 class UIButtonObject;
 class UIPanelBox;
@@ -72,6 +73,8 @@ private:
     MessageHandlers m_reportHandlers{this};  // from construction: reports arrive under the replay
     MessageHandlers m_handlers{this};        // while in the scene
     CoolDown m_clear{this, CoolDown::kQueueClear};
+    // The rules this arena asked for: a closed arena's late rules open no pop-up over the next.
+    RequestBook<int> m_rulesAsks{msg::kArenaRules};
 
     UIPanelBox* m_mainPanel = nullptr;
     UIPanelBox* m_reportPanel = nullptr;

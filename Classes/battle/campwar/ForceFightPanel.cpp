@@ -60,6 +60,7 @@ void ForceFightPanel::onEnter() {
 
 void ForceFightPanel::onExit() {
     m_handlers.clear();
+    m_joinAsks.forget();
     removeAllChildren();
     m_joinBtn = nullptr;
     engine::Layer::onExit();
@@ -119,10 +120,11 @@ void ForceFightPanel::controlCallback(engine::Ref* sender, uint32_t) {
 }
 
 void ForceFightPanel::requestEnterForceFight() {
-    sendLocked(msg::kCampWarEnter);
+    m_joinAsks.askLocked(0);
 }
 
 void ForceFightPanel::responeEnterForceFight(InputMessage* message) {
+    if (!m_joinAsks.answer()) return;
     long long start = message->getInt64();
     if (start <= 0) GameScene::popMessage("势力战已开始");
     GameLayerManager::addLayer(ForceFightLayer::create(start), false);

@@ -6,6 +6,7 @@
 
 #include "base/MessageHandlers.h"
 #include "battle/campwar/CampWarMessages.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
 
 class UIButtonObject;
@@ -36,6 +37,9 @@ protected:
 
 private:
     MessageHandlers m_handlers{this};
+    // The joins asked while the panel is shown: a join the player left with the panel opens no
+    // battlefield when its answer comes late.
+    RequestBook<int> m_joinAsks{msg::kCampWarEnter};
     std::string m_text;
     long long m_startMillis = 0;
     long long m_receivedAt = 0;

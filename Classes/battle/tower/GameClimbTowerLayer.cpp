@@ -261,11 +261,11 @@ void GameClimbTowerLayer::requestOpenTowerLayer() {
 }
 
 void GameClimbTowerLayer::requestRecord() {
-    sendLocked(msg::kClimbRecord);
+    m_recordAsks.askLocked(0);
 }
 
 void GameClimbTowerLayer::requestStrategy() {
-    sendLocked(msg::kClimbStrategy, m_floor);
+    m_strategyAsks.askLocked(m_floor, m_floor);
 }
 
 void GameClimbTowerLayer::requestBuyTimes() {
@@ -277,7 +277,7 @@ void GameClimbTowerLayer::requestGoFighting() {
 }
 
 void GameClimbTowerLayer::requestEndClimb() {
-    sendLocked(msg::kClimbEnd);
+    m_endAsks.askLocked(0);
 }
 
 void GameClimbTowerLayer::comingTower(engine::Ref*, uint32_t) {
@@ -406,6 +406,7 @@ void GameClimbTowerLayer::drawFormation(const MatrixInfo& matrix, bool mine) {
 }
 
 void GameClimbTowerLayer::responeRecord(InputMessage* message) {
+    if (!m_recordAsks.answer()) return;
     std::vector<std::string> texts;
     readCountedList(texts, message, readText);
     std::string text;
@@ -414,6 +415,7 @@ void GameClimbTowerLayer::responeRecord(InputMessage* message) {
 }
 
 void GameClimbTowerLayer::responeStrategy(InputMessage* message) {
+    if (!m_strategyAsks.answer()) return;
     ClimbStrategy strategy;
     readClimbStrategy(strategy, message);
     std::string text =
@@ -429,6 +431,7 @@ void GameClimbTowerLayer::responeBuyTimes(InputMessage* message) {
 }
 
 void GameClimbTowerLayer::responeEndClimb(InputMessage*) {
+    if (!m_endAsks.answer()) return;
     GameScene::popMessage("你已放弃此次爬塔");
     engine::RefPtr<GameClimbTowerLayer> keep(this);
     GameLayerManager::removeLayer(this, false);

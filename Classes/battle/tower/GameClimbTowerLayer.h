@@ -11,6 +11,7 @@
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialogBase.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
 
 namespace engine {
 class Label;
@@ -89,6 +90,10 @@ private:
     void closeTip();
 
     MessageHandlers m_handlers{this};
+    // What this climb asked: a closed climb's late record or strategy opens no pop-up over the
+    // next climb, and its late end does not close it.
+    RequestBook<int> m_recordAsks{msg::kClimbRecord}, m_strategyAsks{msg::kClimbStrategy},
+        m_endAsks{msg::kClimbEnd};
     int m_group = -1;
     int m_floor = 0;
     int m_entryPrice = 0;

@@ -1,5 +1,7 @@
 #include "item/divineskill/SGDecomposeLayer.h"
 
+#include <optional>
+
 #include <fmt/printf.h>
 
 #include "base/GameScene.h"
@@ -29,8 +31,7 @@ SGDecomposeLayer* SGDecomposeLayer::create(engine::Size size) {
 SGDecomposeLayer::SGDecomposeLayer() : SGItemPanel(kLook) {}
 
 void SGDecomposeLayer::requestDecomposeEquipment(const EquipMagicDto& item, int mode) {
-    m_decomposedQuality = item.m_quality;
-    sendLocked(msg::kDivineDecompose, item.instanceId(), mode);
+    m_decomposeAsks.askLocked(item.m_quality, item.instanceId(), mode);
 }
 
 std::string SGDecomposeLayer::selectedText(const EquipMagicDto& item) const {
@@ -86,9 +87,10 @@ void SGDecomposeLayer::closeDialogCallBack(bool yes) {
 void SGDecomposeLayer::responeDecomposeEquipment(InputMessage* message) {
     std::string name = message->getUTF8String();
     int count = message->getInt32();
-    if (message->overrun()) return;
-    std::string text = fmt::sprintf("<font color='#%X'>%s </font>X%d",
-                                    getQualityColorToInt(m_decomposedQuality), markupEscape(name), count);
+    std::optional<int> quality = m_decomposeAsks.answer();
+    if (message->overrun() || !quality) return;
+    std::string text = fmt::sprintf("<font color='#%X'>%s </font>X%d", getQualityColorToInt(*quality),
+                                    markupEscape(name), count);
     GameScene::popMessageWithGameLabel(GameLabelTTF::create(text, place::kFont, 19.8f));
     m_selectedItem = nullptr;
     requestOpenDecomposeLayer();

@@ -24,5 +24,7 @@ protected:
     void onActionReply(InputMessage* message) override { responeDecomposeEquipment(message); }
 
 private:
-    int m_decomposedQuality = 0;
+    // The quality of the item each decomposing was asked for: the answer names only what it gave,
+    // and is told in the colour of the item it came from.
+    RequestBook<int> m_decomposeAsks{msg::kDivineDecompose};
 };

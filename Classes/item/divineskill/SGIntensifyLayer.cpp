@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
@@ -29,7 +30,13 @@ SGIntensifyLayer* SGIntensifyLayer::create(engine::Size size) {
 SGIntensifyLayer::SGIntensifyLayer() : SGItemPanel(kLook) {}
 
 void SGIntensifyLayer::requestIntensifyEquipment(const EquipMagicDto& item, int mode) {
-    sendLocked(msg::kDivineIntensify, item.instanceId(), mode);
+    m_intensifyAsks.askLocked(item.instanceId(), item.instanceId(), mode);
+}
+
+void SGIntensifyLayer::onExit() {
+    // The tab asks its lists afresh when shown again, and they already count what was intensified.
+    m_intensifyAsks.forget();
+    SGItemPanel::onExit();
 }
 
 std::string SGIntensifyLayer::selectedText(const EquipMagicDto& item) const {
@@ -78,10 +85,12 @@ void SGIntensifyLayer::responeIntensifyEquipment(InputMessage* message) {
     std::string text = message->getUTF8String();
     EquipMagicDto item;
     readEquipMagicDto(item, message);
-    if (message->overrun()) return;
+    std::optional<long long> asked = m_intensifyAsks.answer();
+    if (message->overrun() || !asked) return;
     toast(text);
-    if (!m_selectedItem) return;
-    *m_selectedItem = item;
+    EquipMagicDto* intensified = shownItem(*asked);
+    if (!intensified) return;
+    *intensified = item;
     // The pages spent are counted here until the tab is opened again; an unknown quality spends
     // none, and a count never goes below nothing.
     int i = divineQualityIndex(item.m_quality);

@@ -17,10 +17,16 @@ public:
     void closeDialogCallBack(bool yes);
 
 protected:
+    void onExit() override;
     std::string selectedText(const EquipMagicDto& item) const override;
     std::string bonusText(const EquipMagicDto& item) const override;
     engine::Node* priceLabel(int k) const override;
     bool buttonEnabled() const override;
     void onButton() override;
     void onActionReply(InputMessage* message) override { responeIntensifyEquipment(message); }
+
+private:
+    // The item each intensifying was asked for: the answer is that item's record, and the player
+    // may have picked another by the time it comes.
+    RequestBook<long long> m_intensifyAsks{msg::kDivineIntensify};
 };

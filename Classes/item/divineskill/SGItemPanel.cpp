@@ -107,6 +107,19 @@ void SGItemPanel::onOpenReply(InputMessage* message) {
     drawLeftPanel();
 }
 
+EquipMagicDto* SGItemPanel::shownItem(long long instanceId) {
+    auto* pages = m_rightBox ? dynamic_cast<GamePageView*>(m_rightBox->getChildByTag(kPageViewTag)) : nullptr;
+    if (!pages) return nullptr;
+    for (int p = 0; p < pages->getPageCount(); ++p) {
+        auto* page = dynamic_cast<SGItemPage*>(pages->getGamePageLayer(p));
+        if (!page) continue;
+        for (EquipMagicDto& item : page->items()) {
+            if (item.instanceId() == instanceId) return &item;
+        }
+    }
+    return nullptr;
+}
+
 int SGItemPanel::modeCost(int mode) const {
     int i = mode - 2;
     return i >= 0 && i < static_cast<int>(m_modeCosts.size()) ? m_modeCosts[static_cast<std::size_t>(i)] : 0;

@@ -75,6 +75,8 @@ protected:
 
     void requestOpen();
     void onOpenReply(InputMessage* message);
+    // The item of that id on the pages shown, or null.
+    EquipMagicDto* shownItem(long long instanceId);
     void closeTip();
     // The yuanbao of mode 2 or 3; 0 before the prices are known.
     int modeCost(int mode) const;

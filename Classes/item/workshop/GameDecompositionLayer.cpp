@@ -6,7 +6,6 @@
 #include "base/util/QualityColor.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "item/workshop/WorkshopParts.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UICheckBox.h"
@@ -132,10 +131,15 @@ void GameDecompositionLayer::onDecomposition(engine::Ref*, uint32_t) {
     if (!chosen) return;
     int modeId = chosen->id;
     if (!checkEachGold(this, {m_sureSuccess ? m_decomposition->surePrice : 0, chosen->price})) return;
-    sendLocked(msg::kDecompose, m_equip->m_uid, m_decomposition->rate, m_sureSuccess, modeId);
+    m_decomposeAsks.askLocked(m_equip->m_uid, m_equip->m_uid, m_decomposition->rate, m_sureSuccess, modeId);
 }
 
 void GameDecompositionLayer::onMsg(InputMessage* message) {
+    if (!m_decomposeAsks.answer()) {
+        // Another item is gone: the workshop lists what is left, and this dialog's item stays.
+        if (GameUPgradesLayer* workshop = window()) workshop->callGetList();
+        return;
+    }
     message->getInt32();
     int crystals = message->getInt32();
     if (message->overrun()) return;

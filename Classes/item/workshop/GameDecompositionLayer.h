@@ -3,7 +3,9 @@
 // the workshop page is loaded again without the item.
 #pragma once
 
+#include "common/RequestBook.h"
 #include "item/workshop/WorkshopDialog.h"
+#include "item/workshop/WorkshopMessages.h"
 
 namespace engine {
 class LabelAtlas;
@@ -39,4 +41,6 @@ private:
     bool m_sureSuccess = false;
     // An index into the modes: they are the workshop's and a new list may replace them.
     int m_mode = -1;
+    // The item each decomposing was asked for: a closed dialog's late answer is not this one's.
+    RequestBook<long long> m_decomposeAsks{msg::kDecompose};
 };

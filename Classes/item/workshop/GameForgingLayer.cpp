@@ -8,7 +8,6 @@
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameGuideLayer.h"
 #include "entry/guide/GameNewbieGuideManager.h"
@@ -165,13 +164,13 @@ void GameForgingLayer::onUpEquip(engine::Ref*, uint32_t) {
     if (GameLayerManager::checkCoin(this, m_equip->forgeCost()) &&
         (!m_sureSuccess || GameLayerManager::checkGold(this, m_updata->surePrice))) {
         // The server is told the rate it showed, sure success or not.
-        sendLocked(msg::kForgeUp, m_equip->m_uid, m_updata->rate, m_sureSuccess);
+        m_upAsks.askLocked(m_equip->m_uid, m_equip->m_uid, m_updata->rate, m_sureSuccess);
     }
     GameGuideLayer::toShowNextGuide(0);
 }
 
 void GameForgingLayer::onDownEquip(engine::Ref*, uint32_t) {
-    sendLocked(msg::kForgeDown, m_equip->m_uid);
+    m_downAsks.askLocked(m_equip->m_uid, m_equip->m_uid);
 }
 
 void GameForgingLayer::goto_Genius(bool yes) {
@@ -182,6 +181,7 @@ void GameForgingLayer::goto_Genius(bool yes) {
 }
 
 void GameForgingLayer::onUpMsg(InputMessage* message) {
+    if (!m_upAsks.answer()) return;
     if (!message->getbool()) {
         std::string text = message->getUTF8String();
         GameDialog::create(text, this, &GameForgingLayer::goto_Genius);
@@ -202,6 +202,7 @@ void GameForgingLayer::onUpMsg(InputMessage* message) {
 }
 
 void GameForgingLayer::onDownMsg(InputMessage* message) {
+    if (!m_downAsks.answer()) return;
     int copper = message->getInt32();
     EquipDto equip;
     readEquipDto(equip, message);

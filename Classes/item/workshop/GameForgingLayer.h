@@ -3,7 +3,9 @@
 // dialog stays open and shows the renewed item after every step.
 #pragma once
 
+#include "common/RequestBook.h"
 #include "item/workshop/WorkshopDialog.h"
+#include "item/workshop/WorkshopMessages.h"
 
 class UIButtonObject;
 class UICheckBox;
@@ -47,4 +49,7 @@ private:
     engine::LabelAtlas* m_rateLabel = nullptr;  // child
     UIButtonObject* m_upButton = nullptr;       // child
     float m_costX = 0;                          // left edge of the cost lines
+    // This dialog's steps, by the item they were asked for: a closed dialog's late answer is not
+    // the next dialog's, whose item it would take the place of.
+    RequestBook<long long> m_upAsks{msg::kForgeUp}, m_downAsks{msg::kForgeDown};
 };

@@ -7,7 +7,6 @@
 #include "base/util/QualityColor.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "item/workshop/WorkshopParts.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UICheckBox.h"
@@ -226,17 +225,18 @@ void GameGrownupLayer::onGrownup(engine::Ref*, uint32_t) {
     if (!checkEachGold(this, {m_sureSuccess ? m_grownUp->surePrice : 0, m_halve ? m_grownUp->halvePrice : 0,
                               chosen->price}))
         return;
-    sendLocked(msg::kTemper, m_equip->m_uid, m_grownUp->rate, m_sureSuccess ? kSureFlag : 0, modeId, m_halve);
+    m_temperAsks.askLocked(m_equip->m_uid, m_equip->m_uid, m_grownUp->rate, m_sureSuccess ? kSureFlag : 0,
+                           modeId, m_halve);
 }
 
 void GameGrownupLayer::onConfirm(engine::Ref* sender, uint32_t) {
     auto* button = dynamic_cast<UIButtonObject*>(sender);
     if (!button) return;
-    sendLocked(msg::kTemperChoose, m_equip->m_uid, button->tag() - kKeepTag);
+    m_chooseAsks.askLocked(m_equip->m_uid, m_equip->m_uid, button->tag() - kKeepTag);
 }
 
 void GameGrownupLayer::onDegeneration(engine::Ref*, uint32_t) {
-    sendLocked(msg::kTemperDegenerate, m_equip->m_uid);
+    m_degenerateAsks.askLocked(m_equip->m_uid, m_equip->m_uid);
 }
 
 void GameGrownupLayer::onClearCD(engine::Ref*, uint32_t) {
@@ -251,7 +251,21 @@ void GameGrownupLayer::onTimeOver() {
     rebuild();
 }
 
+bool GameGrownupLayer::asked(int msgId) {
+    switch (msgId) {
+        case msg::kTemper:
+            return m_temperAsks.answer().has_value();
+        case msg::kTemperChoose:
+            return m_chooseAsks.answer().has_value();
+        case msg::kTemperDegenerate:
+            return m_degenerateAsks.answer().has_value();
+        default:
+            return false;
+    }
+}
+
 void GameGrownupLayer::onMsg(InputMessage* message) {
+    if (!asked(message->getMsgId())) return;
     switch (message->getMsgId()) {
         case msg::kTemper: {
             int bonus = message->getInt32();

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "common/CoolDown.h"
+#include "common/RequestBook.h"
 #include "item/workshop/WorkshopDialog.h"
+#include "item/workshop/WorkshopMessages.h"
 
 class UIButtonObject;
 namespace engine {
@@ -42,6 +44,8 @@ protected:
     void build() override;
 
 private:
+    // Whether the answer now arriving is of a step this dialog asked.
+    bool asked(int msgId);
     bool pending() const { return m_equip->pendingTemper() >= 0; }
     std::string bonusText(int bonus) const;
     float drawTop();
@@ -53,6 +57,10 @@ private:
     GrownUp* m_grownUp = nullptr;  // the workshop's, kept alive with it
     CoolDown m_clear{this, CoolDown::kQueueClear};
     int m_clearCdPrice = 0;
+    // This dialog's steps, by the item they were asked for: a closed dialog's late answer is not
+    // the next dialog's, whose item it would take the place of.
+    RequestBook<long long> m_temperAsks{msg::kTemper}, m_chooseAsks{msg::kTemperChoose},
+        m_degenerateAsks{msg::kTemperDegenerate};
     engine::LabelAtlas* m_rateLabel = nullptr;  // child
     bool m_sureSuccess = false;
     bool m_halve = false;

@@ -71,11 +71,14 @@ void LegionInfoPanel::onMsg(InputMessage* message) {
             readInfo(message);
             draw();
             break;
-        case msg::kLegionRename:
+        case msg::kLegionRename: {
+            std::optional<std::string> name = m_renameAsks.answer();
+            if (!name) return;
             GameScene::popMessage("成功修改帮派名称!");
-            m_legionName = m_newName;
+            m_legionName = std::move(*name);
             draw();
             break;
+        }
         case msg::kLegionBadgeRename:
             GameScene::popMessage("成功修改帮徽名称!");
             draw();
@@ -88,7 +91,7 @@ void LegionInfoPanel::onMsg(InputMessage* message) {
             GameScene::popMessage("已退出帮派!");
             // Legion chat and the legion-war entry go by this id: the player is out now.
             if (GameLayerManager* manager = GameLayerManager::instance()) manager->m_userData.m_legionId = 0;
-            GameLayerManager::removeToplayer();
+            closeWindow();
             break;
         case msg::kLegionDissolve:
             m_dissolveLeft = message->getInt64();
@@ -110,6 +113,18 @@ void LegionInfoPanel::onMsg(InputMessage* message) {
         default:
             break;
     }
+}
+
+void LegionInfoPanel::closeWindow() {
+    // The window this tab is in, with whatever the player has opened over it since: the answer
+    // may come once a question or another screen is on top.
+    GameLayer* window = nullptr;
+    for (engine::Node* node = parent(); node && !window; node = node->parent())
+        window = dynamic_cast<GameLayer*>(node);
+    if (!window) return;
+    engine::RefPtr<LegionInfoPanel> self(this);
+    GameLayerManager::removeTo(window);
+    GameLayerManager::removeLayer(window);
 }
 
 void LegionInfoPanel::readInfo(InputMessage* message) {
@@ -274,7 +289,8 @@ void LegionInfoPanel::onNewName(engine::Node*, std::optional<std::string> text) 
 
 void LegionInfoPanel::onRenameAnswer(bool ok) {
     // The panel is a tab, not a stacked screen: nothing is popped if the player goes to recharge.
-    if (ok && GameLayerManager::checkGold(nullptr, m_renameCost)) sendLocked(msg::kLegionRename, m_newName);
+    if (ok && GameLayerManager::checkGold(nullptr, m_renameCost))
+        m_renameAsks.askLocked(m_newName, m_newName);
 }
 
 void LegionInfoPanel::controlUpgradeBadge(engine::Ref*, uint32_t) {

@@ -9,7 +9,9 @@
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
+#include "legion/window/LegionMessages.h"
 
 class GameTextView;
 
@@ -58,6 +60,8 @@ public:
 
 private:
     void readInfo(InputMessage* message);
+    // Leaving the legion closes the legion window.
+    void closeWindow();
     void draw();
     void drawFacts();
     void drawOfficers();
@@ -71,4 +75,7 @@ private:
     engine::Node* m_drawing = nullptr;  // child
     engine::Node* m_buttons = nullptr;  // child
     MessageHandlers m_handlers{this};
+    // The name each rename asked for: the answer names none, and the leader may have asked for
+    // another by the time it comes.
+    RequestBook<std::string> m_renameAsks{msg::kLegionRename};
 };

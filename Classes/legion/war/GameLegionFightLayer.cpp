@@ -149,7 +149,7 @@ void GameLegionFightLayer::onMsg(InputMessage* message) {
             onFigures(message);
             break;
         case msg::kLegionWarMatch:
-            GameScene::popMessage("正在匹配中...");
+            if (m_matchAsks.answer()) GameScene::popMessage("正在匹配中...");
             break;
         case msg::kLegionWarLog:
             onLogEntry(message);
@@ -284,5 +284,5 @@ void GameLegionFightLayer::controlFilter(engine::Ref* sender, uint32_t) {
 }
 
 void GameLegionFightLayer::controlMatch(engine::Ref*, uint32_t) {
-    sendLocked(msg::kLegionWarMatch);
+    m_matchAsks.askLocked(0);
 }

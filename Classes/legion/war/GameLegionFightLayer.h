@@ -10,8 +10,10 @@
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
 #include "engine/text/Label.h"
 #include "legion/war/LegionWarRecords.h"
+#include "legion/window/LegionMessages.h"
 
 class GameChatScrollView;
 class GameLabelTTF;
@@ -83,4 +85,6 @@ private:
     // Room news arrives whatever covers the screen; figures and matching only while it shows.
     MessageHandlers m_handlers{this};
     MessageHandlers m_stageHandlers{this};
+    // The matching this room asked for: a left room's late answer is not this room's.
+    RequestBook<int> m_matchAsks{msg::kLegionWarMatch};
 };

@@ -56,6 +56,7 @@ void LegionFightPanel::onEnter() {
 
 void LegionFightPanel::onExit() {
     m_handlers.clear();
+    m_joinAsks.forget();
     removeAllChildren();
     m_box = nullptr;
     m_joinButton = nullptr;
@@ -73,6 +74,7 @@ void LegionFightPanel::onMsg(InputMessage* message) {
             draw();
             break;
         case msg::kLegionWarJoin:
+            if (!m_joinAsks.answer()) return;
             GameLayerManager::addLayer(GameLegionFightLayer::create(), false);
             KLegionExploitStore_HasChange = true;
             break;
@@ -113,5 +115,5 @@ void LegionFightPanel::controlGlory(engine::Ref*, uint32_t) {
 }
 
 void LegionFightPanel::controlJoin(engine::Ref*, uint32_t) {
-    sendLocked(msg::kLegionWarJoin);
+    m_joinAsks.askLocked(0);
 }

@@ -6,7 +6,9 @@
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
+#include "legion/window/LegionMessages.h"
 
 class UIButtonObject;
 
@@ -39,4 +41,7 @@ private:
 
     engine::Node* m_box = nullptr;  // child
     MessageHandlers m_handlers{this};
+    // The joins asked while the tab is shown: a join the player left with the tab or the window
+    // opens no war room when its answer comes late.
+    RequestBook<int> m_joinAsks{msg::kLegionWarJoin};
 };

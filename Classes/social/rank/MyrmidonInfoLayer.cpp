@@ -9,7 +9,6 @@
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "common/records/GeneralDto.h"
 #include "engine/scene/Director.h"
 #include "social/rank/RankMessages.h"
@@ -108,10 +107,11 @@ engine::Node* MyrmidonInfoLayer::slotFrame(int slot) const {
 }
 
 void MyrmidonInfoLayer::requestJiaJiangInfo(long long ownerId, long long generalId) {
-    sendUnlocked(msg::kRankGeneralDetail, ownerId, generalId);
+    m_detailAsks.askUnlocked(generalId, ownerId, generalId);
 }
 
 void MyrmidonInfoLayer::responeJiaJiangInfo(InputMessage* message) {
+    if (!m_detailAsks.answer()) return;
     GeneralDto general;
     readGeneralDto(general, message);
     std::vector<EquipDto> equips;

@@ -7,8 +7,10 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "common/records/ItemDtos.h"
 #include "engine/text/Label.h"
+#include "social/rank/RankMessages.h"
 
 class GameDetailsInfoLayer;
 
@@ -68,4 +70,7 @@ private:
     std::vector<std::pair<std::string, engine::Label*>> m_values;
     bool m_built = false;
     MessageHandlers m_handlers{this};
+    // The general this dialog asked about: the request has no lock, so the player may close a slow
+    // dialog and open another general's before the first answer comes.
+    RequestBook<long long> m_detailAsks{msg::kRankGeneralDetail};
 };

@@ -1,4 +1,6 @@
 // Pixels drawn through a real GLES 2 context.
+#include <GLES2/gl2.h>
+
 #include <filesystem>
 
 #include "engine/render/DrawNode.h"
@@ -317,14 +319,29 @@ TEST_F(GlDraw, LinesHaveTheirWidthAndColour) {
     EXPECT_TRUE(near(pixelAt(shot, 5, 20), {0, 0, 0, 255})) << "before the start";
 }
 
+// The software rasteriser is handed a batch's quads in runs: a run's end, the last one short,
+// loses no quad.
 TEST_F(GlDraw, SpritesOfOneTextureTakeOneDrawCall) {
     auto* texture = Texture2D::create(solidPicture(4, 4, {255, 255, 0, 255}));
-    for (int i = 0; i < 200; ++i) spriteAt(scene, texture, {float(i % 20) * 4, float(i / 20) * 4});
+    constexpr int kSprites = 207;
+    for (int i = 0; i < kSprites; ++i) spriteAt(scene, texture, {float(i % 20) * 4, float(i / 20) * 4});
     Image shot = draw();
     EXPECT_EQ(context->backend().lastDrawCalls(), 1);
-    EXPECT_TRUE(near(pixelAt(shot, 1, 1), {255, 255, 0, 255}));
-    EXPECT_TRUE(near(pixelAt(shot, 79, 39), {255, 255, 0, 255})) << "the last sprite";
+    for (int i = 0; i < kSprites; ++i)
+        ASSERT_TRUE(near(pixelAt(shot, (i % 20) * 4 + 2, (i / 20) * 4 + 2), {255, 255, 0, 255}))
+            << "sprite " << i;
     EXPECT_TRUE(near(pixelAt(shot, 81, 39), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(pixelAt(shot, 30, 42), {0, 0, 0, 255})) << "past the last sprite";
+}
+
+// Nothing is drawn with a depth or stencil test, and a depth buffer keeps the software rasteriser
+// from filling quads as rectangles.
+TEST_F(GlDraw, TheWindowHasNoDepthOrStencilBuffer) {
+    GLint depth = -1, stencil = -1;
+    glGetIntegerv(GL_DEPTH_BITS, &depth);
+    glGetIntegerv(GL_STENCIL_BITS, &stencil);
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(stencil, 0);
 }
 
 // Each figure draws its shadow and then its name, as a row of fighters does. Figures apart share

@@ -12,6 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "entry/topup/GameEnergyLayer.h"
 #include "game/arena/FeatureRoad.h"
+#include "sandbox/Frame.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UITimeController.h"
@@ -278,6 +279,20 @@ TEST(ArenaPortrait, ThePlayerFiguresHaveLargePortraitsOfTheirOwn) {
     EXPECT_EQ(getLargerImageFromLittlerImage("xixueqi"), "role_3");
     EXPECT_EQ(getLargerImageFromLittlerImage("moxuanhan"), "role_0");
     EXPECT_EQ(getLargerImageFromLittlerImage("nvxia"), "nvxia");
+}
+
+// The rules are slow: past the wait the player closes the arena and opens it again. The closed
+// arena's late rules open no pop-up over the arena opened since.
+TEST_F(Arena, AClosedArenasLateRulesOpenNothingOverTheNextOne) {
+    GameArenaLayer* arena = open();
+    server.replyAfter(msg::kArenaRules, 25, sandbox::frame(msg::kArenaRules, Body().str("比武规则")));
+    press("比武说明");
+    advance(21);
+    tap(arena->closeButton());
+    advance(0.3);
+    open();
+    advance(5);
+    EXPECT_TRUE(findAll<GameDialog>().empty()) << "the closed arena's rules over the new one";
 }
 
 }  // namespace

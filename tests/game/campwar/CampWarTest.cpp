@@ -18,6 +18,7 @@
 #include "common/GameLayerManager.h"
 #include "engine/widgets/TableView.h"
 #include "game/arena/FeatureRoad.h"
+#include "sandbox/Frame.h"
 #include "social/chat/GameChatMessageCache.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -400,6 +401,21 @@ TEST_F(CampWarPanels, JoiningAStartedWarOpensTheBattlefieldAtOnce) {
     ASSERT_EQ(findAll<ForceFightLayer>().size(), 1u);
     EXPECT_TRUE(findAll<ForceFightLayer>()[0]->started());
     EXPECT_EQ(server.count(msg::kCampWarTurn), 1);
+}
+
+// Joining is slow: past the wait the player closes the panel's window and opens it again. The
+// join he left with the closed window opens no battlefield over the new one.
+TEST_F(CampWarPanels, AClosedPanelsLateJoinOpensNoBattlefield) {
+    GameDialogBase* host = openPanelHost();
+    advance(0.5);
+    server.replyAfter(msg::kCampWarEnter, 25, sandbox::frame(msg::kCampWarEnter, Body().i64(0)));
+    tap("参战");
+    advance(21);
+    tap(host->closeButton());
+    advance(0.3);
+    openPanelHost();
+    advance(5);
+    EXPECT_TRUE(findAll<ForceFightLayer>().empty()) << "the closed window's join opened the battlefield";
 }
 
 TEST_F(CampWarPanels, TheRankingListsItsRowsAndPaysItsReward) {

@@ -5,7 +5,10 @@
 
 #include <vector>
 
+#include <fmt/printf.h>
+
 #include "base/GameLabelTTF.h"
+#include "base/util/QualityColor.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/GamePageView.h"
@@ -18,6 +21,7 @@
 #include "item/divineskill/SGGeneralUseEquipLayer.h"
 #include "item/divineskill/SGIntensifyLayer.h"
 #include "item/divineskill/SGItemPage.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -275,6 +279,27 @@ TEST_F(DivineSkill, IntensifyingSpendsPagesButNeverBelowNothing) {
     EXPECT_EQ(panel()->pageItems().at(1).m_count, 12);
 }
 
+// Intensifying item 1 is slow: past the wait the player picks item 2. The late record is item 1's:
+// it lands on item 1, never in item 2's place, so the next intensify still goes at item 2.
+TEST_F(DivineSkill, ALateIntensifyLandsOnItsOwnItemNotOnThePickSince) {
+    server.reply(840033, items({magic(1, 3, 0, false, 5), magic(2, 3, 0, false, 5)}));
+    press("强化");
+    tapItem(0);
+    pickMode(1);
+    server.replyAfter(840034, 25,
+                      sandbox::frame(840034, Body().str("强化成功").append(magic(1, 3, 4, false, 5))));
+    press("强 化");
+    advance(21);
+    tapItem(1);
+    advance(5);
+    ASSERT_NE(panel()->selectedItem(), nullptr);
+    EXPECT_EQ(panel()->selectedItem()->m_uid, 2) << "item 1's record took item 2's place";
+    EXPECT_EQ(shownPage()->items().at(0).intensifyBonus(), 4);
+    pickMode(1);
+    press("强 化");
+    EXPECT_EQ(server.lastRequest(840034), Body().i64(2).i32(1));
+}
+
 // ---- Decomposing ----
 
 TEST_F(DivineSkill, DecomposeAsksOnlyWhatTheItemNeeds) {
@@ -315,6 +340,23 @@ TEST_F(DivineSkill, DecomposePricesShowThePagesOfThePickedItem) {
     EXPECT_TRUE(richShows("<font color='#FF7F00'>(免费)</font><font color='#FFFF00'>(残页x1)</font>"));
     EXPECT_TRUE(richShows("<font color='#FF7F00'>(20元宝)</font><font color='#FFFF00'>(残页x3)</font>"));
     EXPECT_TRUE(richShows("<font color='#FF7F00'>(50元宝)</font><font color='#FFFF00'>(残页x6)</font>"));
+}
+
+// Decomposing item 1 is slow: past the wait the player decomposes item 2, of another quality.
+// Item 1's late gain is told in item 1's colour, not in item 2's.
+TEST_F(DivineSkill, ALateDecomposeIsToldInTheColourOfItsOwnItem) {
+    server.replyAlways(840033, items({magic(1, 3, 0, false, 5), magic(2, 4, 0, false, 5)}));
+    press("分解");
+    tapItem(0);
+    pickMode(1);
+    server.replyAfter(840035, 25, sandbox::frame(840035, Body().str("手抄的残页").i32(3)));
+    press("分 解");
+    advance(21);
+    tapItem(1);
+    pickMode(1);
+    press("分 解");
+    advance(3.5);
+    EXPECT_TRUE(richShows(fmt::sprintf("<font color='#%X'>手抄的残页 </font>X3", getQualityColorToInt(3))));
 }
 
 // ---- Equipping ----

@@ -4,6 +4,7 @@
 #include "common/GameDialog.h"
 #include "legion/info/LegionInfoPanel.h"
 #include "legion/window/LegionFlags.h"
+#include "sandbox/Frame.h"
 #include "tests/game/legion/LegionFixture.h"
 
 namespace game::test {
@@ -60,6 +61,22 @@ TEST_F(LegionInfo, AMemberMayOnlyLeaveAndTheLegionIdGoesWithHim) {
     EXPECT_TRUE(toasted("已退出帮派!"));
     EXPECT_EQ(alive.get(), nullptr);
     EXPECT_EQ(player().m_legionId, 0);
+}
+
+// Leaving is slow: past the wait the player asks to leave again, and the question is up when the
+// first answer comes. The answer closes the legion window he has left, not the question over it.
+TEST_F(LegionInfo, ALateLeaveClosesTheLegionWindowNotTheDialogOverIt) {
+    openInfo(false, info(0));
+    server.replyAfter(msg::kLegionLeave, 25, sandbox::frame(msg::kLegionLeave, Body()));
+    press("退出帮派");
+    press("确定");
+    advance(21);
+    press("退出帮派");
+    ASSERT_EQ(findAll<GameDialog>().size(), 1u);
+    engine::WeakRef<GameLegionLayer> alive(window);
+    advance(5);
+    EXPECT_EQ(alive.get(), nullptr) << "the legion window stays open after leaving";
+    EXPECT_TRUE(findAll<GameDialog>().empty());
 }
 
 TEST_F(LegionInfo, TheDissolveCountdownCountsFromTheReplyAndReloadsAtZero) {
@@ -130,6 +147,27 @@ TEST_F(LegionInfo, RenamingChecksTheNameThenAsksThePriceThenTheGold) {
     EXPECT_EQ(server.lastRequest(msg::kLegionRename), Body().str("逍遥山庄"));
     EXPECT_TRUE(toasted("成功修改帮派名称!"));
     EXPECT_TRUE(showsText("逍遥山庄"));
+}
+
+// A rename is slow: past the wait the leader asks for another name, which the server refuses. The
+// late answer is the first name's: the tab shows that one, never the refused one.
+TEST_F(LegionInfo, ALateRenameShowsTheNameItWasAskedFor) {
+    openInfo(true);
+    player().m_gold = 1000;
+    server.replyAfter(msg::kLegionRename, 25, sandbox::frame(msg::kLegionRename, Body()));
+    press("修改名称");
+    typeIntoDialog("逍遥山庄");
+    press("确定");
+    press("确定");
+    advance(21);
+    server.reply(msg::kLegionRename, sandbox::errorFrame(msg::kLegionRename, "名称已被使用"));
+    press("修改名称");
+    typeIntoDialog("蜀山剑派");
+    press("确定");
+    press("确定");
+    advance(5);
+    EXPECT_TRUE(showsText("逍遥山庄"));
+    EXPECT_FALSE(showsText("蜀山剑派")) << "the refused name shown as the legion's";
 }
 
 TEST_F(LegionInfo, UpgradingTheBadgeAsksThePriceAndReloads) {

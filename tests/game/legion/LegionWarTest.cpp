@@ -8,6 +8,7 @@
 #include "legion/war/GameLegionFightLayer.h"
 #include "legion/war/LegionFightPanel.h"
 #include "legion/window/LegionFlags.h"
+#include "sandbox/Frame.h"
 #include "social/chat/GameChatScrollView.h"
 #include "tests/game/legion/LegionFixture.h"
 #include "ui/UIRadio.h"
@@ -175,6 +176,37 @@ TEST_F(LegionWar, AnEndAlreadyPassedIsNotAskedAgain) {
     EXPECT_TRUE(showsText("00:00:00"));
     EXPECT_EQ(server.count(msg::kLegionWarFigures), asked);
     EXPECT_FALSE(war->matchButton()->isEnabled());
+}
+
+// Joining is slow: past the wait the player closes the legion window, then opens it again on the
+// war tab. The join he left with the closed window opens no war room over the new one.
+TEST_F(LegionWar, ALateJoinOfAClosedWindowOpensNoRoom) {
+    openTab();
+    server.replyAfter(msg::kLegionWarJoin, 25, sandbox::frame(msg::kLegionWarJoin, Body()));
+    press("参战");
+    advance(21);
+    tap(window->closeButton());
+    advance(0.5);
+    openTab();
+    advance(5);
+    EXPECT_TRUE(findAll<GameLegionFightLayer>().empty()) << "the closed window's join opened the room";
+}
+
+// Matching is slow: past the wait the player leaves the room and enters the war again. The left
+// room's late answer never tells the new room that matching is under way.
+TEST_F(LegionWar, ALeftRoomsLateMatchingIsNotToldInTheNextRoom) {
+    GameLegionFightLayer* war = enterWar(players({{1001, "李逍遥"}}));
+    ASSERT_NE(war, nullptr);
+    server.replyAfter(msg::kLegionWarMatch, 25, sandbox::frame(msg::kLegionWarMatch, Body()));
+    press("开始匹配");
+    advance(21);
+    tap(war->closeButton());
+    advance(0.3);
+    server.reply(msg::kLegionWarEnter, entry(1001, "李逍遥"));
+    press("参战");
+    advance(5);
+    ASSERT_EQ(findAll<GameLegionFightLayer>().size(), 1u);
+    EXPECT_FALSE(toasted("正在匹配中...")) << "the left room's matching told in the new one";
 }
 
 TEST_F(LegionWar, MatchingAndLeaving) {

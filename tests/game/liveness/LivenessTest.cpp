@@ -16,6 +16,7 @@
 #include "entry/main/GameMainLayer.h"
 #include "entry/menu/GameMenuLayer.h"
 #include "entry/menu/MenuTags.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -208,6 +209,37 @@ TEST_F(Liveness, AClaimShowsThePointsAtTheMultiplierWhichARerollChanges) {
     EXPECT_TRUE(showsText("领取积分成功"));
     EXPECT_TRUE(findAll<GameLivenessDialog>().empty());
     EXPECT_EQ(server.count(msg::kOpenLiveness), opens + 1);
+}
+
+// Claiming one task's points is slow: past the wait the player closes its dialog and opens the
+// other task's. The first task's late answer never closes that dialog as though its points were
+// claimed.
+TEST_F(Liveness, AClosedDialogsLateClaimLeavesTheNextTasksDialogOpen) {
+    Body tasks = Body().i32(2);
+    for (auto [id, name] : {std::pair{kTrialTask, "完成一次试炼"}, std::pair{kTrialTask + 1, "完成一次比武"}})
+        tasks.i32(id).str(name).str("").i32(10).i32(1).i32(1).boolean(true).boolean(false);
+    server.reply(msg::kOpenLiveness, tasks.boolean(false).boolean(false).i32(50).f32(1.0f).i32(10).i32(0));
+    GameLivenessLayer::requestOpenLiveness();
+    advance(0.5);
+    auto claimButtons = [this] {
+        std::vector<UIButtonObject*> found;
+        for (UIButtonObject* b : findAll<UIButtonObject>())
+            if (b->isVisibleOnScreen() && b->getButtonLabelText() == "可领取") found.push_back(b);
+        return found;
+    };
+    ASSERT_EQ(claimButtons().size(), 2u);
+    tapNode(*this, claimButtons()[0]);
+    server.replyAfter(msg::kClaimTaskPoints, 25, sandbox::frame(msg::kClaimTaskPoints, Body()));
+    press("领取积分");
+    advance(21);
+    ASSERT_EQ(findAll<GameLivenessDialog>().size(), 1u);
+    tapNode(*this, findAll<GameLivenessDialog>()[0]->closeButton());
+    tapNode(*this, claimButtons().at(1));
+    ASSERT_EQ(findAll<GameLivenessDialog>().size(), 1u);
+    advance(5);
+    EXPECT_EQ(findAll<GameLivenessDialog>().size(), 1u)
+        << "the first task's claim closed the second's dialog";
+    EXPECT_FALSE(showsText("领取积分成功"));
 }
 
 TEST_F(Liveness, TooLittleGoldForARerollClosesTheDialogAndOffersRecharge) {

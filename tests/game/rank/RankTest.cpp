@@ -2,9 +2,11 @@
 // ranked general's detail with its equipment.
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameLayerManager.h"
+#include "sandbox/Frame.h"
 #include "social/rank/GameRankLayer.h"
 #include "social/rank/MyrmidonInfoLayer.h"
 #include "support/GameTest.h"
+#include "ui/UIButtonObject.h"
 
 namespace game::test {
 namespace {
@@ -155,10 +157,11 @@ protected:
         for (int i = 0; i < 7; ++i) body.i32(0);
         return body.i32(820).i32(0).i32(0);
     }
-    static Body detail(int starValue, std::initializer_list<Body> equips) {
+    static Body detail(int starValue, std::initializer_list<Body> equips, long long id = 7,
+                       std::string_view name = "天剑") {
         Body body = Body()
-                        .i64(7)
-                        .str("天剑")
+                        .i64(id)
+                        .str(name)
                         .str("tianjian")
                         .i32(60)
                         .i32(52000)
@@ -244,6 +247,24 @@ TEST_F(RankedGeneral, EachSlotShowsItsTypeAndATouchShowsTheFirstItemsTip) {
     EXPECT_NE(layer->m_tipLayer->text().find("乌金靴"), std::string::npos);
     EXPECT_EQ(findAll<GameDetailsInfoLayer>().size(), 1u) << "the first tip closed";
     EXPECT_NE(layer->m_slotMark, firstMark);
+}
+
+// One general's details are slow: the player closes the dialog and opens another general's. The
+// first general's late details never fill the second one's dialog.
+TEST_F(RankedGeneral, ALateDetailOfAClosedDialogNeverFillsTheNextGeneralsDialog) {
+    server.replyAfter(msg::kRankGeneralDetail, 10, sandbox::frame(msg::kRankGeneralDetail, detail(35, {})));
+    MyrmidonInfoLayer* first = MyrmidonInfoLayer::create(201, 7);
+    GameLayerManager::addLayer(first, false);
+    advance(0.5);
+    tap(first->closeButton());
+    advance(0.3);
+    server.reply(msg::kRankGeneralDetail, detail(35, {}, 8, "地刀"));
+    MyrmidonInfoLayer* second = MyrmidonInfoLayer::create(202, 8);
+    GameLayerManager::addLayer(second, false);
+    advance(12);
+    EXPECT_FALSE(showsText("天剑")) << "the closed dialog's general in the next one";
+    EXPECT_TRUE(showsText("地刀"));
+    EXPECT_EQ(server.lastRequest(msg::kRankGeneralDetail), Body().i64(202).i64(8));
 }
 
 }  // namespace

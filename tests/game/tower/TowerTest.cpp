@@ -347,6 +347,33 @@ TEST_F(Tower, TheRecordTheStrategyAndTheRulesOpenInScrollDialogs) {
     EXPECT_EQ(top<GameScrollViewDialog>()->title(), "爬塔说明");
 }
 
+// Each of the climb's answers is slow: past the wait the player closes the climb and opens it
+// again. The closed climb's late record or strategy opens no pop-up over the new one, and its late
+// end never closes it.
+TEST_F(Tower, AClosedClimbsLateAnswersLeaveTheNextClimbAlone) {
+    struct Case {
+        int id;
+        const char* button;
+    };
+    for (Case c : {Case{msg::kClimbRecord, "挑战记录"}, Case{msg::kClimbStrategy, "爬塔攻略"},
+                   Case{msg::kClimbEnd, "结束爬塔"}}) {
+        SCOPED_TRACE(c.button);
+        GameClimbTowerLayer* climb = openClimb(1);
+        ASSERT_NE(climb, nullptr);
+        server.replyAfter(c.id, 25, server.samples().repliesTo(c.id).at(0));
+        press(c.button);
+        advance(21);
+        tap(climb->closeButton());
+        advance(0.3);
+        openClimb(1);
+        advance(5);
+        EXPECT_EQ(top<GameScrollViewDialog>(), nullptr) << "the closed climb's pop-up over the new one";
+        EXPECT_NE(top<GameClimbTowerLayer>(), nullptr) << "the closed climb's end closed the new one";
+        while (GameLayerManager::getTopLayer()) GameLayerManager::removeToplayer(true);
+        advance(4);
+    }
+}
+
 TEST_F(Tower, UsedUpEntriesHandTheClimbBackToTheEntryScreen) {
     Climb done;
     done.usedUp = true;

@@ -12,6 +12,7 @@
 #include "item/workshop/GameForgingLayer.h"
 #include "item/workshop/GameGrownupLayer.h"
 #include "item/workshop/GamePunchLayer.h"
+#include "sandbox/Frame.h"
 #include "support/Tour.h"
 #include "tests/game/workshop/WorkshopTest.h"
 #include "ui/UICheckBox.h"
@@ -156,6 +157,29 @@ TEST_F(Dialogs, ForgingTwoLevelsAndFailure) {
     EXPECT_EQ(findAll<GameForgingLayer>().size(), 0u);
 }
 
+// Forging the sword is slow: past the wait the player closes its dialog and opens the next card's.
+// The sword's late record is the sword's: the next dialog and card keep their own item, whose
+// "升级" still forges it.
+TEST_F(Dialogs, ALateForgeOfAClosedDialogNeverTakesTheNextItemsPlace) {
+    openOn(kShowForge);
+    server.replyAfter(840002, 25,
+                      sandbox::frame(840002, Body().boolean(true).i64(0).boolean(false).boolean(false).append(
+                                                 equip(kSword, 4, "玄铁剑", true, 0, -1, 0))));
+    press("升级");
+    advance(21);
+    tapNode(top<GameForgingLayer>()->closeButton());
+    pressCard(1);
+    ASSERT_NE(top<GameForgingLayer>(), nullptr);
+    long long next = dynamic_cast<EquipDto*>(card(1)->record())->m_uid;
+    ASSERT_NE(next, kSword);
+    advance(5);
+    EXPECT_EQ(dynamic_cast<EquipDto*>(card(1)->record())->m_uid, next)
+        << "the sword took the next card's place";
+    EXPECT_FALSE(showsText("+4 玄铁剑"));
+    press("升级");
+    EXPECT_EQ(server.lastRequest(840002), Body().i64(next).i32(75).boolean(false));
+}
+
 TEST_F(Dialogs, DowngradeAsksNothingAndIsOffWhenImpossible) {
     openOn(kShowForge);
     press("降级");
@@ -203,6 +227,23 @@ TEST_F(Dialogs, APendingBonusWaitsForKeepOrReplaceAndTheCoolDownEnds) {
     EXPECT_TRUE(showsText("原属性  普攻+105<font color='#ff00'>+22</font>"));
     advance(301);
     EXPECT_EQ(findAll<UITimeLabel>().size(), 0u);
+}
+
+// Tempering the sword is slow: past the wait the player closes its dialog and opens the next
+// card's. The sword's late new bonus is never offered on the next item, whose "替换" would take it.
+TEST_F(Dialogs, ALateTemperOfAClosedDialogOffersNothingOnTheNextItem) {
+    openOn(kShowTemper);
+    server.replyAfter(840012, 25, sandbox::frame(840012, Body().i32(22).i64(300000).boolean(false).i32(100)));
+    press("淬炼");
+    advance(21);
+    tapNode(top<GameGrownupLayer>()->closeButton());
+    pressCard(1);
+    ASSERT_NE(top<GameGrownupLayer>(), nullptr);
+    ASSERT_NE(dynamic_cast<EquipDto*>(card(1)->record())->m_uid, kSword);
+    advance(5);
+    ASSERT_NE(button("淬炼"), nullptr);
+    EXPECT_TRUE(button("淬炼")->isEnabled()) << "the sword's new bonus waits on the next item";
+    EXPECT_FALSE(button("替换")->isEnabled());
 }
 
 TEST_F(Dialogs, ClearingTheCoolDownAsksThePriceFirst) {
@@ -494,6 +535,24 @@ TEST_F(Dialogs, DecomposeChecksBothPricesAndReloadsThePage) {
     EXPECT_EQ(findAll<GameDecompositionLayer>().size(), 0u);
     EXPECT_EQ(server.count(840021), lists + 1);
     EXPECT_TRUE(showsText("分解获得晶石X25"));
+}
+
+// Decomposing the sword is slow: past the wait the player closes its dialog and opens the next
+// card's. The sword's late answer never closes that dialog as though its item were gone; the
+// workshop still lists again what is left.
+TEST_F(Dialogs, ALateDecomposeOfAClosedDialogLeavesTheNextOneOpen) {
+    openOn(kShowDecompose);
+    server.replyAfter(840022, 25, sandbox::frame(840022, Body().i32(0).i32(25)));
+    press("分解");
+    advance(21);
+    tapNode(top<GameDecompositionLayer>()->closeButton());
+    pressCard(1);
+    ASSERT_NE(top<GameDecompositionLayer>(), nullptr);
+    int lists = server.count(840021);
+    advance(5);
+    EXPECT_NE(top<GameDecompositionLayer>(), nullptr) << "the sword's answer closed the next item's dialog";
+    EXPECT_FALSE(showsText("分解获得晶石X25"));
+    EXPECT_EQ(server.count(840021), lists + 1);
 }
 
 TEST_F(Dialogs, DecomposeWithoutModesSendsNothing) {
