@@ -123,7 +123,7 @@ void HelpDisposeLayer::requestOrderList(int page, int pageSize) {
                    {"status", "-1"},
                    {"page", std::to_string(page)},
                    {"page_size", std::to_string(pageSize)}},
-                  this, &HelpDisposeLayer::responeOrderList);
+                  this, [this, page](const char* body) { return responeOrderList(page, body); });
 }
 
 void HelpDisposeLayer::requestOrderDetail(int orderId) {
@@ -150,7 +150,8 @@ void HelpDisposeLayer::requestDeleteAllOrder() {
 
 // ---- Answers ----
 
-int HelpDisposeLayer::responeOrderList(const char* body) {
+int HelpDisposeLayer::responeOrderList(int page, const char* body) {
+    if (page != m_currentPage) return 0;
     auto root = helpjson::parse(body ? body : "");
     if (!root) return 0;
     m_orders.clear();
