@@ -131,7 +131,7 @@ void HelpDisposeLayer::requestOrderDetail(int orderId) {
                   {{"user_account", GameCover::getAccount()},
                    {"user_nickname", nickname()},
                    {"work_order_id", std::to_string(orderId)}},
-                  this, &HelpDisposeLayer::responeOrderDetail);
+                  this, [this, orderId](const char* body) { return responeOrderDetail(orderId, body); });
 }
 
 void HelpDisposeLayer::requestDeleteOrder(const std::string& ids) {
@@ -171,7 +171,9 @@ int HelpDisposeLayer::responeOrderList(int page, const char* body) {
     return 0;
 }
 
-int HelpDisposeLayer::responeOrderDetail(const char* body) {
+int HelpDisposeLayer::responeOrderDetail(int asked, const char* body) {
+    // An order the player has tapped away from since (past the wait) opens no dialogue.
+    if (asked != m_requestedOrder) return 0;
     auto root = helpjson::parse(body ? body : "");
     if (!root || helpjson::integer(*root, "status") == 0) return 0;
     const Json::Value& ext = helpjson::member(*root, "ext");

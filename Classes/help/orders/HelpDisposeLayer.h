@@ -31,7 +31,8 @@ public:
     void requestDeleteAllOrder();
     // The answer to the request of `page`: a page the pager has left is not shown.
     int responeOrderList(int page, const char* body);
-    int responeOrderDetail(const char* body);
+    // The dialogue of order `asked`, shown only while it is still the order last tapped.
+    int responeOrderDetail(int asked, const char* body);
     int responeDeleteOrder(const char* body);
     int responeDeleteAllOrder(const char* body);
 

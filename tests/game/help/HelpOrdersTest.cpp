@@ -200,6 +200,35 @@ TEST_F(HelpOrders, ALatePageThePagerHasLeftIsNotShown) {
     EXPECT_EQ(orders->orders()[0].orderId, 60) << "the second page's orders under the pager's 3";
 }
 
+// The first order's dialogue is slow: past the wait (and its notice) the player taps the second
+// order, whose dialogue comes at once. The first order's late dialogue opens nothing over it.
+TEST_F(HelpOrders, ALateDialogueOfAnOrderLeftBehindOpensNothing) {
+    HelpDisposeLayer* orders = openOrders();
+    ASSERT_NE(orders, nullptr);
+    ASSERT_GE(orders->rowCount(), 2);
+    desk.setDelay(6000);
+    tapNode(orders->rowPanel(0));
+    for (int i = 0; i < 300 && !desk.last("WorkOrderDetail"); ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(desk.last("WorkOrderDetail"));
+    desk.setDelay(0);
+    advance(25, 0.25f);
+    ASSERT_TRUE(findAll<QuestionRepeatLayer>().empty()) << "the first dialogue came before the second tap";
+    const int second = orders->orders()[1].orderId;
+    tapNode(orders->rowPanel(1));
+    for (int i = 0; i < 1000 && engine::HttpClient::instance().pending() > 0; ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    settleHttp(*this);
+    EXPECT_EQ(desk.last("WorkOrderDetail")->value("work_order_id"), std::to_string(second));
+    std::vector<QuestionRepeatLayer*> dialogues = findAll<QuestionRepeatLayer>();
+    ASSERT_EQ(dialogues.size(), 1u) << "the first order's dialogue opened too";
+    EXPECT_EQ(dialogues[0]->orderId(), second);
+}
+
 TEST_F(HelpOrders, AHandledOrderIsReadRatedAndFollowedUp) {
     HelpDisposeLayer* orders = openOrders();
     ASSERT_NE(orders, nullptr);
