@@ -29,7 +29,7 @@ CoolDown::CoolDown(GameLayer* owner, Ids ids)
 CoolDown::CoolDown(engine::Ref* owner, Ids ids)
     : m_owner(nullptr), m_ids(ids), m_handlers(owner), m_quotes(ids.quote), m_buys(ids.buy) {}
 
-void CoolDown::Book::ask(std::vector<int32_t> fields, int msgId) {
+void CoolDown::Book::ask(const std::vector<int32_t>& fields, int msgId) {
     m_refused = false;
     RequestBook::ask(fields, [msgId, fields] { CoolDown::send(msgId, fields); });
 }

@@ -137,7 +137,7 @@ private:
     class Book : public RequestBook<std::vector<int32_t>> {
     public:
         using RequestBook::RequestBook;
-        void ask(std::vector<int32_t> fields, int msgId);
+        void ask(const std::vector<int32_t>& fields, int msgId);
         bool refused() const { return m_refused; }
         void frameHandled(uint64_t frame, bool refused) override;
 

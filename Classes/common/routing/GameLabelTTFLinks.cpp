@@ -90,13 +90,15 @@ bool GameLabelTTF::handleOwnKey(const TextEvent& event, engine::Vec2 worldLocati
     for (const OwnKey& own : kOwnKeys) {
         if (own.key != event.m_key) continue;
         // The handler goes in before the request leaves, so no reply can arrive unheard.
-        if (own.msgId == kLookItemMsg || own.msgId == kLookGoodMsg || own.msgId == kOpenBoxMsg)
+        if (own.msgId == kLookItemMsg || own.msgId == kLookGoodMsg || own.msgId == kOpenBoxMsg) {
             requestTip(own.msgId, worldLocation);
+        }
         if (!m_tipAsks) m_tipAsks = std::make_shared<TipAsks>();
-        if (RequestBook<long long>* tips = m_tipAsks->of(own.msgId))
+        if (RequestBook<long long>* tips = m_tipAsks->of(own.msgId)) {
             tips->ask(event.m_number, [&own, event] { send(own, event); });
-        else
+        } else {
             send(own, event);
+        }
         if (own.toastSent) GameScene::popMessage(kSentToast, kToastSize);
         return true;
     }

@@ -165,11 +165,12 @@ void GameTeaHouseSet::buttonCallback(engine::Ref* sender, uint32_t) {
     if (!button) return;
     std::string caption = button->getButtonLabelText();
     if (caption == "打听") {
-        if (GameLayerManager::checkGold(this, m_inquirePrice))
+        if (GameLayerManager::checkGold(this, m_inquirePrice)) {
             GameLayerManager::addLayer(
                 GameTeaHouseEvent::create(m_globalTable, m_seat,
                                           bindWeak(this, &GameTeaHouseSet::requestSeat)),
                 false);
+        }
     } else if (caption == "离开") {
         sendLocked(msg::kTeaLeave, m_globalTable, m_seat);
     } else if (caption == "坐下") {
