@@ -40,10 +40,10 @@ protected:
     }
     // Asks to leave; the answer comes only after the reply lock's wait, which is let go by.
     void leaveSlowly() {
-        server.replyAfter(msg::kLegionLeave, 25, sandbox::frame(msg::kLegionLeave, Body()));
-        press("退出帮派");
-        press("确定");
-        advance(21);
+        askPastTheLock(msg::kLegionLeave, sandbox::frame(msg::kLegionLeave, Body()), [&] {
+            press("退出帮派");
+            press("确定");
+        });
     }
     GameLegionLayer* window = nullptr;
 };

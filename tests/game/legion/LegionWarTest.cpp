@@ -182,9 +182,7 @@ TEST_F(LegionWar, AnEndAlreadyPassedIsNotAskedAgain) {
 // war tab. The join he left with the closed window opens no war room over the new one.
 TEST_F(LegionWar, ALateJoinOfAClosedWindowOpensNoRoom) {
     openTab();
-    server.replyAfter(msg::kLegionWarJoin, 25, sandbox::frame(msg::kLegionWarJoin, Body()));
-    press("参战");
-    advance(21);
+    askPastTheLock(msg::kLegionWarJoin, sandbox::frame(msg::kLegionWarJoin, Body()), [&] { press("参战"); });
     tap(window->closeButton());
     advance(0.5);
     openTab();
@@ -197,9 +195,8 @@ TEST_F(LegionWar, ALateJoinOfAClosedWindowOpensNoRoom) {
 TEST_F(LegionWar, ALeftRoomsLateMatchingIsNotToldInTheNextRoom) {
     GameLegionFightLayer* war = enterWar(players({{1001, "李逍遥"}}));
     ASSERT_NE(war, nullptr);
-    server.replyAfter(msg::kLegionWarMatch, 25, sandbox::frame(msg::kLegionWarMatch, Body()));
-    press("开始匹配");
-    advance(21);
+    askPastTheLock(msg::kLegionWarMatch, sandbox::frame(msg::kLegionWarMatch, Body()),
+                   [&] { press("开始匹配"); });
     tap(war->closeButton());
     advance(0.3);
     server.reply(msg::kLegionWarEnter, entry(1001, "李逍遥"));
