@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,7 @@ public:
 
 private:
     struct Cursor;
+    struct TipAsks;
 
     // Lays the runs out line by line, then sets the content size to the text block.
     void _formatData(const std::vector<sDataStr>& runs);
@@ -133,4 +135,7 @@ private:
     std::vector<engine::RefPtr<engine::Node>> m_pressed;
     engine::Color3B m_textColor = engine::colors::kWhite;
     MessageHandlers m_handlers{this};
+    // The tips asked, each with its link's number: only the last one asked opens its tip. Made
+    // where the books are known, with its deleter (the label itself knows no books).
+    std::shared_ptr<TipAsks> m_tipAsks;
 };

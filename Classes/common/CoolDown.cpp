@@ -24,10 +24,22 @@ void confirmThen(std::string_view text, GameLayer* owner, std::function<void()> 
 }
 
 CoolDown::CoolDown(GameLayer* owner, Ids ids)
-    : m_owner(owner), m_ids(ids), m_handlers(owner), m_quotes(ids.quote) {}
+    : m_owner(owner), m_ids(ids), m_handlers(owner), m_quotes(ids.quote), m_buys(ids.buy) {}
 
 CoolDown::CoolDown(engine::Ref* owner, Ids ids)
-    : m_owner(nullptr), m_ids(ids), m_handlers(owner), m_quotes(ids.quote) {}
+    : m_owner(nullptr), m_ids(ids), m_handlers(owner), m_quotes(ids.quote), m_buys(ids.buy) {}
+
+void CoolDown::Book::ask(const std::vector<int32_t>& fields, int msgId) {
+    m_refused = false;
+    RequestBook::ask(fields, [msgId, fields] { CoolDown::send(msgId, fields); });
+}
+
+void CoolDown::Book::frameHandled(uint64_t frame, bool refused) {
+    // An answer heard here has already left the book; a refusal reaches no handler, so the
+    // request it ends is still in flight.
+    if (refused && inFlight()) m_refused = true;
+    RequestBook::frameHandled(frame, refused);
+}
 
 CoolDown::Question CoolDown::costQuestion(std::string_view format) {
     std::string text(format);
@@ -56,7 +68,7 @@ void CoolDown::stopListening() {
 void CoolDown::quote(std::vector<int32_t> fields) {
     m_fields = std::move(fields);
     if (!m_ids.quote) return;
-    m_quotes.ask(m_fields, [id = m_ids.quote, fields = m_fields] { send(id, fields); });
+    m_quotes.ask(m_fields, m_ids.quote);
 }
 
 void CoolDown::offer(int cost, std::vector<int32_t> fields) {
@@ -88,11 +100,13 @@ bool CoolDown::buy(int cost) {
     m_cost = cost;
     if (!m_checkFirst && !GameLayerManager::checkGold(m_owner, m_cost)) return false;
     if (m_buying) m_buying();
-    if (m_ids.buy) send(m_ids.buy, m_fields);
+    if (m_ids.buy) m_buys.ask(m_fields, m_ids.buy);
     return true;
 }
 
 void CoolDown::onBuyReply(InputMessage* message) {
+    // Heard whoever asked it: a clear is a clear, and the screen reloads what it shows.
+    m_buys.answer();
     if (m_bought) m_bought(message);
 }
 

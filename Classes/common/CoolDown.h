@@ -120,11 +120,31 @@ public:
     void onQuote(InputMessage* message);
     void onBuyReply(InputMessage* message);
 
+    // Whether a price or a purchase asked here still awaits its answer: it is neither answered,
+    // refused, nor given up as lost.
+    bool awaiting() const { return m_quotes.awaiting() || m_buys.awaiting(); }
+    // Whether the last price or purchase asked was refused by the server (an error frame), not
+    // answered or given up: screens may keep waiting for their reload after a refusal, never
+    // after a loss.
+    bool refused() const { return m_quotes.refused() || m_buys.refused(); }
+
     const Ids& ids() const { return m_ids; }
     int cost() const { return m_cost; }
     const std::vector<int32_t>& fields() const { return m_fields; }
 
 private:
+    // The requests of one message, remembering whether the last one ended in a refusal.
+    class Book : public RequestBook<std::vector<int32_t>> {
+    public:
+        using RequestBook::RequestBook;
+        void ask(const std::vector<int32_t>& fields, int msgId);
+        bool refused() const { return m_refused; }
+        void frameHandled(uint64_t frame, bool refused) override;
+
+    private:
+        bool m_refused = false;
+    };
+
     void ask(int cost, InputMessage* quote);
     static void send(int msgId, const std::vector<int32_t>& fields);
 
@@ -137,7 +157,9 @@ private:
     std::vector<int32_t> m_fields;
     // What each price was asked for: the price of a queue the player has since left for another
     // is not put to him under the new one.
-    RequestBook<std::vector<int32_t>> m_quotes;
+    Book m_quotes;
+    // Each purchase, so that a lost one is told from one still on its way.
+    Book m_buys;
     int m_cost = 0;
     bool m_checkFirst = false;
     bool m_grow = false;

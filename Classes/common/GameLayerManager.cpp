@@ -7,7 +7,6 @@
 #include "common/StackMessages.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/resources/Settings.h"
-#include "legion/window/LegionMessages.h"
 
 GameLayerManager* GameLayerManager::m_instance = nullptr;
 
@@ -50,10 +49,6 @@ GameLayer* GameLayerManager::getTopLayer() {
 }
 
 // ---- Player refresh and notices ----
-
-void GameLayerManager::onLegionLeft(InputMessage*) {
-    m_userData.m_legionId = 0;
-}
 
 void GameLayerManager::onServicerUpUserMsg(InputMessage* message) {
     LoginUserData& u = m_userData;
@@ -99,8 +94,6 @@ void GameLayerManager::registerHandlers() {
     m_handlers.on({msg::kFightReport, msg::kFightNow}, &GameLayerManager::onFightMsg);
     m_handlers.on({msg::kTeamFightNow, msg::kTeamFightReport}, &GameLayerManager::onTeamFightMsg);
     m_handlers.on(msg::kUserRefresh, &GameLayerManager::onServicerUpUserMsg);
-    // The legion window's information tab takes this over while it is shown.
-    m_handlers.on(msg::kLegionLeave, &GameLayerManager::onLegionLeft);
     // Replaced by the feature-unlock service's own handler once it exists.
     m_handlers.on(msg::kOpenFunList, &GameLayerManager::onServicerUpOpenPropMsg);
     m_handlers.on({msg::kNewMailPush, msg::kSchedulePush, msg::kLegionPush, msg::kTaskPush,

@@ -55,6 +55,13 @@ public:
     // twice in a frame).
     void advance(double seconds) { advance(seconds, m_frameStep); }
     void advance(double seconds, float step);
+    // Asks with `ask` while the server holds `reply` past the reply lock's 20 s wait, and lets the
+    // wait go by: the answer then comes 4 s later, after whatever the player does next.
+    void askPastTheLock(int msgId, sandbox::Frame reply, const std::function<void()>& ask) {
+        server.replyAfter(msgId, 25, std::move(reply));
+        ask();
+        advance(21);
+    }
     void frame(float dt = kFrame);
     // What a screen lives through under another: a bare screen is pushed over the top one
     // (`hideBelow` as the stack's push takes it) for `covered` seconds, then popped, then `after`

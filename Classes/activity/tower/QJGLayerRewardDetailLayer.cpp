@@ -4,7 +4,6 @@
 #include "activity/tower/TowerDetail.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Scale9Sprite.h"
 
@@ -42,7 +41,7 @@ void QJGLayerRewardDetailLayer::onEnter() {
     UIButtonObject* reward = towerdetail::addClaimButton(
         this, UIControl::bind(this, &QJGLayerRewardDetailLayer::claimPressed), 60);
     setClaimButton(reward, "未完成", false);
-    sendLocked(msg::kTowerStorey, m_storey);
+    m_storeyAsks.askLocked(m_storey, m_storey);
 }
 
 void QJGLayerRewardDetailLayer::onExit() {
@@ -57,6 +56,7 @@ void QJGLayerRewardDetailLayer::returnPressed(engine::Ref* sender, uint32_t even
 }
 
 void QJGLayerRewardDetailLayer::onStorey(InputMessage* message) {
+    if (!m_storeyAsks.answer()) return;
     std::string title = message->getUTF8String();
     std::string reward = message->getUTF8String();
     int state = message->getInt32();
@@ -67,9 +67,10 @@ void QJGLayerRewardDetailLayer::onStorey(InputMessage* message) {
 }
 
 void QJGLayerRewardDetailLayer::claimPressed(engine::Ref*, uint32_t) {
-    sendLocked(msg::kClaimTowerStorey, m_storey);
+    m_claimAsks.askLocked(m_storey, m_storey);
 }
 
 void QJGLayerRewardDetailLayer::onClaim(InputMessage* message) {
-    if (towerdetail::toastClaim(message)) sendLocked(msg::kTowerStorey, m_storey);
+    if (!m_claimAsks.answer()) return;
+    if (towerdetail::toastClaim(message)) m_storeyAsks.askLocked(m_storey, m_storey);
 }

@@ -5,6 +5,7 @@
 #include "activity/tower/TowerDetail.h"
 #include "activity/tower/TowerMessages.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 
 class UIButtonObject;
 namespace engine {
@@ -31,6 +32,9 @@ private:
     void returnPressed(engine::Ref* sender, uint32_t event);
 
     MessageHandlers m_handlers{this};
+    // The answers name no storey: a closed storey screen's late reward or claim are not this one's.
+    RequestBook<int> m_storeyAsks{msg::kTowerStorey};
+    RequestBook<int> m_claimAsks{msg::kClaimTowerStorey};
     int m_storey = 0;
     engine::Label* m_titleLabel = nullptr;
     engine::Label* m_rewardLabel = nullptr;

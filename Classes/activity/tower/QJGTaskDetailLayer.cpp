@@ -6,7 +6,6 @@
 #include "activity/tower/TowerDetail.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Scale9Sprite.h"
 
@@ -65,7 +64,7 @@ void QJGTaskDetailLayer::onEnter() {
     } else {
         setClaimButton(reward, m_task.state == 3 ? "已领取" : "未完成", false);
     }
-    sendLocked(msg::kTowerTask, m_task.taskId);
+    m_detailsAsks.askLocked(m_task.taskId, m_task.taskId);
 }
 
 void QJGTaskDetailLayer::onExit() {
@@ -76,6 +75,7 @@ void QJGTaskDetailLayer::onExit() {
 }
 
 void QJGTaskDetailLayer::onTask(InputMessage* message) {
+    if (!m_detailsAsks.answer()) return;
     std::string title = message->getUTF8String();
     std::string description = message->getUTF8String();
     std::string reward = message->getUTF8String();
@@ -86,9 +86,10 @@ void QJGTaskDetailLayer::onTask(InputMessage* message) {
 }
 
 void QJGTaskDetailLayer::claimPressed(engine::Ref*, uint32_t) {
-    sendLocked(msg::kClaimTowerTask, m_task.taskId);
+    m_claimAsks.askLocked(m_task.taskId, m_task.taskId);
 }
 
 void QJGTaskDetailLayer::onClaim(InputMessage* message) {
+    if (!m_claimAsks.answer()) return;
     if (towerdetail::toastClaim(message)) setClaimButton(rewardButton(), "已领取", false);
 }

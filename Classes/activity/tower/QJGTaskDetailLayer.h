@@ -6,6 +6,7 @@
 #include "activity/tower/TowerDetail.h"
 #include "activity/tower/TowerMessages.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 
 class UIButtonObject;
 namespace engine {
@@ -33,6 +34,9 @@ private:
     void claimPressed(engine::Ref* sender, uint32_t event);
 
     MessageHandlers m_handlers{this};
+    // The answers name no task: a closed task screen's late details or claim are not this one's.
+    RequestBook<int> m_detailsAsks{msg::kTowerTask};
+    RequestBook<int> m_claimAsks{msg::kClaimTowerTask};
     QJGTaskDto m_task;
     engine::Label* m_titleLabel = nullptr;
     engine::Label* m_descriptionLabel = nullptr;

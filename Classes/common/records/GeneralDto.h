@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,16 @@
 #include "common/records/ItemDtos.h"
 
 class InputMessage;
+
+// A slot of a general, as a request for what fits it was asked: the answer names nothing, and one
+// that comes once the player is on another general or slot, or the slot's gear changed, is not
+// for the slot shown.
+struct SlotAsked {
+    long long generalId = 0;
+    int slot = 0;  // the slot's number or item type, as the screen knows its slots
+    std::optional<long long> wornUid;
+    bool operator==(const SlotAsked&) const = default;
+};
 
 struct GeneralDto {
     // Which reader filled the record: the short form leaves everything but the id and texts alone.

@@ -10,6 +10,7 @@
 #include "base/OutputMessage.h"
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameLayerManager.h"
+#include "common/RequestBook.h"
 #include "common/records/ItemDtos.h"
 
 namespace {
@@ -65,6 +66,21 @@ void send(const OwnKey& own, const TextEvent& event) {
 
 }  // namespace
 
+// The tips' answers name nothing of what was asked: a late tip of a link the player has left for
+// another is not opened over the one he asked for.
+struct GameLabelTTF::TipAsks {
+    RequestBook<long long> items{kLookItemMsg};
+    RequestBook<long long> goods{kLookGoodMsg};
+
+    RequestBook<long long>* of(int msgId) {
+        if (msgId == kLookItemMsg) return &items;
+        if (msgId == kLookGoodMsg) return &goods;
+        return nullptr;
+    }
+    // Whether the answer now arriving is that of the last tip asked.
+    static bool isLast(RequestBook<long long>& book) { return book.answer() && !book.awaiting(); }
+};
+
 bool GameLabelTTF::handleOwnKey(const TextEvent& event, engine::Vec2 worldLocation) {
     if (event.m_key == "event:copy") {
         GamePasteboard::setPastebordString(event.m_value);
@@ -74,9 +90,15 @@ bool GameLabelTTF::handleOwnKey(const TextEvent& event, engine::Vec2 worldLocati
     for (const OwnKey& own : kOwnKeys) {
         if (own.key != event.m_key) continue;
         // The handler goes in before the request leaves, so no reply can arrive unheard.
-        if (own.msgId == kLookItemMsg || own.msgId == kLookGoodMsg || own.msgId == kOpenBoxMsg)
+        if (own.msgId == kLookItemMsg || own.msgId == kLookGoodMsg || own.msgId == kOpenBoxMsg) {
             requestTip(own.msgId, worldLocation);
-        send(own, event);
+        }
+        if (!m_tipAsks) m_tipAsks = std::make_shared<TipAsks>();
+        if (RequestBook<long long>* tips = m_tipAsks->of(own.msgId)) {
+            tips->ask(event.m_number, [&own, event] { send(own, event); });
+        } else {
+            send(own, event);
+        }
         if (own.toastSent) GameScene::popMessage(kSentToast, kToastSize);
         return true;
     }
@@ -105,6 +127,7 @@ void GameLabelTTF::requestTip(int msgId, engine::Vec2 worldLocation) {
 }
 
 void GameLabelTTF::onLookItemMsg(InputMessage* message) {
+    if (!m_tipAsks || !TipAsks::isLast(m_tipAsks->items)) return;
     m_waitItem = false;
     GameScene::unlockMsg(kLookItemMsg);
     StoreItemDto item;
@@ -113,6 +136,7 @@ void GameLabelTTF::onLookItemMsg(InputMessage* message) {
 }
 
 void GameLabelTTF::onLookGoodMsg(InputMessage* message) {
+    if (!m_tipAsks || !TipAsks::isLast(m_tipAsks->goods)) return;
     m_waitGood = false;
     GameScene::unlockMsg(kLookGoodMsg);
     // Gems carry their attribute text with the record; GoodsDto's tooltip uses it for them.

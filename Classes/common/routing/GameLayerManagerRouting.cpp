@@ -1,6 +1,6 @@
 // Where the screen stack reaches the features: its first screen, the battles the server pushes,
-// the legion's pushes and the screens a short purse offers. The rest of the stack knows only the
-// framework.
+// the legion's pushes and a leave answered late, and the screens a short purse offers. The rest of the stack
+// knows only the framework.
 #include "battle/fight/GameFight.h"
 #include "battle/teamfight/GameTeamFight.h"
 #include "common/GameLayerManager.h"
@@ -10,6 +10,7 @@
 #include "entry/main/GameMainLayer.h"
 #include "entry/recharge/GameRechargeLayer.h"
 #include "legion/window/GameLegionLayer.h"
+#include "legion/window/LegionMessages.h"
 #include "world/pawnshop/GamePawnShopLayer.h"
 
 bool GameLayerManager::init(engine::Layer* rootLayer) {
@@ -20,6 +21,8 @@ bool GameLayerManager::init(engine::Layer* rootLayer) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("ui/newbase.plist");
     addLayer(GameCover::create(), false);
     registerHandlers();
+    // The legion window's information tab takes this over while it is shown.
+    m_handlers.on(msg::kLegionLeave, &GameLayerManager::onLegionLeft);
     return true;
 }
 
@@ -70,6 +73,10 @@ void GameLayerManager::onServicerPushMsg(InputMessage* message) {
         default:
             break;
     }
+}
+
+void GameLayerManager::onLegionLeft(InputMessage*) {
+    m_userData.m_legionId = 0;
 }
 
 // ---- Currencies ----

@@ -11,6 +11,8 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
+#include "entry/menu/MenuTags.h"
 #include "social/chat/ChatMsgDto.h"
 
 class GameMainMenuButton;
@@ -162,5 +164,8 @@ private:
 
     // The online reward and the gift bag, kept across builds.
     engine::RefPtr<GameMenuRewards> m_rewards;
+    // Entering the exam, with the screen on top when the player asked: a late answer opens no
+    // exam over a window he has opened since.
+    RequestBook<const GameLayer*> m_examEntries{msg::kExamEnter};
     MessageHandlers m_handlers{this};
 };

@@ -136,7 +136,8 @@ void GameMenuLayer::menuRightMenuItemCallback(engine::Ref* sender) {
             push(GameHotActivityLayer::create());
             break;
         case hud::kExam:
-            sendLocked(msg::kExamEnter);
+            // A second tap past the wait would bring a second exam.
+            if (!m_examEntries.awaiting()) m_examEntries.askLocked(GameLayerManager::getTopLayer());
             break;
         case hud::kLegionFight:
             if (player().m_legionId > 0) {
@@ -235,5 +236,7 @@ void GameMenuLayer::controlPalyerInfoCallback(engine::Ref*) {
 }
 
 void GameMenuLayer::onMsg(InputMessage* message) {
-    if (message->getMsgId() == msg::kExamEnter) push(GameExamLayer::create());
+    if (message->getMsgId() != msg::kExamEnter) return;
+    std::optional<const GameLayer*> askedOver = m_examEntries.answer();
+    if (askedOver && *askedOver == GameLayerManager::getTopLayer()) push(GameExamLayer::create());
 }

@@ -132,7 +132,8 @@ void GameQuickenManager::onCleared() {
 
 void GameQuickenManager::postClearCDCost(long long index, int type) {
     // An error frame in answer leaves the window pending: these clears wait for the next reload.
-    if (m_state == kPending) return;
+    // A price or clear given up as lost does not hold them.
+    if (m_state == kPending && (m_clearCD.awaiting() || m_clearCD.refused())) return;
     m_clearAllMark = false;
     m_state = kPending;
     // Queue numbers are int64 on the way in but int32 on the way back.

@@ -150,13 +150,7 @@ private:
     // first one's answer never takes that answer, so neither general's gear is left unchanged.
     RequestBook<EquipChange> m_putOns{msg::kGeneralPutOn};
     RequestBook<EquipChange> m_takeOffs{msg::kGeneralTakeOff};
-    // The slot each list of fitting equipment was asked for: the list names nothing, and one that
-    // comes once the player is on another general or slot opens no dialog over it.
-    struct SlotAsked {
-        long long generalId = 0;
-        int itemType = 0;
-        std::optional<long long> wornUid;
-        bool operator==(const SlotAsked&) const = default;
-    };
+    // The slot (by item type) each list of fitting equipment was asked for: one that comes once
+    // the player is on another general or slot opens no dialog over it.
     RequestBook<SlotAsked> m_equipsAsked{msg::kGeneralEquips};
 };

@@ -49,7 +49,7 @@ void CommonSubLayer::requestGetSubFAQList(int kindId, int page, int pageSize) {
                   {{"kind_id", std::to_string(kindId)},
                    {"page", std::to_string(page)},
                    {"ps", std::to_string(pageSize)}},
-                  this, &CommonSubLayer::responeGetSubFAQList);
+                  this, [this, page](const char* body) { return responeGetSubFAQList(page, body); });
 }
 
 void CommonSubLayer::requestNextPage() {
@@ -58,7 +58,10 @@ void CommonSubLayer::requestNextPage() {
     requestGetSubFAQList(m_kindId, m_currentPage + 1, kPageSize);
 }
 
-int CommonSubLayer::responeGetSubFAQList(const char* body) {
+int CommonSubLayer::responeGetSubFAQList(int page, const char* body) {
+    // A page asked again once the wait gave up answers twice: the second answer, or any page but
+    // the next, is not listed.
+    if (page != m_currentPage + 1) return 0;
     m_pagePending = false;
     auto root = helpjson::parse(body ? body : "");
     if (!root) return 0;

@@ -23,7 +23,8 @@ public:
     bool init(int kindId, int count, engine::Size size);
 
     void requestGetSubFAQList(int kindId, int page, int pageSize);
-    int responeGetSubFAQList(const char* body);
+    // The answer to the request of `page`.
+    int responeGetSubFAQList(int page, const char* body);
 
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;

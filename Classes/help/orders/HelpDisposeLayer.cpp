@@ -123,7 +123,7 @@ void HelpDisposeLayer::requestOrderList(int page, int pageSize) {
                    {"status", "-1"},
                    {"page", std::to_string(page)},
                    {"page_size", std::to_string(pageSize)}},
-                  this, &HelpDisposeLayer::responeOrderList);
+                  this, [this, page](const char* body) { return responeOrderList(page, body); });
 }
 
 void HelpDisposeLayer::requestOrderDetail(int orderId) {
@@ -131,7 +131,7 @@ void HelpDisposeLayer::requestOrderDetail(int orderId) {
                   {{"user_account", GameCover::getAccount()},
                    {"user_nickname", nickname()},
                    {"work_order_id", std::to_string(orderId)}},
-                  this, &HelpDisposeLayer::responeOrderDetail);
+                  this, [this, orderId](const char* body) { return responeOrderDetail(orderId, body); });
 }
 
 void HelpDisposeLayer::requestDeleteOrder(const std::string& ids) {
@@ -150,7 +150,8 @@ void HelpDisposeLayer::requestDeleteAllOrder() {
 
 // ---- Answers ----
 
-int HelpDisposeLayer::responeOrderList(const char* body) {
+int HelpDisposeLayer::responeOrderList(int page, const char* body) {
+    if (page != m_currentPage) return 0;
     auto root = helpjson::parse(body ? body : "");
     if (!root) return 0;
     m_orders.clear();
@@ -170,7 +171,9 @@ int HelpDisposeLayer::responeOrderList(const char* body) {
     return 0;
 }
 
-int HelpDisposeLayer::responeOrderDetail(const char* body) {
+int HelpDisposeLayer::responeOrderDetail(int asked, const char* body) {
+    // An order the player has tapped away from since (past the wait) opens no dialogue.
+    if (asked != m_requestedOrder) return 0;
     auto root = helpjson::parse(body ? body : "");
     if (!root || helpjson::integer(*root, "status") == 0) return 0;
     const Json::Value& ext = helpjson::member(*root, "ext");

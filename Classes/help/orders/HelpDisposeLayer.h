@@ -29,8 +29,10 @@ public:
     void requestOrderDetail(int orderId);
     void requestDeleteOrder(const std::string& ids);
     void requestDeleteAllOrder();
-    int responeOrderList(const char* body);
-    int responeOrderDetail(const char* body);
+    // The answer to the request of `page`: a page the pager has left is not shown.
+    int responeOrderList(int page, const char* body);
+    // The dialogue of order `asked`, shown only while it is still the order last tapped.
+    int responeOrderDetail(int asked, const char* body);
     int responeDeleteOrder(const char* body);
     int responeDeleteAllOrder(const char* body);
 

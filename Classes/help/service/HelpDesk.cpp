@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/GameScene.h"
 #include "common/Place.h"
 #include "engine/scene/Layer.h"
@@ -43,6 +45,14 @@ std::string orderStatusName(int status) {
         default:
             return {};
     }
+}
+
+void request(int tag, std::string_view controller, std::string_view action, const HttpForm& form,
+             engine::Ref* target, GameHttpService::Selector handler) {
+    GameHttpService* service = GameHttpService::create(tag, target, std::move(handler));
+    service->setUrl(GameHttpService::actionUrl(controller, action));
+    service->setUserData(&form);
+    service->Send(GameHttpService::kSendGet);
 }
 
 bool submitted(const char* body) {

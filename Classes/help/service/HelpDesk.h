@@ -35,13 +35,14 @@ constexpr int kMaxScreenshotBytes = 60 * 1024;
 constexpr int kMaxContent = 300;
 
 // Sends the signed GET of `action`; the body reaches `handler` while `target` is on the stage.
+// A handler of its own carries what its request asked, for an answer that names nothing of it.
+void request(int tag, std::string_view controller, std::string_view action, const HttpForm& form,
+             engine::Ref* target, GameHttpService::Selector handler);
 template <class T>
 void request(int tag, std::string_view controller, std::string_view action, const HttpForm& form, T* target,
              int (T::*handler)(const char*)) {
-    GameHttpService* service = GameHttpService::create(tag, target, handler);
-    service->setUrl(GameHttpService::actionUrl(controller, action));
-    service->setUserData(&form);
-    service->Send(GameHttpService::kSendGet);
+    request(tag, controller, action, form, target,
+            [target, handler](const char* body) { return (target->*handler)(body); });
 }
 
 // Uploads the form of a work-order action, with the picture when there is one.

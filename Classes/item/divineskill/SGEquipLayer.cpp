@@ -230,13 +230,20 @@ void SGEquipLayer::onGeneralClick(engine::Ref* sender, uint32_t) {
     auto* node = dynamic_cast<GeneralNode*>(sender);
     if (!node || !node->generalDto()) return;
     m_selectedGeneral = node->tag();
+    askGeneral(node->generalDto()->m_generalId);
+}
+
+void SGEquipLayer::askGeneral(long long generalId) {
     long long player = GameLayerManager::instance() ? GameLayerManager::instance()->m_userData.m_userId : 0;
-    requestSGGeneralInfo(player, node->generalDto()->m_generalId);
+    m_generalAsks.askLocked(generalId, player, generalId);
 }
 
 // ---- One general ----
 
 void SGEquipLayer::responeSGGeneralInfo(InputMessage* message) {
+    std::optional<long long> asked = m_generalAsks.answer();
+    const GeneralDto* selected = selectedGeneralDto();
+    if (!asked || (selected && selected->m_generalId != *asked)) return;
     SGGeneralDto general;
     readSGGeneralDto(general, message);
     if (message->overrun()) return;
@@ -249,6 +256,7 @@ void SGEquipLayer::rePaintGeneralInfo(const SGGeneralDto& general) {
     if (!m_attributeBox) return;
     if (engine::Node* mark = m_selectMark.get()) mark->removeFromParent();
     m_selectMark = nullptr;
+    m_markedSlot = 0;
     auto set = [this](int tag, const std::string& text) {
         if (auto* label = dynamic_cast<engine::Label*>(m_attributeBox->getChildByTag(tag)))
             label->setString(text);
@@ -314,8 +322,9 @@ void SGEquipLayer::onItemClick(engine::Ref* sender, uint32_t) {
     }
     if (!m_selectMark) m_selectMark = place::sprite(this, "r_c.png", {.z = 2});
     m_selectMark.get()->setPosition(button->position());
+    m_markedSlot = k;
     if (!m_equippedItem) {
-        requestSGItemListWithType(k);
+        askOffer(k);
         return;
     }
     closePopMenu();
@@ -361,7 +370,18 @@ void SGEquipLayer::onCloseInfoLayer(engine::Ref*, uint32_t) {
 void SGEquipLayer::onChangeClick(engine::MenuItem*) {
     engine::RefPtr<SGEquipLayer> keep(this);
     closePopMenu();
-    if (m_equippedItem) requestSGItemListWithType(m_equippedItem->slot());
+    if (m_equippedItem) askOffer(m_equippedItem->slot());
+}
+
+std::optional<long long> SGEquipLayer::wornIn(int slot) const {
+    for (const EquipMagicDto& item : m_generalInfo.m_magicItems) {
+        if (item.slot() == slot) return item.instanceId();
+    }
+    return std::nullopt;
+}
+
+void SGEquipLayer::askOffer(int slot) {
+    m_offerAsks.askLocked({m_generalInfo.generalId(), slot, wornIn(slot)}, slot);
 }
 
 void SGEquipLayer::onTakeoffClick(engine::MenuItem*) {
@@ -373,11 +393,12 @@ void SGEquipLayer::onTakeoffClick(engine::MenuItem*) {
 
 void SGEquipLayer::onEquipMsg(InputMessage*) {
     GeneralDto* general = selectedGeneralDto();
-    long long player = GameLayerManager::instance() ? GameLayerManager::instance()->m_userData.m_userId : 0;
-    requestSGGeneralInfo(player, general ? general->m_generalId : m_generalInfo.generalId());
+    askGeneral(general ? general->m_generalId : m_generalInfo.generalId());
 }
 
 void SGEquipLayer::responeSGItemListWithType(InputMessage* message) {
+    std::optional<SlotAsked> asked = m_offerAsks.answer();
+    if (!asked || asked != SlotAsked{m_generalInfo.generalId(), m_markedSlot, wornIn(m_markedSlot)}) return;
     int n = message->getInt32();
     message->resetPoInt32();
     if (n < 1) {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/MessageHandlers.h"
 #include "common/GameDetailsInfoLayer.h"
+#include "common/RequestBook.h"
 #include "common/records/GeneralDto.h"
 #include "engine/scene/Layer.h"
 #include "item/divineskill/DivineMessages.h"
@@ -64,6 +66,11 @@ private:
     void drawColumnCells(engine::Node* content, float height);
     void closePopMenu();
     GeneralDto* selectedGeneralDto();
+    // The instance worn in a slot of the general shown, if any.
+    std::optional<long long> wornIn(int slot) const;
+    void askGeneral(long long generalId);
+    // Asks the divine skills that fit a slot of the general shown.
+    void askOffer(int slot);
 
     MessageHandlers m_handlers{this};
     UIButtonObject* m_portraitButton = nullptr;               // child
@@ -77,6 +84,13 @@ private:
     SGGeneralDto m_generalInfo;
     EquipMagicDto* m_equippedItem = nullptr;  // in m_generalInfo
     engine::WeakRef<engine::Node> m_selectMark;
+    int m_markedSlot = 0;  // the slot the mark stands on; 0: none
+    // The slot each offer was asked for: one that comes once the player is on another general or
+    // slot opens no dialog over it.
+    RequestBook<SlotAsked> m_offerAsks{msg::kDivineOffer};
+    // The general each load was asked for: one that comes once another general is picked is not
+    // drawn over him.
+    RequestBook<long long> m_generalAsks{msg::kDivineGeneral};
     engine::WeakRef<GameDetailsInfoLayer> m_tipLayer;
     // The slot button the pop-up menu was last opened for.
     engine::WeakRef<engine::Node> m_Node;

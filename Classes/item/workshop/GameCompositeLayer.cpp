@@ -8,7 +8,6 @@
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "item/workshop/WorkshopParts.h"
 #include "ui/UIButtonObject.h"
 
@@ -100,18 +99,24 @@ void GameCompositeLayer::onCompositeClick(engine::Ref*, uint32_t) {
 
 void GameCompositeLayer::onDoComposite(bool yes) {
     if (!yes || !GameLayerManager::checkGold(this, price())) return;
-    sendLocked(msg::kCompose, m_gem->m_stone.m_stoneId, 1);
+    m_composeAsks.askLocked(m_gem->m_stone.m_stoneId, m_gem->m_stone.m_stoneId, 1);
     // Back to back: only this second request holds the screen until its answer.
-    requestComposeInfo(*m_gem);
+    askComposeInfo();
+}
+
+void GameCompositeLayer::askComposeInfo() {
+    m_infoAsks.ask(m_gem->m_stone.m_stoneId, [gem = m_gem] { requestComposeInfo(*gem); });
 }
 
 void GameCompositeLayer::onMsg(InputMessage* message) {
     if (message->getMsgId() == msg::kCompose) {
+        if (!m_composeAsks.answer()) return;
         int made = message->getInt32();
         if (message->overrun()) return;
         GameScene::popMessage(fmt::sprintf("获得%sX%d", m_compose->m_composeName, made), kTextSize);
         return;
     }
+    if (!m_infoAsks.answer()) return;
     ComposeItemDto compose;
     readComposeItemDto(compose, message);
     if (message->overrun()) return;

@@ -3,7 +3,9 @@
 // gems; the dialog shows it and composes, paying for what is missing.
 #pragma once
 
+#include "common/RequestBook.h"
 #include "item/workshop/WorkshopDialog.h"
+#include "item/workshop/WorkshopMessages.h"
 
 class GameCompositeLayer : public WorkshopDialog {
 public:
@@ -14,6 +16,8 @@ public:
 
     void onCompositeClick(engine::Ref* sender, uint32_t event);
     void onDoComposite(bool yes);
+    // Asks what composing this gem takes; the window asks it once the dialog shows.
+    void askComposeInfo();
     void onMsg(InputMessage* message);
     // The workshop page is loaded again, so its cards show the new counts.
     void closeButtonEvent(engine::Ref* sender, uint32_t controlEvent) override;
@@ -33,4 +37,7 @@ private:
 
     engine::RefPtr<ComposeStoneDto> m_gem;
     engine::RefPtr<ComposeItemDto> m_compose;
+    // The answers name no gem: a closed dialog's late compose or its count made are not this one's.
+    RequestBook<int> m_infoAsks{msg::kComposeInfo};
+    RequestBook<int> m_composeAsks{msg::kCompose};
 };

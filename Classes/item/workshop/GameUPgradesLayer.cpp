@@ -363,10 +363,9 @@ void GameUPgradesLayer::onItemOperation(GameUPgradesItem* card, GameItem* record
             break;
         case kShowCompose:
             if (auto* gem = dynamic_cast<ComposeStoneDto*>(record)) {
-                dialog = GameCompositeLayer::create(this, gem);
-                if (dialog) {
-                    GameLayerManager::addLayer(dialog, false);
-                    requestComposeInfo(*gem);
+                if (GameCompositeLayer* compose = GameCompositeLayer::create(this, gem)) {
+                    GameLayerManager::addLayer(compose, false);
+                    compose->askComposeInfo();
                 }
                 return;
             }

@@ -87,7 +87,13 @@ void GameGloryLayer::onMsg(InputMessage* message) {
             int board = message->getInt32();
             if (board == kLegionBoard) m_legionRules = message->getUTF8String();
             if (board == kPlayerBoard) m_playerRules = message->getUTF8String();
-            openRules(board);
+            // A board the server does not know is drawn with the personal rules, so it answers
+            // the personal board's request.
+            int asked = board == kLegionBoard ? kLegionBoard : kPlayerBoard;
+            if (m_rulesAsks.answer(asked) && m_rulesWanted == asked) {
+                m_rulesWanted.reset();
+                openRules(board);
+            }
             break;
         }
         default:
@@ -116,10 +122,12 @@ void GameGloryLayer::controlRules(engine::Ref* sender, uint32_t) {
 void GameGloryLayer::showRules(int board) {
     const std::string& rules = board == kLegionBoard ? m_legionRules : m_playerRules;
     if (!rules.empty()) {
+        m_rulesWanted.reset();
         openRules(board);
         return;
     }
-    sendLocked(msg::kLegionGloryRules, board);
+    m_rulesWanted = board;
+    m_rulesAsks.askLocked(board, board);
 }
 
 void GameGloryLayer::openRules(int board) {

@@ -2,12 +2,15 @@
 // its reward rules, fetched once and kept while the board is open.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
+#include "legion/window/LegionMessages.h"
 
 class GameChatScrollView;
 
@@ -49,4 +52,8 @@ private:
     void openRules(int board);
 
     MessageHandlers m_handlers{this};
+    // The rules asked, by board: a late answer is kept, but opens the pop-up only when its board
+    // is still the one the player last asked to read, and only once.
+    RequestBook<int> m_rulesAsks{msg::kLegionGloryRules, Answers::ByKey};
+    std::optional<int> m_rulesWanted;
 };

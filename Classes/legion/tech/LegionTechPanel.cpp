@@ -1,6 +1,7 @@
 #include "legion/tech/LegionTechPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/printf.h>
 
@@ -81,12 +82,17 @@ void LegionTechPanel::onMsg(InputMessage* message) {
             LegionMember_hasLoadNew = true;
             GameScene::popMessage("捐献成功!");
             break;
-        case msg::kLegionDefaultTech:
+        case msg::kLegionDefaultTech: {
+            // The acknowledgement names no skill: it is the one its request asked for, not the
+            // skill picked since.
+            std::optional<int> asked = m_defaultAsks.answer();
+            if (!asked) break;
             GameScene::popMessage("设置默认捐献成功");
-            markDefault(m_pendingTechId);
+            markDefault(*asked);
             // The switches of the boxes follow the new default.
             if (m_grid) drawGrid();
             break;
+        }
         default:
             break;
     }
@@ -230,7 +236,7 @@ void LegionTechPanel::controlDefault(engine::Ref* sender, uint32_t) {
         return;
     }
     m_pendingTechId = tech->m_techId;
-    sendLocked(msg::kLegionDefaultTech, m_pendingTechId);
+    m_defaultAsks.askLocked(m_pendingTechId, m_pendingTechId);
 }
 
 void LegionTechPanel::controlDonate(engine::Ref* sender, uint32_t) {

@@ -6,8 +6,10 @@
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "common/records/LegionRecords.h"
 #include "engine/scene/Layer.h"
+#include "legion/window/LegionMessages.h"
 #include "ui/UIRadioGroup.h"
 
 class UIRadioGroup;
@@ -63,4 +65,5 @@ private:
     engine::Node* m_grid = nullptr;           // child
     engine::RefPtr<UIRadioGroup> m_pictures;  // the pictures of the page shown
     MessageHandlers m_handlers{this};
+    RequestBook<int> m_defaultAsks{msg::kLegionDefaultTech};  // the skill each default asked
 };

@@ -8,7 +8,6 @@
 #include "base/TextTrim.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
-#include "common/Request.h"
 #include "ui/UIButtonObject.h"
 
 namespace {
@@ -35,7 +34,7 @@ bool GameTeaHouseEvent::init(int globalTable, int seat) {
 void GameTeaHouseEvent::onEnter() {
     GameDialogBase::onEnter();
     m_handlers.on({msg::kTeaEvent, msg::kTeaChoose}, &GameTeaHouseEvent::onMsg);
-    sendLocked(msg::kTeaEvent, m_globalTable, m_seat);
+    m_storyAsks.askLocked(m_seat, m_globalTable, m_seat);
 }
 
 void GameTeaHouseEvent::onExit() {
@@ -51,15 +50,17 @@ void GameTeaHouseEvent::closeButtonEvent(engine::Ref*, uint32_t) {
 void GameTeaHouseEvent::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
         case msg::kTeaEvent:
+            if (!m_storyAsks.answer()) break;
             m_event = readTeaEvent(message);
             drawEvent();
             break;
         case msg::kTeaChoose: {
+            if (!m_choiceAsks.answer()) break;
             TeaEventReward reward = readTeaEventReward(message);
             engine::RefPtr<GameTeaHouseEvent> keep(this);
             GameLayerManager::removeLayer(this, false);
             GameScene::popMessage(reward.text(), 19.8f);
-            sendLocked(msg::kTeaSeat, m_globalTable, m_seat);
+            if (m_reloadSeat) m_reloadSeat();
             break;
         }
         default:
@@ -113,5 +114,6 @@ void GameTeaHouseEvent::chooseCallback(engine::Ref*, uint32_t) {
         GameScene::popMessage("请选择一项", 19.8f);
         return;
     }
-    sendLocked(msg::kTeaChoose, decimalValue(ticked->getValue()));
+    int choice = decimalValue(ticked->getValue());
+    m_choiceAsks.askLocked(choice, choice);
 }

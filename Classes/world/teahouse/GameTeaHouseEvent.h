@@ -5,6 +5,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "engine/core/Ref.h"
 #include "ui/UIRadio.h"
 #include "ui/UIRadioGroup.h"
@@ -19,8 +20,11 @@ public:
     static constexpr engine::Color3B kTitleColor{255, 255, 0};
     static constexpr engine::Color3B kTextColor{0, 255, 0};
 
-    static GameTeaHouseEvent* create(int globalTable, int seat) {
-        return engine::create<GameTeaHouseEvent>(globalTable, seat);
+    // `reloadSeat` asks the seat again once a choice is rewarded; the seat dialog books it.
+    static GameTeaHouseEvent* create(int globalTable, int seat, teahouse::Reload reloadSeat = {}) {
+        auto* event = engine::create<GameTeaHouseEvent>(globalTable, seat);
+        if (event) event->m_reloadSeat = std::move(reloadSeat);
+        return event;
     }
     using GameDialogBase::init;
     bool isFull() override { return false; }
@@ -51,4 +55,8 @@ private:
     UIRadio* m_choice2 = nullptr;  // child once drawn
     engine::RefPtr<UIRadioGroup> m_choices;
     MessageHandlers m_handlers{this};
+    // The answers name no anecdote: a closed window's late story or reward are not this one's.
+    RequestBook<int> m_storyAsks{msg::kTeaEvent};
+    RequestBook<int> m_choiceAsks{msg::kTeaChoose};
+    teahouse::Reload m_reloadSeat;
 };

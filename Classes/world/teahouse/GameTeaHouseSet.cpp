@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include "base/BindWeak.h"
 #include "base/GameScene.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
@@ -108,10 +109,11 @@ void GameTeaHouseSet::closeButtonEvent(engine::Ref*, uint32_t) {
 }
 
 void GameTeaHouseSet::requestSeat() {
-    sendLocked(msg::kTeaSeat, m_globalTable, m_seat);
+    m_seatAsks.askLocked(m_seat, m_globalTable, m_seat);
 }
 
 void GameTeaHouseSet::onSeat(InputMessage* message) {
+    if (!m_seatAsks.answer()) return;
     drawSeat(readTeaSeatInfo(message));
 }
 
@@ -163,8 +165,12 @@ void GameTeaHouseSet::buttonCallback(engine::Ref* sender, uint32_t) {
     if (!button) return;
     std::string caption = button->getButtonLabelText();
     if (caption == "打听") {
-        if (GameLayerManager::checkGold(this, m_inquirePrice))
-            GameLayerManager::addLayer(GameTeaHouseEvent::create(m_globalTable, m_seat), false);
+        if (GameLayerManager::checkGold(this, m_inquirePrice)) {
+            GameLayerManager::addLayer(
+                GameTeaHouseEvent::create(m_globalTable, m_seat,
+                                          bindWeak(this, &GameTeaHouseSet::requestSeat)),
+                false);
+        }
     } else if (caption == "离开") {
         sendLocked(msg::kTeaLeave, m_globalTable, m_seat);
     } else if (caption == "坐下") {

@@ -6,6 +6,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "engine/text/Label.h"
 #include "ui/UIButtonObject.h"
 #include "world/teahouse/TeaHouseMessages.h"
@@ -91,6 +92,8 @@ private:
     UIButtonObject* m_right = nullptr;              // child
     engine::Label* m_hint = nullptr;                // child
     MessageHandlers m_handlers{this};
+    // The answer names no seat: a closed seat dialog's late guest is not this one's.
+    RequestBook<int> m_seatAsks{msg::kTeaSeat};
     // The sit-down answer arrives while a fight may cover the dialog; it is held for its life.
     MessageHandlers m_lifeHandlers{this};
 };

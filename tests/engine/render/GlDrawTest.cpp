@@ -327,9 +327,10 @@ TEST_F(GlDraw, SpritesOfOneTextureTakeOneDrawCall) {
     for (int i = 0; i < kSprites; ++i) spriteAt(scene, texture, {float(i % 20) * 4, float(i / 20) * 4});
     Image shot = draw();
     EXPECT_EQ(context->backend().lastDrawCalls(), 1);
-    for (int i = 0; i < kSprites; ++i)
+    for (int i = 0; i < kSprites; ++i) {
         ASSERT_TRUE(near(pixelAt(shot, (i % 20) * 4 + 2, (i / 20) * 4 + 2), {255, 255, 0, 255}))
             << "sprite " << i;
+    }
     EXPECT_TRUE(near(pixelAt(shot, 81, 39), {0, 0, 0, 255}));
     EXPECT_TRUE(near(pixelAt(shot, 30, 42), {0, 0, 0, 255})) << "past the last sprite";
 }

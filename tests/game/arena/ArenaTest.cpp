@@ -285,9 +285,8 @@ TEST(ArenaPortrait, ThePlayerFiguresHaveLargePortraitsOfTheirOwn) {
 // arena's late rules open no pop-up over the arena opened since.
 TEST_F(Arena, AClosedArenasLateRulesOpenNothingOverTheNextOne) {
     GameArenaLayer* arena = open();
-    server.replyAfter(msg::kArenaRules, 25, sandbox::frame(msg::kArenaRules, Body().str("比武规则")));
-    press("比武说明");
-    advance(21);
+    askPastTheLock(msg::kArenaRules, sandbox::frame(msg::kArenaRules, Body().str("比武规则")),
+                   [&] { press("比武说明"); });
     tap(arena->closeButton());
     advance(0.3);
     open();

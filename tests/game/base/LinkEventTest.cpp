@@ -208,11 +208,33 @@ TEST_F(LinkEvents, ADyingLabelLeavesTheHandlerAnotherLabelTookOver) {
     first->removeFromParent();
     frame();
     EXPECT_EQ(GameScene::findMsgObj(820005), second);
-    EXPECT_EQ(session().lockId(), 820005);
+    // The first label's answer comes to the second, which did not ask it; the second's own
+    // request leaves then, in its turn, and its answer opens the tip.
+    server.reply(820005, asBody(storeItemBody()));
     server.push(820005, asBody(storeItemBody()));
     advance(0.5);
     EXPECT_EQ(tips().size(), 1u);
     EXPECT_FALSE(second->isWaitingItem());
+    EXPECT_EQ(server.lastRequest(820005), sandbox::Body().i64(2));
+    EXPECT_EQ(session().lockId(), -1);
+}
+
+// The first item's tip is slow: past the wait the player taps another item's link, whose tip
+// comes at once. The first tip's late answer opens no second tip over the one he asked for.
+TEST_F(LinkEvents, ALateTipOfALinkLeftBehindOpensNothing) {
+    GameLabelTTF* first = addLink("event:item|1", {300, 300});
+    GameLabelTTF* second = addLink("event:item|2", {300, 100});
+    server.replyAfter(820005, 25, sandbox::frame(820005, asBody(storeItemBody())));
+    tapLink(first);
+    advance(21);
+    server.reply(820005, asBody(storeItemBody()));
+    engine::Vec2 at = second->convertToWorldSpace({5, 5});
+    tap(at);
+    advance(6);
+    ASSERT_EQ(tips().size(), 1u) << "the first link's late tip opened too";
+    EXPECT_EQ(tips()[0]->point(), at);
+    EXPECT_FALSE(second->isWaitingItem());
+    EXPECT_EQ(server.lastRequest(820005), sandbox::Body().i64(2));
 }
 
 }  // namespace

@@ -408,9 +408,8 @@ TEST_F(CampWarPanels, JoiningAStartedWarOpensTheBattlefieldAtOnce) {
 TEST_F(CampWarPanels, AClosedPanelsLateJoinOpensNoBattlefield) {
     GameDialogBase* host = openPanelHost();
     advance(0.5);
-    server.replyAfter(msg::kCampWarEnter, 25, sandbox::frame(msg::kCampWarEnter, Body().i64(0)));
-    tap("参战");
-    advance(21);
+    askPastTheLock(msg::kCampWarEnter, sandbox::frame(msg::kCampWarEnter, Body().i64(0)),
+                   [&] { tap("参战"); });
     tap(host->closeButton());
     advance(0.3);
     openPanelHost();

@@ -424,6 +424,37 @@ TEST_F(DivineEquip, AnEmptySlotListsWhatFitsAndWearsThePick) {
     EXPECT_TRUE(showsText("无可用装备"));
 }
 
+// The first general's load is slow: past the wait the player picks the second general, whose load
+// comes at once. The first one's late load is not drawn while the second is picked.
+TEST_F(DivineEquip, ALateGeneralIsNotDrawnOverTheGeneralPickedSince) {
+    server.replyAfter(510007, 25, server.samples().repliesTo(510007, Body().i64(0).i64(301).bytes()).at(0));
+    showGenerals(5, 0);
+    advance(21);
+    std::vector<GeneralNode*> column = findAll<GeneralNode>();
+    ASSERT_GE(column.size(), 2u);
+    tapNode(column[1]);
+    advance(6);
+    EXPECT_EQ(tab()->selectedGeneral(), 1);
+    EXPECT_NE(tab()->generalInfo().generalId(), 301) << "the first general drawn while the second is picked";
+}
+
+// The offer for an empty slot is slow: it comes past the lock, once the player is on another
+// general. It was the first general's slot that asked, so it opens nothing over the second one.
+TEST_F(DivineEquip, ALateOfferOfASlotLeftBehindOpensNoDialogOverAnotherGeneral) {
+    showGenerals(5, 0);
+    server.replyAfter(510008, 25, server.samples().repliesTo(510008, Body().i32(4).bytes()).at(0));
+    tapNode(tab()->slotButton(4));
+    advance(21);
+    std::vector<GeneralNode*> column = findAll<GeneralNode>();
+    ASSERT_GE(column.size(), 2u);
+    tapNode(column[1]);
+    advance(6);
+    ASSERT_NE(tab()->generalInfo().generalId(), 301);
+    EXPECT_TRUE(findAll<SGGeneralUseEquipLayer>().empty()) << "the first general's offer over the second";
+    tapNode(tab()->slotButton(4));
+    EXPECT_EQ(findAll<SGGeneralUseEquipLayer>().size(), 1u) << "the slot asks again and opens its offer";
+}
+
 TEST_F(DivineEquip, AFilledSlotOffersToLookChangeAndTakeOff) {
     showGenerals(5, 0);
     tapNode(tab()->slotButton(1));

@@ -114,10 +114,8 @@ TEST_F(Fete, ALateFeastGreysNothingOnTheTierShownSince) {
     window = GameFeteLayer::create();
     GameLayerManager::addLayer(window, false);
     advance(0.5);
-    server.replyAfter(msg::kFete, 25,
-                      sandbox::frame(msg::kFete, Body().i32(1).i32(3002).str("获得金创药").i32(0)));
-    tap("宴请1次");
-    advance(21);  // past the lock
+    askPastTheLock(msg::kFete, sandbox::frame(msg::kFete, Body().i32(1).i32(3002).str("获得金创药").i32(0)),
+                   [&] { tap("宴请1次"); });
     tap("九袋神丐");
     advance(5);
     ASSERT_EQ(window->tier(), 2);
@@ -130,10 +128,8 @@ TEST_F(Fete, ALateFeastGreysNothingOnTheTierShownSince) {
 // window's late result opens no result over the new one.
 TEST_F(Fete, AClosedWindowsLateFeastOpensNoResultOverTheNextWindow) {
     open();
-    server.replyAfter(msg::kFete, 25,
-                      sandbox::frame(msg::kFete, Body().i32(1).i32(3002).str("获得金创药").i32(0)));
-    tap("宴请1次");
-    advance(21);  // past the lock
+    askPastTheLock(msg::kFete, sandbox::frame(msg::kFete, Body().i32(1).i32(3002).str("获得金创药").i32(0)),
+                   [&] { tap("宴请1次"); });
     GameLayerManager::removeLayer(window, false);
     advance(0.5);
     open();

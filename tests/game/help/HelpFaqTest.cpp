@@ -98,6 +98,32 @@ TEST_F(HelpDeskTest, ACategorySlidesItsQuestionsInAndPagesThemInAsTheyScroll) {
     EXPECT_FALSE(faq->backButton()->isVisible());
 }
 
+// The second page is slow: past the wait the list asks for it again, and then both answers come.
+// The page is listed once, and the paging goes on from it.
+TEST_F(HelpDeskTest, APageAskedAgainAfterTheWaitIsListedOnce) {
+    openHelpDesk(*this);
+    HelpCommonLayer* faq = faqTab(helpWindow());
+    ASSERT_NE(faq, nullptr);
+    desk.setDelay(1500);
+    ASSERT_TRUE(tap("账号与登录"));
+    CommonSubLayer* questions = nullptr;
+    for (int i = 0; i < 400 && !(questions && questions->entries().size() == 8); ++i) {
+        frame();
+        questions = faq->openList();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(questions, nullptr);
+    ASSERT_EQ(questions->entries().size(), 8u) << "the first page";
+    // Long frames: the wait gives up before the slow server answers.
+    advance(21, 0.25f);
+    questions->table()->reloadData();
+    settleHttp(*this);
+    settleHttp(*this);
+    EXPECT_EQ(callsOf("List"), 3) << "the second page asked again";
+    EXPECT_EQ(questions->entries().size(), 12u) << "the second page listed twice";
+    EXPECT_EQ(questions->currentPage(), 2);
+}
+
 TEST_F(HelpDeskTest, AnAnswerIsVotedOnAndANoAsksForTheReason) {
     openHelpDesk(*this);
     tapText("账号与登录");

@@ -166,6 +166,69 @@ TEST_F(HelpOrders, TwelveOrdersMakeThreePages) {
     EXPECT_EQ(orders->rowCount(), 0) << "a refused page leaves an empty list";
 }
 
+// The second page is slow: past the wait the player pages on to the third, which comes at once.
+// The second page's late list is not drawn under the pager's "3".
+TEST_F(HelpOrders, ALatePageThePagerHasLeftIsNotShown) {
+    auto page = [](int first) {
+        std::string list;
+        for (int i = 0; i < 5; ++i) {
+            list += fmt::format(R"({}{{"id":"{}","type":"33","status":"1","title":"问题{}"}})", i ? "," : "",
+                                first + i, first + i);
+        }
+        return R"({"status":1,"data":{"list":[)" + list + R"(],"total":"15"}})";
+    };
+    desk.answer("WorkOrderList", page(40));
+    HelpDisposeLayer* orders = openOrders();
+    ASSERT_NE(orders, nullptr);
+    ASSERT_EQ(orders->totalPages(), 3);
+    desk.answer("WorkOrderList", page(50));
+    desk.setDelay(1500);
+    tap(orders->pageBox()->getNextButton());
+    for (int i = 0; i < 300 && desk.last("WorkOrderList")->value("page") != "2"; ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(desk.last("WorkOrderList")->value("page"), "2");
+    desk.setDelay(0);
+    desk.answer("WorkOrderList", page(60));
+    advance(21, 0.25f);
+    tapNode(orders->pageBox()->getNextButton());
+    settleHttp(*this);
+    EXPECT_EQ(desk.last("WorkOrderList")->value("page"), "3");
+    EXPECT_EQ(orders->pageBox()->getCurrent(), 3);
+    ASSERT_FALSE(orders->orders().empty());
+    EXPECT_EQ(orders->orders()[0].orderId, 60) << "the second page's orders under the pager's 3";
+}
+
+// The first order's dialogue is slow: past the wait (and its notice) the player taps the second
+// order, whose dialogue comes at once. The first order's late dialogue opens nothing over it.
+TEST_F(HelpOrders, ALateDialogueOfAnOrderLeftBehindOpensNothing) {
+    HelpDisposeLayer* orders = openOrders();
+    ASSERT_NE(orders, nullptr);
+    ASSERT_GE(orders->rowCount(), 2);
+    desk.setDelay(6000);
+    tapNode(orders->rowPanel(0));
+    for (int i = 0; i < 300 && !desk.last("WorkOrderDetail"); ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(desk.last("WorkOrderDetail"));
+    desk.setDelay(0);
+    advance(25, 0.25f);
+    ASSERT_TRUE(findAll<QuestionRepeatLayer>().empty()) << "the first dialogue came before the second tap";
+    const int second = orders->orders()[1].orderId;
+    tapNode(orders->rowPanel(1));
+    for (int i = 0; i < 1000 && engine::HttpClient::instance().pending() > 0; ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    settleHttp(*this);
+    EXPECT_EQ(desk.last("WorkOrderDetail")->value("work_order_id"), std::to_string(second));
+    std::vector<QuestionRepeatLayer*> dialogues = findAll<QuestionRepeatLayer>();
+    ASSERT_EQ(dialogues.size(), 1u) << "the first order's dialogue opened too";
+    EXPECT_EQ(dialogues[0]->orderId(), second);
+}
+
 TEST_F(HelpOrders, AHandledOrderIsReadRatedAndFollowedUp) {
     HelpDisposeLayer* orders = openOrders();
     ASSERT_NE(orders, nullptr);

@@ -38,6 +38,13 @@ protected:
         EXPECT_NE(panel, nullptr);
         return panel;
     }
+    // Asks to leave; the answer comes only after the reply lock's wait, which is let go by.
+    void leaveSlowly() {
+        askPastTheLock(msg::kLegionLeave, sandbox::frame(msg::kLegionLeave, Body()), [&] {
+            press("退出帮派");
+            press("确定");
+        });
+    }
     GameLegionLayer* window = nullptr;
 };
 
@@ -67,10 +74,7 @@ TEST_F(LegionInfo, AMemberMayOnlyLeaveAndTheLegionIdGoesWithHim) {
 // first answer comes. The answer closes the legion window he has left, not the question over it.
 TEST_F(LegionInfo, ALateLeaveClosesTheLegionWindowNotTheDialogOverIt) {
     openInfo(false, info(0));
-    server.replyAfter(msg::kLegionLeave, 25, sandbox::frame(msg::kLegionLeave, Body()));
-    press("退出帮派");
-    press("确定");
-    advance(21);
+    leaveSlowly();
     press("退出帮派");
     ASSERT_EQ(findAll<GameDialog>().size(), 1u);
     engine::WeakRef<GameLegionLayer> alive(window);
@@ -83,10 +87,7 @@ TEST_F(LegionInfo, ALateLeaveClosesTheLegionWindowNotTheDialogOverIt) {
 // legion's id from him, or legion chat and the legion war would go on taking him for a member.
 TEST_F(LegionInfo, ALeaveAnsweredAfterTheWindowClosedStillTakesTheLegionId) {
     openInfo(false, info(0));
-    server.replyAfter(msg::kLegionLeave, 25, sandbox::frame(msg::kLegionLeave, Body()));
-    press("退出帮派");
-    press("确定");
-    advance(21);
+    leaveSlowly();
     engine::WeakRef<GameLegionLayer> alive(window);
     engine::Node* close = window->closeButton();
     tap(close->convertToWorldSpace({close->contentSize().width / 2, close->contentSize().height / 2}));

@@ -2,6 +2,7 @@
 // a legion war entry.
 #include "legion/store/LegionExploitStorePanel.h"
 #include "legion/window/LegionFlags.h"
+#include "sandbox/Frame.h"
 #include "tests/game/legion/LegionFixture.h"
 #include "ui/UIPageBox.h"
 
@@ -67,6 +68,22 @@ TEST_F(LegionStore, FiveOffersFillTwoTwoAndOneAndExchangeTellsTheServer) {
     EXPECT_EQ(server.lastRequest(msg::kLegionStoreBuy), Body().i64(500));
     EXPECT_TRUE(toasted("兑换成功，获得货0"));
     EXPECT_TRUE(showsText("70"));
+}
+
+// The second page never comes: past the wait the player looks at another tab and comes back. The
+// pager shows the page whose goods are drawn, not the one asked for.
+TEST_F(LegionStore, APageThatNeverCameIsNotShownOnThePagerOverThePageBefore) {
+    openStore(page(true, 1, 2, 2));
+    server.replyAfter(msg::kLegionStore, 600, sandbox::frame(msg::kLegionStore, page(true, 2, 2, 1)));
+    tap(findAll<UIPageBox>().at(0)->getNextButton());
+    advance(21);
+    ASSERT_EQ(server.lastRequest(msg::kLegionStore), Body().i32(2));
+    window->showPanel(0);
+    advance(0.6);
+    window->showPanel(4);
+    advance(0.6);
+    ASSERT_TRUE(showsText("货1")) << "the first page's goods";
+    EXPECT_EQ(findAll<UIPageBox>().at(0)->getCurrent(), 1);
 }
 
 TEST_F(LegionStore, AWarEntryReloadsTheFirstPage) {

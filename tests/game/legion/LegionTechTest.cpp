@@ -80,6 +80,23 @@ TEST_F(LegionTech, ANewDefaultMovesTheSwitchAfterTheReply) {
     EXPECT_EQ(panel->m_defaultTech.m_techId, 1);
 }
 
+// The first skill's default is slow: past the wait the player looks at the third skill's details.
+// The late acknowledgement is the first skill's, not the skill picked last.
+TEST_F(LegionTech, ALateDefaultMarksTheSkillItWasAskedFor) {
+    LegionTechPanel* panel = openTechs(techs(3, 2));
+    server.replyAfter(msg::kLegionDefaultTech, 25, sandbox::frame(msg::kLegionDefaultTech));
+    tap(buttonIn(panel->box(0), "设为默认"));
+    advance(21);
+    tap(findAll<UISelectSprite>().at(2));
+    advance(0.2);
+    findAll<GameDetailsInfoLayer>().at(0)->close();
+    advance(6);
+    EXPECT_TRUE(toasted("设置默认捐献成功"));
+    EXPECT_EQ(panel->m_defaultTech.m_techId, 1) << "the skill picked last made the default";
+    EXPECT_FALSE(buttonIn(panel->box(0), "设为默认")->isEnabled());
+    EXPECT_TRUE(buttonIn(panel->box(2), "设为默认")->isEnabled());
+}
+
 TEST_F(LegionTech, TheDetailsTipNamesTheLimitAndClosesWithThePick) {
     LegionTechPanel* panel = openTechs(techs(3, 2));
     std::vector<UISelectSprite*> pictures = findAll<UISelectSprite>();

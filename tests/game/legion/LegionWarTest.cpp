@@ -182,9 +182,7 @@ TEST_F(LegionWar, AnEndAlreadyPassedIsNotAskedAgain) {
 // war tab. The join he left with the closed window opens no war room over the new one.
 TEST_F(LegionWar, ALateJoinOfAClosedWindowOpensNoRoom) {
     openTab();
-    server.replyAfter(msg::kLegionWarJoin, 25, sandbox::frame(msg::kLegionWarJoin, Body()));
-    press("参战");
-    advance(21);
+    askPastTheLock(msg::kLegionWarJoin, sandbox::frame(msg::kLegionWarJoin, Body()), [&] { press("参战"); });
     tap(window->closeButton());
     advance(0.5);
     openTab();
@@ -197,9 +195,8 @@ TEST_F(LegionWar, ALateJoinOfAClosedWindowOpensNoRoom) {
 TEST_F(LegionWar, ALeftRoomsLateMatchingIsNotToldInTheNextRoom) {
     GameLegionFightLayer* war = enterWar(players({{1001, "李逍遥"}}));
     ASSERT_NE(war, nullptr);
-    server.replyAfter(msg::kLegionWarMatch, 25, sandbox::frame(msg::kLegionWarMatch, Body()));
-    press("开始匹配");
-    advance(21);
+    askPastTheLock(msg::kLegionWarMatch, sandbox::frame(msg::kLegionWarMatch, Body()),
+                   [&] { press("开始匹配"); });
     tap(war->closeButton());
     advance(0.3);
     server.reply(msg::kLegionWarEnter, entry(1001, "李逍遥"));
@@ -224,6 +221,14 @@ TEST_F(LegionWar, MatchingAndLeaving) {
 
 class LegionGlory : public LegionTest {
 protected:
+    static constexpr int kLegionBoard = 0;
+    UIButtonObject* rulesButton(int board) {
+        for (UIButtonObject* b : findAll<UIButtonObject>()) {
+            if (b->tag() == board && labelIn(b, "奖励说明")) return b;
+        }
+        ADD_FAILURE() << "no rules button of board " << board;
+        return nullptr;
+    }
     GameGloryLayer* openBoard(Body lists) {
         server.reply(msg::kLegionGlory, std::move(lists));
         GameGloryLayer* board = GameGloryLayer::create();
@@ -287,6 +292,36 @@ TEST_F(LegionGlory, TheRulesAreAskedOnceAndThePopUpClosesOnlyOnTop) {
     advance(0.6);
     EXPECT_EQ(server.count(msg::kLegionGloryRules), 1) << "kept from the first time";
     EXPECT_EQ(findAll<GamePanelInfo>().size(), 1u);
+}
+
+// The personal rules are slow: past the wait the player reads the legion rules instead and
+// closes them. The personal rules' late answer is kept, but opens nothing the player has left;
+// nor does an old board's late answer open rules over a board opened since.
+TEST_F(LegionGlory, LateRulesOpenNoPopUpThePlayerHasLeft) {
+    GameGloryLayer* board = openBoard(Body().i32(0).i32(0));
+    server.replyAfter(msg::kLegionGloryRules, 25,
+                      sandbox::frame(msg::kLegionGloryRules, Body().i32(1).str("个人榜奖励")));
+    tap("奖励说明");  // the newest: the personal board's
+    advance(21);
+    server.reply(msg::kLegionGloryRules, Body().i32(0).str("帮派榜奖励"));
+    tap(rulesButton(kLegionBoard));
+    advance(0.6);
+    ASSERT_EQ(findAll<GamePanelInfo>().size(), 1u);
+    tap(findAll<GamePanelInfo>()[0]->closeButton());
+    advance(6);
+    EXPECT_TRUE(findAll<GamePanelInfo>().empty()) << "the personal rules opened after the player left them";
+    EXPECT_EQ(board->m_playerRules, "个人榜奖励") << "kept for the next tap";
+
+    server.replyAfter(msg::kLegionGloryRules, 25,
+                      sandbox::frame(msg::kLegionGloryRules, Body().i32(0).str("帮派榜奖励")));
+    GameLayerManager::removeLayer(board, false);
+    board = openBoard(Body().i32(0).i32(0));
+    tap(rulesButton(kLegionBoard));
+    advance(21);
+    tap(board->closeButton());
+    openBoard(Body().i32(0).i32(0));
+    advance(6);
+    EXPECT_TRUE(findAll<GamePanelInfo>().empty()) << "a closed board's rules over the board opened since";
 }
 
 }  // namespace

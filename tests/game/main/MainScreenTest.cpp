@@ -5,7 +5,9 @@
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/status/GamePalyerInfoLayer.h"
+#include "sandbox/Frame.h"
 #include "tests/game/main/MainScreenFixture.h"
+#include "world/exam/GameExamLayer.h"
 #include "world/worldmap/GameWorldLayer.h"
 
 namespace game::test {
@@ -242,6 +244,24 @@ TEST_F(MainScreenTest, TheExamEntryAsksToEnter) {
     advance(0.2);
     EXPECT_EQ(server.count(msg::kExamEnter), 1);
     EXPECT_EQ(server.lastRequest(msg::kExamEnter), Body());
+}
+
+// Entering the exam is slow. Past the wait the player taps the entry again and then opens the
+// activity centre: the answers that come open no exam over the centre, and never two.
+TEST_F(MainScreenTest, ALateExamEntryOpensNoExamOverWhatThePlayerOpenedSince) {
+    enterGame();
+    manager().m_userData.m_examOpen = true;
+    advance(1.6);
+    server.replyAfter(msg::kExamEnter, 25, sandbox::frame(msg::kExamEnter, Body()));
+    tapNode(entry(hud()->rightMenu(), hud::kExam));
+    advance(21);
+    tapNode(entry(hud()->rightMenu(), hud::kExam));
+    advance(0.2);
+    EXPECT_EQ(server.count(msg::kExamEnter), 1) << "asked again while the first is unanswered";
+    hud()->menuRightMenuHotActivityCallback(nullptr);
+    advance(10);
+    EXPECT_TRUE(findAll<GameExamLayer>().empty());
+    EXPECT_NE(dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer()), nullptr);
 }
 
 TEST_F(MainScreenTest, TheHudStoresItsGuideAnchorsOnceAndOnlyForWhatExists) {

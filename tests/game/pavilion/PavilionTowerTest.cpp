@@ -81,6 +81,27 @@ TEST_F(PavilionTower, AFinishedTaskOpensWithItsClaim) {
     EXPECT_FALSE(reward->isEnabled());
 }
 
+// A task's details are slow: past the wait the player goes back to the pyramid with "返 回" and
+// opens another task. The first task's late details are not drawn as the second's.
+TEST_F(PavilionTower, AClosedTasksLateDetailsAreNotTheNextTasks) {
+    server.replyAfter(msg::kTowerTask, 25,
+                      sandbox::frame(msg::kTowerTask, Body().str("第三关").str("守卫三").str("铜钱x300")));
+    tapNode(taskButton(2));
+    advance(21);
+    ASSERT_EQ(findAll<QJGTaskDetailLayer>().size(), 1u);
+    ASSERT_TRUE(tap("返 回"));
+    advance(0.5);
+    ASSERT_TRUE(findAll<QJGTaskDetailLayer>().empty());
+    tower = findAll<QJGMainLayer>().at(0);
+    server.reply(msg::kTowerTask, Body().str("第二关").str("守卫二").str("铜钱x200"));
+    tapNode(taskButton(1));
+    advance(6);
+    ASSERT_EQ(findAll<QJGTaskDetailLayer>().size(), 1u);
+    EXPECT_EQ(server.lastRequest(msg::kTowerTask), Body().i32(2));
+    EXPECT_TRUE(showsText("第二关"));
+    EXPECT_FALSE(showsText("第三关")) << "the closed task's details over the task opened since";
+}
+
 TEST_F(PavilionTower, TheStoreyRewardFollowsItsStateAndReloadsAfterAClaim) {
     tapNode(tower->storeyLink());
     auto storeys = findAll<QJGLayerRewardDetailLayer>();
@@ -99,6 +120,31 @@ TEST_F(PavilionTower, TheStoreyRewardFollowsItsStateAndReloadsAfterAClaim) {
     tapNode(storey->rewardButton());
     EXPECT_EQ(server.lastRequest(msg::kClaimTowerStorey), Body().i32(2));
     EXPECT_EQ(server.count(msg::kTowerStorey), loads + 1);
+}
+
+// After storey 2's claim its reload is slow: past the wait the player goes back to the pyramid,
+// which now offers storey 3, and opens it. Storey 2's late reload is not drawn as storey 3's.
+TEST_F(PavilionTower, AClosedStoreysLateRewardIsNotTheNextStoreys) {
+    server.reply(msg::kTowerStorey, Body().str("第2层奖励").str("大还丹x2").i32(1));
+    tapNode(tower->storeyLink());
+    server.reply(msg::kClaimTowerStorey, Body().boolean(true));
+    server.replyAfter(msg::kTowerStorey, 25,
+                      sandbox::frame(msg::kTowerStorey, Body().str("第2层奖励").str("大还丹x2").i32(2)));
+    tapNode(findAll<QJGLayerRewardDetailLayer>().at(0)->rewardButton());
+    advance(21);
+    server.reply(msg::kTowerPyramid, Body().i64(0).i32(1).i32(3).i32(1).str("01").i32(3));
+    ASSERT_TRUE(tap("返 回"));
+    advance(0.5);
+    tower = findAll<QJGMainLayer>().at(0);
+    ASSERT_EQ(tower->storeyLink()->string(), "第3层奖励");
+    server.reply(msg::kTowerStorey, Body().str("第3层奖励").str("元宝x80").i32(1));
+    tapNode(tower->storeyLink());
+    advance(6);
+    ASSERT_EQ(findAll<QJGLayerRewardDetailLayer>().size(), 1u);
+    EXPECT_EQ(server.lastRequest(msg::kTowerStorey), Body().i32(3));
+    EXPECT_TRUE(showsText("第3层奖励"));
+    EXPECT_TRUE(findAll<QJGLayerRewardDetailLayer>()[0]->rewardButton()->isEnabled())
+        << "storey 2's claimed state on storey 3";
 }
 
 TEST_F(PavilionTower, AFinishedTowerAndAShortListAreShownAsSuch) {

@@ -198,5 +198,30 @@ TEST_F(ScheduleTest, ASecondClearWhileOneIsPendingIsIgnored) {
     EXPECT_EQ(server.count(100602), 1);
 }
 
+// The price of a clear is lost, and later the clear itself: once each is given up the window no
+// longer waits on it, and the next clear button asks its price.
+TEST_F(ScheduleTest, ALostPriceOrClearIsGivenUpAndTheButtonsAnswerAgain) {
+    Day day;
+    day.meridians.millis = day.training.millis = 600'000;
+    open(day);
+    server.neverReply(100602);
+    tapClear(fixedBox(2));
+    advance(PendingRequests::kGiveUpAfter + 1);
+    server.stopReplyingAlways(100602);
+    server.reply(100602, Body().i32(10));
+    tapClear(fixedBox(1));
+    EXPECT_EQ(server.count(100602), 2) << "the lost price still held the buttons";
+    EXPECT_EQ(server.lastRequest(100602), typeIndex(3, 0));
+    ASSERT_NE(dialog(), nullptr);
+
+    server.neverReply(100603);
+    answerOk();
+    EXPECT_EQ(server.count(100603), 1);
+    advance(PendingRequests::kGiveUpAfter + 1);
+    server.reply(100602, Body().i32(10));
+    tapClear(fixedBox(2));
+    EXPECT_EQ(server.count(100602), 3) << "the lost clear still held the buttons";
+}
+
 }  // namespace
 }  // namespace game::test

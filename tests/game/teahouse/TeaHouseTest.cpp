@@ -228,6 +228,27 @@ TEST_F(TeaHouse, AClosedTablesLateSeatsAreNotTheNextTables) {
     EXPECT_FALSE(showsText("柳如烟")) << "the first table's guest seated at the second";
 }
 
+// One seat's guest is slow: past the wait the player closes the seat and opens the next seat of
+// the table. The first seat's late guest is not drawn as the second's.
+TEST_F(TeaHouse, AClosedSeatsLateGuestIsNotTheNextSeats) {
+    open();
+    server.reply(msg::kTeaTable, teaTable(1, {{1, "柳如烟", 1322}, {2, "花满楼", 1321}}));
+    tapTable(0);
+    server.replyAfter(msg::kTeaSeat, 25, sandbox::frame(msg::kTeaSeat, teaSeat({.guest = "柳如烟"})));
+    tapNode(*this, top<GameTeaHouseTabel>()->seatItem(1));
+    advance(21);
+    GameLayerManager::removeLayer(top<GameTeaHouseSet>(), false);
+    advance(0.3);
+    server.reply(msg::kTeaSeat, teaSeat({.guest = "花满楼", .canToast = false}));
+    tapNode(*this, top<GameTeaHouseTabel>()->seatItem(2));
+    advance(6);
+    GameTeaHouseSet* seat = top<GameTeaHouseSet>();
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(server.lastRequest(msg::kTeaSeat), Body().i32(1).i32(2));
+    EXPECT_EQ(seat->guestBox()->string(), "花满楼") << "the first seat's guest at the second";
+    EXPECT_FALSE(seat->rightButton()->isEnabled());
+}
+
 TEST_F(TeaHouse, ASeatOfAnotherOffersSittingAndToastingAndCountsItsTime) {
     open();
     GameTeaHouseSet* seat = openSeat({.remainMs = 2500, .canToast = false});
@@ -360,6 +381,42 @@ TEST_F(TeaHouse, AnAnecdoteCostsGoldAndCanBeLeftOnlyUntilItIsTold) {
     EXPECT_TRUE(showsText("获得奖励:天山雪莲1,声望50,修为200,铜钱1000"));
     EXPECT_EQ(sent(msg::kTeaSeat), seats + 1);
     EXPECT_EQ(server.lastRequest(msg::kTeaSeat), Body().i32(1).i32(1));
+}
+
+// An anecdote is slow: past the wait the player closes it and asks again at the same seat. The
+// first anecdote's late story is not told in the second window, nor twice.
+TEST_F(TeaHouse, AClosedAnecdotesLateStoryIsNotTheNextOnes) {
+    open();
+    GameTeaHouseSet* seat = openSeat({.guest = "萧萧", .own = true, .price = 20});
+    ASSERT_NE(seat, nullptr);
+    server.replyAfter(msg::kTeaEvent, 25, sandbox::frame(msg::kTeaEvent, anecdote()));
+    press("打听");
+    advance(21);
+    GameTeaHouseEvent* first = top<GameTeaHouseEvent>();
+    ASSERT_NE(first, nullptr);
+    tapNode(*this, first->closeButton());
+    advance(0.3);
+    ASSERT_EQ(top<GameTeaHouseEvent>(), nullptr);
+    server.replyAfter(msg::kTeaEvent, 10,
+                      sandbox::frame(msg::kTeaEvent, Body()
+                                                         .i32(8)
+                                                         .str("客栈夜话")
+                                                         .str("掌柜说起旧事。")
+                                                         .i32(0)
+                                                         .i32(0)
+                                                         .i32(81)
+                                                         .str("细听")
+                                                         .i32(82)
+                                                         .str("离去")));
+    press("打听");
+    advance(5);
+    GameTeaHouseEvent* second = top<GameTeaHouseEvent>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->drawn()) << "the closed window's story told in the new one";
+    EXPECT_TRUE(second->closeButton()->isVisibleOnScreen());
+    advance(10);
+    EXPECT_TRUE(showsText("客栈夜话"));
+    EXPECT_FALSE(showsText("雨夜客至"));
 }
 
 TEST(TeaHouseRewards, NameOnlyWhatWasGiven) {

@@ -203,10 +203,8 @@ TEST_F(Travel, TheRewardDialogDrawsTheFirstResourceAndTheFirstItem) {
 // window's late reward opens no reward dialog over the new one.
 TEST_F(Travel, AClosedWindowsLateJourneyOpensNoRewardOverTheNextWindow) {
     open();
-    server.replyAfter(msg::kTourTravel, 25,
-                      sandbox::frame(msg::kTourTravel, travelled({.items = {"还魂丹"}})));
-    tap("游历");
-    advance(21);  // past the lock
+    askPastTheLock(msg::kTourTravel, sandbox::frame(msg::kTourTravel, travelled({.items = {"还魂丹"}})),
+                   [&] { tap("游历"); });
     GameLayerManager::removeLayer(window, false);
     advance(0.5);
     open();

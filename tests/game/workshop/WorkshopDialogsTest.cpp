@@ -455,6 +455,42 @@ TEST_F(Dialogs, ComposeShowsTheHintAndPaysForWhatIsMissing) {
     EXPECT_EQ(server.count(860001), lists + 1);
 }
 
+// The first gem's compose is slow: past the wait the player closes it and opens the second gem's,
+// which comes at once. The first gem's late compose is not shown, nor paid for, as the second's.
+TEST_F(Dialogs, AClosedComposesLateInfoIsNotTheNextGems) {
+    server.replyAfter(860002, 25, server.samples().repliesTo(860002, Body().i32(11).i32(1).bytes()).at(0));
+    openOn(kShowCompose);
+    advance(21);
+    ASSERT_NE(top<GameCompositeLayer>(), nullptr);
+    top<GameCompositeLayer>()->closeButtonEvent(nullptr, 0);
+    advance(0.3);
+    ASSERT_EQ(top<GameCompositeLayer>(), nullptr);
+    server.reply(860002, Body()
+                             .i32(2)
+                             .str("三级绿宝石")
+                             .str("")
+                             .i32(3)
+                             .i32(0)
+                             .f32(0)
+                             .i32(0)
+                             .str("绿")
+                             .i32(0)
+                             .str("二级绿宝石")
+                             .i32(3)
+                             .i32(1)
+                             .i32(40)
+                             .i32(9)
+                             .i32(2)
+                             .i32(0));
+    pressCard(1);
+    advance(6);
+    auto* compose = top<GameCompositeLayer>();
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(server.lastRequest(860002), Body().i32(12).i32(2));
+    EXPECT_EQ(compose->compose().m_composeName, "三级绿宝石")
+        << "the first gem's compose in the second's dialog";
+}
+
 TEST_F(Dialogs, ComposeWithEverythingOwnedOnlyAsksToUseIt) {
     server.replyAlways(860002, Body()
                                    .i32(1)
