@@ -31,6 +31,10 @@ bool Label::init(std::string_view text, std::string_view font, float size, Size 
 
 void Label::setString(std::string_view text) {
     if (text == m_text) return;
+    // A stable text draws from its picture, one quad for each run of ink; a string changed on
+    // screen is likely to change again, so from then on new strings are laid out over glyphs the
+    // pages have rather than rasterised and uploaded whole.
+    if (m_drawn) m_changing = true;
     m_text = text;
     refresh();
 }
@@ -79,7 +83,8 @@ float Label::lineHeight() const {
 
 void Label::refresh() {
     m_scale = Director::instance().scaleFactor();
-    m_rendered = TextCache::instance().get(m_text, m_font, m_size, m_dimensions, m_align, m_valign, m_scale);
+    m_rendered = TextCache::instance().get(m_text, m_font, m_size, m_dimensions, m_align, m_valign, m_scale,
+                                           m_changing);
     Size size = m_rendered ? m_rendered->layout->size : m_dimensions;
     m_texture = m_rendered ? m_rendered->texture : nullptr;
     m_rect = Rect(Vec2(0, 0), size);
@@ -124,12 +129,13 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
     // A window resized to another scale needs the picture at the new scale.
     if (m_scale != Director::instance().scaleFactor()) refresh();
     if (!m_texture || m_opacity == 0) return;
+    m_drawn = true;
     const PixelFit fit = blankLeavesPixel(m_blend)
                              ? pixelFit(renderer, transform, m_contentSize, m_texture->contentSize(), m_scale)
                              : PixelFit{};
     // Glyph pieces leave each pixel as the picture would where the picture's pixels meet the
-    // window's; the picture is then never made.
-    const std::vector<GlyphPiece>* pieces = fit.fits && m_rendered && m_rendered->glyphs
+    // window's; the picture of a changing text is then never made.
+    const std::vector<GlyphPiece>* pieces = fit.fits && m_changing && m_rendered && m_rendered->glyphs
                                                 ? m_rendered->glyphs->pieces(fit.halfX, fit.halfY)
                                                 : nullptr;
     if (pieces) {

@@ -1,5 +1,6 @@
-// A line or box of TrueType text, drawn from its glyphs in the shared pages, or from its rendered
-// picture where glyphs cannot draw it exactly.
+// A line or box of TrueType text, drawn from its rendered picture in the shared pages; once its
+// string changes after it has been drawn (a countdown, a counter), from its glyphs there, where
+// they draw it exactly, so that a new string costs only the glyphs new to the pages.
 //
 // Font names ("Helvetica", "Helvetica-Bold", anything else) map to the bundled CJK font; a
 // "-Bold" name is drawn bold. Sizes are design points; the picture is drawn at the window's
@@ -67,6 +68,8 @@ private:
     VerticalAlign m_valign = VerticalAlign::Top;
     float m_scale = 0;  // the pixel scale the picture was made for
     std::shared_ptr<const RenderedText> m_rendered;
+    bool m_drawn = false;     // a text of it has been drawn
+    bool m_changing = false;  // its string changed after that: it draws from glyphs
 };
 
 // A label drawn from a picture of equally sized glyph cells (digits), read row by row, the first

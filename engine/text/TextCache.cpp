@@ -174,7 +174,7 @@ Image rasterizeText(const TextLayout& layout, std::string_view font, float size,
 
 std::shared_ptr<const RenderedText> TextCache::get(std::string_view text, std::string_view font, float size,
                                                    Size dimensions, TextAlign align, VerticalAlign valign,
-                                                   float scale) {
+                                                   float scale, bool glyphs) {
     auto face = FontLibrary::instance().face(font, size);
     if (!face) return nullptr;
     // Only the weight of a font name matters, so every regular name shares one entry.
@@ -185,6 +185,7 @@ std::shared_ptr<const RenderedText> TextCache::get(std::string_view text, std::s
     key += text;
     if (auto it = m_index.find(key); it != m_index.end()) {
         m_entries.splice(m_entries.begin(), m_entries, it->second);
+        if (glyphs) compose(*it->second, font, size, align, scale);
         return it->second->text;
     }
 
@@ -194,27 +195,43 @@ std::shared_ptr<const RenderedText> TextCache::get(std::string_view text, std::s
     std::size_t bytes = 0;
     if (hasInk(layout->text) && layout->size.width > 0 && layout->size.height > 0) {
         int w = pixels(layout->size.width, scale), h = pixels(layout->size.height, scale);
-        rendered->glyphs = composeText(*layout, font, size, align, scale, w, h);
-        bytes = rendered->glyphs ? glyphBytes(*rendered->glyphs) : static_cast<std::size_t>(w) * h * 4;
+        bytes = static_cast<std::size_t>(w) * h * 4;
         std::string fontName(font);
         auto ink = std::make_shared<RenderedText::Ink>();
         rendered->ink = ink;
-        rendered->texture = Texture2D::create(
-            w, h, [this, layout, fontName, size, align, scale, ink, glyphs = rendered->glyphs] {
-                ++m_rasterizations;
-                // Composed glyphs make the renderer's pixels without shaping and rasterising the text.
-                Image image =
-                    glyphs ? glyphs->picture() : rasterizeText(*layout, fontName, size, align, scale);
-                ink->parts = inkParts(image);
-                ink->found = true;
-                return std::optional<Image>(std::move(image));
-            });
+        std::weak_ptr<const RenderedText> owner = rendered;
+        rendered->texture = Texture2D::create(w, h, [this, layout, fontName, size, align, scale, ink, owner] {
+            ++m_rasterizations;
+            // Composed glyphs make the renderer's pixels without shaping and rasterising the text.
+            auto alive = owner.lock();
+            Image image = alive && alive->glyphs ? alive->glyphs->picture()
+                                                 : rasterizeText(*layout, fontName, size, align, scale);
+            ink->parts = inkParts(image);
+            ink->found = true;
+            return std::optional<Image>(std::move(image));
+        });
     }
     m_entries.push_front(Entry{std::move(key), rendered, bytes});
     m_index.emplace(m_entries.front().key, m_entries.begin());
     m_bytes += bytes;
+    if (glyphs) compose(m_entries.front(), font, size, align, scale);
     trim();
     return rendered;
+}
+
+void TextCache::compose(Entry& entry, std::string_view font, float size, TextAlign align, float scale) {
+    RenderedText& text = *entry.text;
+    if (text.composed) return;
+    text.composed = true;
+    if (!text.texture) return;
+    text.glyphs = composeText(*text.layout, font, size, align, scale, text.texture->pixelsWide(),
+                              text.texture->pixelsHigh());
+    if (!text.glyphs) return;
+    // A text composed before its picture is made keeps only its glyphs' places, unless a label
+    // draws the picture after all.
+    const std::size_t picture = text.ink->found ? entry.bytes : 0;
+    m_bytes = m_bytes - entry.bytes + picture + glyphBytes(*text.glyphs);
+    entry.bytes = picture + glyphBytes(*text.glyphs);
 }
 
 void TextCache::trim() {

@@ -1,9 +1,10 @@
 // The rendered texts shared by every label: for each distinct text, font, size, box, alignment
-// and window scale, one layout, the places of its glyphs (when glyphs can draw it exactly) and a
-// picture with its place in the shared pages of the text atlas. The picture's pixels are made
-// only when a label first draws it, which a text drawn from glyphs on whole or half pixels never
-// does; so an unchanged label, or a second label of the same text, is never rasterised again. The
-// cache is bounded; a label keeps what it shows alive after it has been dropped.
+// and window scale, one layout and a picture with its place in the shared pages of the text
+// atlas, and for the texts of labels whose string changes, the places of its glyphs (when glyphs
+// can draw it exactly). The picture's pixels are made only when a label first draws it, which a
+// text drawn from glyphs on whole or half pixels never does; so an unchanged label, or a second
+// label of the same text, is never rasterised again. The cache is bounded; a label keeps what it
+// shows alive after it has been dropped.
 #pragma once
 
 #include <array>
@@ -59,10 +60,12 @@ struct RenderedText {
         std::vector<Rect> parts;
     };
     std::shared_ptr<Ink> ink;
-    // The text as glyphs in the shared pages (see Glyphs.h): what a label draws on whole or half
-    // pixels, so that the picture itself is never made, and what the picture is made of when it
-    // is. Null when a line cannot be composed exactly.
+    // The text as glyphs in the shared pages (see Glyphs.h), composed when a label whose string
+    // changes asks for it: what such a label draws on whole or half pixels, so that the picture
+    // itself is never made, and what the picture is made of when it is. Null until then, and when
+    // a line cannot be composed exactly.
     std::shared_ptr<const GlyphText> glyphs;
+    bool composed = false;  // whether composing was tried
 };
 
 class TextCache {
@@ -70,10 +73,11 @@ public:
     static TextCache& instance();
     TextCache();
 
-    // Null when there is no font.
+    // Null when there is no font. With `glyphs`, the text is composed of glyphs too (see
+    // RenderedText::glyphs).
     std::shared_ptr<const RenderedText> get(std::string_view text, std::string_view font, float size,
                                             Size dimensions, TextAlign align, VerticalAlign valign,
-                                            float scale);
+                                            float scale, bool glyphs = false);
 
     // Bounds on the number of texts kept and on their pixels, in bytes.
     void setCapacity(std::size_t entries, std::size_t bytes);
@@ -87,9 +91,10 @@ public:
 private:
     struct Entry {
         std::string key;
-        std::shared_ptr<const RenderedText> text;
+        std::shared_ptr<RenderedText> text;
         std::size_t bytes;
     };
+    void compose(Entry& entry, std::string_view font, float size, TextAlign align, float scale);
     void trim();
 
     std::list<Entry> m_entries;  // most recently used first

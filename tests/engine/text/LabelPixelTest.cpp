@@ -147,8 +147,8 @@ TEST_F(LabelPixels, ChineseTextIsDrawnUprightInTheLabelsColour) {
     EXPECT_LE(top, kHeight / 2 + 25);
 }
 
-// Where the pixels of a label's picture would meet the window's (unturned, unscaled and on whole
-// or half pixels) it draws pieces of glyphs, and no picture of its text is made; elsewhere, and
+// Where the pixels of a changing label's picture would meet the window's (unturned, unscaled and
+// on whole or half pixels) it draws pieces of glyphs, and no picture of its text is made; elsewhere, and
 // where ink at the picture's edge would meet its repetition, its picture. Either way every pixel
 // is what the whole picture drawn over the label's box leaves.
 TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
@@ -202,12 +202,15 @@ TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RefPtr<Label> label = Label::create(c.text, c.font, 12, c.box);
+        // A label draws from glyphs once its string has changed on screen.
+        RefPtr<Label> label = Label::create("初", c.font, 12, c.box);
         label->setColor(colors::kYellow);
         label->setAnchorPoint({0, 0});
         label->setPosition(c.at);
         label->setScale(c.scale);
         label->setRotation(c.rotation);
+        drawn(label.get());
+        label->setString(c.text);
         const int rasterised = Label::rasterizations();
         std::size_t vertices = 0;
         std::vector<uint8_t> frames[2] = {drawn(label.get(), &vertices), drawn(label.get())};

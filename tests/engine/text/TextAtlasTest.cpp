@@ -1,6 +1,6 @@
 // Labels drawn from the shared pages of the text atlas, through a real GLES context: many texts
-// in one draw call, each looking as its own picture would, and a changed text costing only its
-// own rectangle.
+// in one draw call, each looking as its own picture would, and a changed text costing only the
+// glyphs new to the pages.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -79,40 +79,47 @@ TEST_F(TextAtlasDraw, ALabelLooksAsItsOwnPictureWherever) {
     }
 }
 
-// A countdown's tick makes no picture: it lays out pieces of glyphs it has, and only a glyph new
-// to the pages (with the seams it shares with its neighbours) is rasterised and uploaded.
-TEST_F(TextAtlasDraw, AChangedLabelUploadsOnlyTheGlyphsNewToThePages) {
+// A text that stays as it was drawn keeps its picture, one quad for each run of ink; a string set
+// before the first draw is no change. Once a label's string changes on screen, every string it
+// shows after is laid out over glyphs in the pages, and only a glyph new to them (with the seams
+// it shares with its neighbours) is rasterised and uploaded.
+TEST_F(TextAtlasDraw, OnlyALabelChangedOnScreenDrawsFromGlyphs) {
     Label* still = Label::create("不变的标题", "Helvetica", 12);
+    Label* filled = Label::create("", "Helvetica", 12);
+    filled->setString("回复的内容");
     Label* clock = Label::create("00:59", "Helvetica", 12);
-    // On whole pixels, where labels draw their glyphs.
-    still->setAnchorPoint({0, 0});
-    clock->setAnchorPoint({0, 0});
-    clock->setPosition(40, 20);
-    scene->addChild(still);
-    scene->addChild(clock);
+    // On whole pixels, where labels can draw their glyphs.
+    for (Label* label : {still, filled, clock}) {
+        label->setAnchorPoint({0, 0});
+        scene->addChild(label);
+    }
+    filled->setPosition(0, 20);
+    clock->setPosition(40, 40);
+    const std::size_t made = glyphPicturesMade();
     draw();
+    EXPECT_EQ(glyphPicturesMade(), made) << "stable texts make no glyphs";
     const int rasterised = Label::rasterizations();
     std::size_t uploaded = TextAtlas::instance().uploadedPixels();
-    std::size_t made = glyphPicturesMade();
     draw();
     EXPECT_EQ(TextAtlas::instance().uploadedPixels(), uploaded) << "an unchanged frame uploads nothing";
 
     clock->setString("00:58");
     draw();
-    EXPECT_GT(glyphPicturesMade(), made) << "the 8 is new";
-    const std::size_t picture =
-        static_cast<std::size_t>((clock->texture()->pixelsWide() + 2) * (clock->texture()->pixelsHigh() + 2));
-    EXPECT_LT(TextAtlas::instance().uploadedPixels() - uploaded, picture / 2) << "a glyph, not the text";
-
+    EXPECT_GT(glyphPicturesMade(), made) << "the clock's glyphs go into the pages";
     uploaded = TextAtlas::instance().uploadedPixels();
-    made = glyphPicturesMade();
+    std::size_t before = glyphPicturesMade();
     for (const char* tick : {"00:59", "00:58", "00:55", "00:58"}) {
         clock->setString(tick);
         draw();
     }
-    EXPECT_LE(glyphPicturesMade() - made, 3u) << "only the 5 and its seams";
+    EXPECT_LE(glyphPicturesMade() - before, 3u) << "only the 5 and its seams";
+    const std::size_t picture =
+        static_cast<std::size_t>((clock->texture()->pixelsWide() + 2) * (clock->texture()->pixelsHigh() + 2));
+    EXPECT_LT(TextAtlas::instance().uploadedPixels() - uploaded, picture) << "a glyph, not the text";
+    before = glyphPicturesMade();
     clock->setString("00:59");
     draw();
+    EXPECT_EQ(glyphPicturesMade(), before) << "a string shown before costs nothing new";
     EXPECT_EQ(Label::rasterizations(), rasterised) << "no text's picture is made";
 }
 
