@@ -1,7 +1,8 @@
 // One countdown label ticking ("00:12:34", a second less at every call), drawn alone in a small
 // window: what a changed text costs on each side, in one run. Ours: `Label::setString`, then the
-// director's frame (the new text shaped and laid out as pieces of glyphs already in the shared
-// pages; a glyph or seam new to them rasterised and uploaded, with no picture of the text). SDL_ttf: the text
+// director's frame (from the second tick on, the new text shaped and laid out as pieces of glyphs
+// already in the shared pages; a glyph or seam new to them rasterised and uploaded, with no
+// picture of the text). SDL_ttf: the text
 // rendered again by TTF_RenderUTF8_Blended into a new texture that SDL's renderer draws. SFML 2.5:
 // `sf::Text::setString` and a draw, the glyphs already in the font's page. Every call ends its frame with
 // glFinish in a 160 × 48 window on the same software Mesa (see LabelPeerBench.cpp for how the sides are kept

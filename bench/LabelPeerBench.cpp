@@ -11,9 +11,10 @@
 // - a frame is the same on every side: change the 20 texts (the changing case), clear, draw the
 //   200 labels, glFinish, so that the rasteriser's work is counted too; nobody swaps or waits for
 //   a vertical blank;
-// - ours: `Label::setString`, then the director's frame (the scene's quads in one batch, each
-//   label drawn by pieces of glyphs in the shared page, a glyph new to it rasterised and uploaded;
-//   a text that glyphs cannot draw exactly makes its picture); SDL: each changed text
+// - ours: `Label::setString`, then the director's frame (each unchanged label drawn by the inked
+//   parts of its picture in the shared page, each changing one, from its second change on, by
+//   pieces of glyphs in the same page, a glyph new to it rasterised and uploaded; a text that
+//   glyphs cannot draw exactly makes its picture); SDL: each changed text
 //   rendered by TTF_RenderUTF8_Blended into a new texture, then one SDL_RenderCopy a label;
 //   SFML: `sf::Text::setString` (and centring it again), then one draw a label, the glyphs coming
 //   from the font's own page;

@@ -31,10 +31,12 @@ bool Label::init(std::string_view text, std::string_view font, float size, Size 
 
 void Label::setString(std::string_view text) {
     if (text == m_text) return;
-    // A stable text draws from its picture, one quad for each run of ink; a string changed on
-    // screen is likely to change again, so from then on new strings are laid out over glyphs the
-    // pages have rather than rasterised and uploaded whole.
-    if (m_drawn) m_changing = true;
+    // A stable text draws from its picture, one quad for each run of ink. A label filled in once
+    // after it is shown (a reply's value over a placeholder) is stable from then on; one whose
+    // string changes on screen again (a countdown, a counter) keeps changing, so from then on its
+    // strings are laid out over glyphs the pages have rather than rasterised and uploaded whole.
+    if (m_drawn && m_changesShown < kChangesBeforeGlyphs) ++m_changesShown;
+    m_drawn = false;
     m_text = text;
     refresh();
 }
@@ -84,7 +86,7 @@ float Label::lineHeight() const {
 void Label::refresh() {
     m_scale = Director::instance().scaleFactor();
     m_rendered = TextCache::instance().get(m_text, m_font, m_size, m_dimensions, m_align, m_valign, m_scale,
-                                           m_changing);
+                                           changing());
     Size size = m_rendered ? m_rendered->layout->size : m_dimensions;
     m_texture = m_rendered ? m_rendered->texture : nullptr;
     m_rect = Rect(Vec2(0, 0), size);
@@ -135,7 +137,7 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
                              : PixelFit{};
     // Glyph pieces leave each pixel as the picture would where the picture's pixels meet the
     // window's; the picture of a changing text is then never made.
-    const std::vector<GlyphPiece>* pieces = fit.fits && m_changing && m_rendered && m_rendered->glyphs
+    const std::vector<GlyphPiece>* pieces = fit.fits && changing() && m_rendered && m_rendered->glyphs
                                                 ? m_rendered->glyphs->pieces(fit.halfX, fit.halfY)
                                                 : nullptr;
     if (pieces) {

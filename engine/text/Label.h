@@ -1,6 +1,6 @@
 // A line or box of TrueType text, drawn from its rendered picture in the shared pages; once its
-// string changes after it has been drawn (a countdown, a counter), from its glyphs there, where
-// they draw it exactly, so that a new string costs only the glyphs new to the pages.
+// string keeps changing on screen (a countdown, a counter), from its glyphs there, where they
+// draw it exactly, so that a new string costs only the glyphs new to the pages.
 //
 // Font names ("Helvetica", "Helvetica-Bold", anything else) map to the bundled CJK font; a
 // "-Bold" name is drawn bold. Sizes are design points; the picture is drawn at the window's
@@ -68,8 +68,12 @@ private:
     VerticalAlign m_valign = VerticalAlign::Top;
     float m_scale = 0;  // the pixel scale the picture was made for
     std::shared_ptr<const RenderedText> m_rendered;
-    bool m_drawn = false;     // a text of it has been drawn
-    bool m_changing = false;  // its string changed after that: it draws from glyphs
+    // How often its string changed after a text of it was drawn, up to the count from which it
+    // draws from glyphs.
+    static constexpr int kChangesBeforeGlyphs = 2;
+    bool changing() const { return m_changesShown >= kChangesBeforeGlyphs; }
+    bool m_drawn = false;  // the current string has been drawn
+    int m_changesShown = 0;
 };
 
 // A label drawn from a picture of equally sized glyph cells (digits), read row by row, the first

@@ -202,15 +202,17 @@ TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // A label draws from glyphs once its string has changed on screen.
+        // A label draws from glyphs once its string keeps changing on screen.
         RefPtr<Label> label = Label::create("初", c.font, 12, c.box);
         label->setColor(colors::kYellow);
         label->setAnchorPoint({0, 0});
         label->setPosition(c.at);
         label->setScale(c.scale);
         label->setRotation(c.rotation);
-        drawn(label.get());
-        label->setString(c.text);
+        for (const char* text : {"始", c.text}) {
+            drawn(label.get());
+            label->setString(text);
+        }
         const int rasterised = Label::rasterizations();
         std::size_t vertices = 0;
         std::vector<uint8_t> frames[2] = {drawn(label.get(), &vertices), drawn(label.get())};

@@ -79,15 +79,15 @@ TEST_F(TextAtlasDraw, ALabelLooksAsItsOwnPictureWherever) {
     }
 }
 
-// A text that stays as it was drawn keeps its picture, one quad for each run of ink; a string set
-// before the first draw is no change. Once a label's string changes on screen, every string it
-// shows after is laid out over glyphs in the pages, and only a glyph new to them (with the seams
-// it shares with its neighbours) is rasterised and uploaded.
-TEST_F(TextAtlasDraw, OnlyALabelChangedOnScreenDrawsFromGlyphs) {
+// A text that stays as it was drawn keeps its picture, one quad for each run of ink, and so does
+// a label filled in once on screen. Once a label's string keeps changing on screen, every string
+// it shows is laid out over glyphs in the pages, and only a glyph new to them (with the seams it
+// shares with its neighbours) is rasterised and uploaded.
+TEST_F(TextAtlasDraw, OnlyALabelThatKeepsChangingDrawsFromGlyphs) {
     Label* still = Label::create("不变的标题", "Helvetica", 12);
     Label* filled = Label::create("", "Helvetica", 12);
     filled->setString("回复的内容");
-    Label* clock = Label::create("00:59", "Helvetica", 12);
+    Label* clock = Label::create("--:--", "Helvetica", 12);
     // On whole pixels, where labels can draw their glyphs.
     for (Label* label : {still, filled, clock}) {
         label->setAnchorPoint({0, 0});
@@ -97,7 +97,9 @@ TEST_F(TextAtlasDraw, OnlyALabelChangedOnScreenDrawsFromGlyphs) {
     clock->setPosition(40, 40);
     const std::size_t made = glyphPicturesMade();
     draw();
-    EXPECT_EQ(glyphPicturesMade(), made) << "stable texts make no glyphs";
+    clock->setString("00:59");
+    draw();
+    EXPECT_EQ(glyphPicturesMade(), made) << "stable texts and a value filled in once make no glyphs";
     const int rasterised = Label::rasterizations();
     std::size_t uploaded = TextAtlas::instance().uploadedPixels();
     draw();
