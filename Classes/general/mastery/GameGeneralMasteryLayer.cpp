@@ -207,7 +207,7 @@ void GameGeneralMasteryLayer::onBeginMasteryData(InputMessage* message) {
     m_starLevel = 0;
     if (!isRunning()) return;
     drawMasterySeatByCacheData();
-    showGeneral(m_trainingGenerals.back(), true);
+    showPicked(m_trainingGenerals.back());
 }
 
 void GameGeneralMasteryLayer::onEndMasteryData(InputMessage* message) {
@@ -219,7 +219,15 @@ void GameGeneralMasteryLayer::onEndMasteryData(InputMessage* message) {
     std::erase_if(m_trainingGenerals, [id](const GeneralDto& g) { return g.m_generalId == id; });
     if (!isRunning()) return;
     drawMasterySeatByCacheData();
-    showGeneral(m_idleGenerals.back(), true);
+    showPicked(m_idleGenerals.back());
+}
+
+void GameGeneralMasteryLayer::showPicked(const GeneralDto& answered) {
+    // The general an answer names is the one picked unless the player picked another while it was
+    // on its way: the panel then stays on his pick, redrawn from the lists just changed.
+    const GeneralDto* picked = findIn(m_trainingGenerals, m_selectedGeneralId);
+    if (!picked) picked = findIn(m_idleGenerals, m_selectedGeneralId);
+    showGeneral(picked ? *picked : answered, true);
 }
 
 void GameGeneralMasteryLayer::onStimulateData(InputMessage* message) {
@@ -245,10 +253,14 @@ void GameGeneralMasteryLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
         case msg::kMasteryStarRoll:
             m_starLevel = message->getInt32();
-            removeChildByTag(kStarRowTag);
-            removeChildByTag(kStarInfoTag);
             toast("星级已刷新");
-            if (isRunning()) drawMasteryStarLevelByValue(m_starLevel);
+            // The offer is for the next training: it is drawn only over an idle general's panel,
+            // never over the star line of a general the player turned to while it was on its way.
+            if (isRunning() && findIn(m_idleGenerals, m_selectedGeneralId)) {
+                removeChildByTag(kStarRowTag);
+                removeChildByTag(kStarInfoTag);
+                drawMasteryStarLevelByValue(m_starLevel);
+            }
             return;
         case msg::kMasteryAddSeat:
             m_seatCount = message->getInt32();

@@ -78,6 +78,7 @@ private:
     void drawTrainingBranch(engine::Node* info, const GeneralDto& general, float infoWidth);
     void drawIdleBranch(engine::Node* info, float infoWidth);
     void showGeneral(const GeneralDto& general, bool setName);
+    void showPicked(const GeneralDto& answered);
     void copyBack();
     const GeneralDto* findIn(const std::vector<GeneralDto>& list, long long id) const;
 
