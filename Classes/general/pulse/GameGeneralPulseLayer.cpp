@@ -113,7 +113,9 @@ void GameGeneralPulseLayer::onMsg(InputMessage* message) {
         for (NomalTechDto& tech : m_techs) {
             if (tech.id == reply.tech.id) tech = reply.tech;
         }
-        m_selectedTech = reply.tech;
+        // An upgrade answered after the player chose another point updates that point's record
+        // but leaves his choice, so "升级" goes on upgrading the point he sees.
+        if (m_selectedTech.id == reply.tech.id) m_selectedTech = reply.tech;
         GameScene::popMessage("升级成功", kSmall);
     } else {
         return;
