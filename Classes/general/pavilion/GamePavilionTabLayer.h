@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "common/records/GeneralDto.h"
 #include "engine/scene/Layer.h"
 #include "general/pavilion/GamePavilionGeneral.h"
@@ -65,6 +66,15 @@ protected:
     // Copper checked, the other tabs marked stale, then `send`. False when the purse was short.
     bool recruitChecked();
 
+    // The requests of the tab's actions on its cards (recruit, give up, open a slot), by retainer
+    // id, each kept until its answer comes. An answer that comes while the player is on another
+    // tab reaches that tab or none, and the list kept here may no longer hold: a tab that left with
+    // an action on its way asks for its list again when it is entered.
+    using Actions = RequestBook<long long>;
+    virtual bool actionsOnTheirWay() const { return false; }
+    // On entry: whether the tab left with an action on its way (read once).
+    bool takeMissedAnswer();
+
     template <class T>
     GamePavilionGeneral::Selector own(void (T::*method)(engine::Ref*, uint32_t)) {
         return UIControl::bind(static_cast<T*>(this), method);
@@ -80,4 +90,5 @@ private:
     KGamePavilionType m_type = kPavilionWulin;
     engine::WeakRef<UISelectSprite> m_selectedHead;
     engine::RefPtr<UIRadioGroup> m_headGroup;
+    bool m_missedAnswer = false;
 };
