@@ -75,6 +75,8 @@ bool GameGeniusLayer::init() {
     engine::Size win = engine::Director::instance().winSize();
     if (!initWithConfig("天赋", win.width, win.height, true)) return false;
     m_handlers.on(msg::kTalentData, &GameGeniusLayer::onMsg);
+    // An open upgrade dialog hears its upgrades itself; this hears them once it is gone.
+    m_handlers.on(msg::kTalentUpgrade, &GameGeniusLayer::onUpgradeWithoutDialog);
     callGet();
     setPosition(win.width / 2, win.height / 2);
     return true;
@@ -180,6 +182,13 @@ void GameGeniusLayer::onMsg(InputMessage* message) {
             return;
         }
     }
+}
+
+void GameGeniusLayer::onUpgradeWithoutDialog(InputMessage*) {
+    // The player gave a slow upgrade up and closed its dialog: it is told, and the tree would
+    // otherwise go on showing the old level, inviting him to pay for the same level again.
+    GameScene::popMessage("升级成功！", kSmall);
+    callGet();
 }
 
 std::vector<QueueDto> GameGeniusLayer::queuesNow() const {

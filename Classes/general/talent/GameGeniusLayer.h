@@ -44,6 +44,8 @@ protected:
     void onExit() override;
 
 private:
+    // An upgrade answered after its dialog was closed: no dialog is there to hear it.
+    void onUpgradeWithoutDialog(InputMessage* message);
     void buildTree();
     void drawTalents();
 

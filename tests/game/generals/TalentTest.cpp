@@ -9,6 +9,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Menu.h"
 #include "entry/schedule/GameQuickenManager.h"
+#include "game/generals/GeneralsTestSupport.h"
 #include "general/talent/GameGeniusLayer.h"
 #include "general/talent/GameGeniusUpLayer.h"
 #include "general/talent/TalentMessages.h"
@@ -129,6 +130,23 @@ TEST_F(Talents, AnUpgradeReloadsAndTheDialogIsRebuiltInPlace) {
     EXPECT_EQ(server.count(msg::kTalentData), 2);
     EXPECT_EQ(findAll<GameGeniusUpLayer>().size(), 1u) << "the same dialog, redrawn";
     EXPECT_EQ(window->upLayer(), dialogs[0]);
+}
+
+// A slow server: an upgrade is answered after the reply lock gave up and the player closed its
+// dialog. The answer is told and the tree asks for the talents again, so it shows the new level.
+TEST_F(Talents, AnUpgradeAnsweredAfterItsDialogClosedReloadsTheTree) {
+    GameGeniusLayer* window = open();
+    tapTalent(window, 1);
+    askPastTheLock(msg::kTalentUpgrade, server.samples().repliesTo(msg::kTalentUpgrade).at(0),
+                   [&] { press("升级天赋"); });
+    GameGeniusUpLayer* dialog = findAll<GameGeniusUpLayer>().at(0);
+    ASSERT_NE(dialog->closeButton(), nullptr);
+    tapNode(*this, dialog->closeButton());
+    ASSERT_TRUE(findAll<GameGeniusUpLayer>().empty());
+    int loads = server.count(msg::kTalentData);
+    advance(4);
+    EXPECT_TRUE(showsText("升级成功！"));
+    EXPECT_EQ(server.count(msg::kTalentData), loads + 1);
 }
 
 TEST_F(Talents, TheActionFollowsLevelConditionsAndCopper) {
