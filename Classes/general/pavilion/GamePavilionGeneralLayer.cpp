@@ -54,12 +54,17 @@ void GamePavilionGeneralLayer::onEnter() {
     m_hint = place::label(this, "声望达到0招募地0个家将", place::kToastSize,
                           {.position = {490, y + 20}, .anchor = {0, 0.5f}}, kGrey);
 
-    bool missedAnswer = takeMissedAnswer();
+    bool missedAnswer = m_missed.take();
     if (isLoaded() && !getZhaoMuEventOverArrBy(type()) && !missedAnswer) {
         drawByData();
     } else {
         requestPage(1);
     }
+}
+
+void GamePavilionGeneralLayer::onExit() {
+    m_missed.leaving(m_recruits, m_giveUps);
+    GamePavilionTabLayer::onExit();
 }
 
 void GamePavilionGeneralLayer::requestPage(int page) {

@@ -39,7 +39,7 @@ protected:
     bool initPagedTab(engine::Size size, KGamePavilionType type);
     void onEnter() override;
     void requestPage(int page);
-    bool actionsOnTheirWay() const override { return m_recruits.awaiting() || m_giveUps.awaiting(); }
+    void onExit() override;
 
     // What the reputation tab does differently.
     int m_listMsg = msg::kPavilionWulinList;

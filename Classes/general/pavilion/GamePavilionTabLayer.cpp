@@ -23,18 +23,11 @@ bool GamePavilionTabLayer::initTab(engine::Size size, KGamePavilionType type) {
 }
 
 void GamePavilionTabLayer::onExit() {
-    m_missedAnswer = m_missedAnswer || actionsOnTheirWay();
     m_handlers.clear();
     m_selectedHead = nullptr;
     m_headGroup = nullptr;
     removeAllChildren();
     engine::Layer::onExit();
-}
-
-bool GamePavilionTabLayer::takeMissedAnswer() {
-    bool missed = m_missedAnswer;
-    m_missedAnswer = false;
-    return missed;
 }
 
 GamePavilionGeneral* GamePavilionTabLayer::card(int index) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/MessageHandlers.h"
+#include "common/MissedAnswers.h"
 #include "common/RequestBook.h"
 #include "common/records/GeneralDto.h"
 #include "engine/scene/Layer.h"
@@ -69,11 +70,9 @@ protected:
     // The requests of the tab's actions on its cards (recruit, give up, open a slot), by retainer
     // id, each kept until its answer comes. An answer that comes while the player is on another
     // tab reaches that tab or none, and the list kept here may no longer hold: a tab that left with
-    // an action on its way asks for its list again when it is entered.
+    // an action on its way (`m_missed`, told as it leaves) asks for its list again when entered.
     using Actions = RequestBook<long long>;
-    virtual bool actionsOnTheirWay() const { return false; }
-    // On entry: whether the tab left with an action on its way (read once).
-    bool takeMissedAnswer();
+    MissedAnswers m_missed;
 
     template <class T>
     GamePavilionGeneral::Selector own(void (T::*method)(engine::Ref*, uint32_t)) {
@@ -90,5 +89,4 @@ private:
     KGamePavilionType m_type = kPavilionWulin;
     engine::WeakRef<UISelectSprite> m_selectedHead;
     engine::RefPtr<UIRadioGroup> m_headGroup;
-    bool m_missedAnswer = false;
 };

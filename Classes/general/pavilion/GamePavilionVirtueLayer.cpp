@@ -44,13 +44,18 @@ void GamePavilionVirtueLayer::onEnter() {
                           {.position = {250, y + 20}, .anchor = {0, 0.5f}}, kGrey);
 
     bool hallRecruited = m_hallRecruited && *m_hallRecruited;
-    bool missedAnswer = takeMissedAnswer();
+    bool missedAnswer = m_missed.take();
     if (isLoaded() && !hallRecruited && !getZhaoMuEventOverArrBy(kPavilionElite) && !missedAnswer) {
         drawByData();
     } else {
         if (m_hallRecruited) *m_hallRecruited = false;
         requestPage(1);
     }
+}
+
+void GamePavilionVirtueLayer::onExit() {
+    m_missed.leaving(m_recruits, m_giveUps, m_opens);
+    GamePavilionTabLayer::onExit();
 }
 
 void GamePavilionVirtueLayer::requestPage(int page) {

@@ -33,9 +33,7 @@ public:
 
 protected:
     void onEnter() override;
-    bool actionsOnTheirWay() const override {
-        return m_recruits.awaiting() || m_giveUps.awaiting() || m_opens.awaiting();
-    }
+    void onExit() override;
 
 private:
     void requestPage(int page);
