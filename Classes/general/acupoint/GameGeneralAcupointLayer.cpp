@@ -72,10 +72,13 @@ void GameGeneralAcupointLayer::onEnter() {
     engine::Layer::onEnter();
     m_handlers.on({msg::kAcupointUpgrade, msg::kAcupointData}, &GameGeneralAcupointLayer::onMsg);
     m_links.on(kLinkKey);
+    bool missed = m_missed.take();
     drawAcupointByCacheData();
+    if (missed && m_dataLoaded) postAcipointDataBy(m_selectedGeneralId);
 }
 
 void GameGeneralAcupointLayer::onExit() {
+    m_missed.leaving(m_upgrades);
     m_links.off();
     removeAllChildren(true);
     m_handlers.clear();

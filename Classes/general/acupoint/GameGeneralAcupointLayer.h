@@ -7,6 +7,7 @@
 
 #include "base/MessageHandlers.h"
 #include "base/TextEvent.h"
+#include "common/MissedAnswers.h"
 #include "common/RequestBook.h"
 #include "common/records/GeneralDto.h"
 #include "engine/scene/Layer.h"
@@ -82,5 +83,8 @@ private:
         bool operator==(const UpgradeAsk&) const = default;
     };
     RequestBook<UpgradeAsk> m_upgrades{msg::kAcupointUpgrade};
+    // An upgrade still on its way when the player switches tab is answered to nobody: the page
+    // then asks for the general's acupoints again.
+    MissedAnswers m_missed;
     bool m_dataLoaded = false;
 };

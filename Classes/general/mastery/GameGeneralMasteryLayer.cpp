@@ -101,7 +101,8 @@ void GameGeneralMasteryLayer::onEnter() {
     m_handlers.on({msg::kMasteryStarRoll, msg::kMasteryAddSeat}, &GameGeneralMasteryLayer::onMsg);
     m_clear.listen();
     schedule(&GameGeneralMasteryLayer::checkMasteryOverCallback, 1.0f);
-    if (m_dataLoaded && !GameGeneralPersonLayer::m_isDismissGeneral) {
+    bool missed = m_missed.take();
+    if (m_dataLoaded && !GameGeneralPersonLayer::m_isDismissGeneral && !missed) {
         drawMasteryByCacheData();
     } else {
         GameGeneralPersonLayer::m_isDismissGeneral = false;
@@ -110,6 +111,7 @@ void GameGeneralMasteryLayer::onEnter() {
 }
 
 void GameGeneralMasteryLayer::onExit() {
+    m_missed.leaving(m_begins, m_ends, m_stimulates, m_rerolls, m_seatsBought, m_clear);
     removeAllChildren(true);
     m_handlers.clear();
     m_clear.stopListening();
@@ -571,7 +573,7 @@ void GameGeneralMasteryLayer::controlBeginMasteryCallback(engine::Ref*, uint32_t
         toast("修炼位已满");
         return;
     }
-    sendLocked(msg::kMasteryBegin, m_selectedGeneralId, m_selectedMode);
+    m_begins.askLocked(m_selectedGeneralId, m_selectedGeneralId, m_selectedMode);
     GameGuideLayer::postEventFristly(5);
 }
 
@@ -581,7 +583,7 @@ void GameGeneralMasteryLayer::controlEndMasteryCallback(engine::Ref*, uint32_t) 
 }
 
 void GameGeneralMasteryLayer::dialogEndMasteryOkCallback(bool ok) {
-    if (ok) sendLocked(msg::kMasteryEnd, m_selectedGeneralId);
+    if (ok) m_ends.askLocked(m_selectedGeneralId, m_selectedGeneralId);
 }
 
 void GameGeneralMasteryLayer::controlStimulateByCallback(engine::Ref* sender, uint32_t) {
@@ -589,7 +591,7 @@ void GameGeneralMasteryLayer::controlStimulateByCallback(engine::Ref* sender, ui
     if (!button) return;
     int kind = button->tag();
     if (kind == kGoldStimulateKind && !GameLayerManager::checkGold(nullptr, m_goldStimulateCost)) return;
-    sendLocked(msg::kMasteryStimulate, m_selectedGeneralId, kind);
+    m_stimulates.askLocked(m_selectedGeneralId, m_selectedGeneralId, kind);
     GameGuideLayer::toShowNextGuide(0);
 }
 
@@ -602,7 +604,7 @@ void GameGeneralMasteryLayer::dialogClearCDOkCallback(bool ok) {
 }
 
 void GameGeneralMasteryLayer::controlRefreshStarCallback(engine::Ref*, uint32_t) {
-    if (GameLayerManager::checkGold(nullptr, m_starRefreshCost)) sendLocked(msg::kMasteryStarRoll);
+    if (GameLayerManager::checkGold(nullptr, m_starRefreshCost)) m_rerolls.askLocked(0);
 }
 
 void GameGeneralMasteryLayer::controlAddSeatCallback(engine::Ref*, uint32_t) {
@@ -615,7 +617,7 @@ void GameGeneralMasteryLayer::controlAddSeatCallback(engine::Ref*, uint32_t) {
 }
 
 void GameGeneralMasteryLayer::dialogAddSeatOkCallback(bool ok) {
-    if (ok && GameLayerManager::checkGold(nullptr, m_seatCost)) sendLocked(msg::kMasteryAddSeat);
+    if (ok && GameLayerManager::checkGold(nullptr, m_seatCost)) m_seatsBought.askLocked(0);
 }
 
 void GameGeneralMasteryLayer::radioChangeMasteryCallback(engine::Ref* sender, uint32_t) {

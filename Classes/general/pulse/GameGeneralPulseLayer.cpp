@@ -71,13 +71,15 @@ void GameGeneralPulseLayer::onEnter() {
     m_clear.listen();
     drawPulseByCacheData();
     bool formation = m_formationOpened && *m_formationOpened;
-    if (!m_dataLoaded || formation) {
+    bool missed = m_missed.take();
+    if (!m_dataLoaded || formation || missed) {
         if (m_formationOpened) *m_formationOpened = false;
         sendLocked(msg::kPulseData);
     }
 }
 
 void GameGeneralPulseLayer::onExit() {
+    m_missed.leaving(m_upgrades, m_clear);
     removeAllChildren(true);
     m_handlers.clear();
     m_clear.stopListening();
@@ -124,7 +126,7 @@ void GameGeneralPulseLayer::onMsg(InputMessage* message) {
 }
 
 void GameGeneralPulseLayer::buttonPuralCallback(engine::Ref*, uint32_t) {
-    sendLocked(msg::kPulseUpgrade, m_selectedTech.id);
+    m_upgrades.askLocked(m_selectedTech.id, m_selectedTech.id);
 }
 
 void GameGeneralPulseLayer::buttonPuralCDCallback(engine::Ref*, uint32_t) {

@@ -177,6 +177,21 @@ TEST_F(GeneralAcupoint, ALateCertainUpgradeTellsThePriceItWasBoughtAt) {
     EXPECT_TRUE(showsText("升级穴位成功,花费20元宝"));
 }
 
+// A slow server: an upgrade is answered after the reply lock gave up and the player went to the
+// details tab, where nobody hears it. Back on the acupoints, the general's data is asked again.
+TEST_F(GeneralAcupoint, AnUpgradeAnsweredWhileOnAnotherTabMakesTheTabAskAgain) {
+    choose(3);  // no item needed, so no question
+    askPastTheLock(msg::kAcupointUpgrade, server.samples().repliesTo(msg::kAcupointUpgrade).at(0),
+                   [&] { tapNode(*this, inEventPanel<UIButtonObject>()); });
+    tap("人物");
+    advance(5);
+    int loads = server.count(msg::kAcupointData);
+    tap("穴位");
+    advance(0.3);
+    EXPECT_EQ(server.count(msg::kAcupointData), loads + 1);
+    EXPECT_EQ(server.lastRequest(msg::kAcupointData), Body().i64(kLiu));
+}
+
 TEST_F(GeneralAcupoint, ItemLinksTellWhereTheItemDrops) {
     EXPECT_EQ(acupointItemSource("太冲一阶"), "少林寺的护院武僧有几率掉落此物品");
     EXPECT_EQ(acupointItemSource("冲阳四阶"), "天山缥缈峰的童姥有几率掉落此物品");
