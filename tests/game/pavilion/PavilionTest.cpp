@@ -419,6 +419,20 @@ TEST_F(RecruitHall, AGuideOverlayIsToldWhereTheRecruitHallTabIs) {
     EXPECT_EQ(GameGuideCache::getRectPoint(GamePavilionLayer::kGuideTabAnchor), expected);
 }
 
+// A slow server: opening a slot is answered after the reply lock gave up and the player went to the
+// first tab, which does not hear it. Back in the hall, the offer is asked again.
+TEST_F(RecruitHall, ASlotOpenedWhileOnAnotherTabMakesTheHallAskAgain) {
+    askPastTheLock(msg::kPavilionOpenSlot, server.samples().repliesTo(msg::kPavilionOpenSlot).at(0), [&] {
+        tapNode(*this, card(3)->secondaryButton());
+        press("确定");
+    });
+    press("武林家将");
+    advance(5);
+    int offers = server.count(msg::kRecruitHallOffer);
+    press("招贤馆");
+    EXPECT_EQ(server.count(msg::kRecruitHallOffer), offers + 1);
+}
+
 TEST_F(RecruitHall, OpeningASlotIsCheckedForGold) {
     tapNode(*this, card(3)->secondaryButton());
     EXPECT_EQ(dialog()->text(), "你是否确定花费100元宝开启一个新位置？");
