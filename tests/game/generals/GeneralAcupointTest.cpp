@@ -177,18 +177,14 @@ TEST_F(GeneralAcupoint, ALateCertainUpgradeTellsThePriceItWasBoughtAt) {
     EXPECT_TRUE(showsText("升级穴位成功,花费20元宝"));
 }
 
-// A slow server: an upgrade is answered after the reply lock gave up and the player went to the
-// details tab, where nobody hears it. Back on the acupoints, the general's data is asked again.
+// An upgrade answered while the player is on another tab: back on the acupoints, the general's
+// data is asked again.
 TEST_F(GeneralAcupoint, AnUpgradeAnsweredWhileOnAnotherTabMakesTheTabAskAgain) {
     choose(3);  // no item needed, so no question
-    askPastTheLock(msg::kAcupointUpgrade, server.samples().repliesTo(msg::kAcupointUpgrade).at(0),
-                   [&] { tapNode(*this, inEventPanel<UIButtonObject>()); });
-    tap("人物");
-    advance(5);
-    int loads = server.count(msg::kAcupointData);
-    tap("穴位");
-    advance(0.3);
-    EXPECT_EQ(server.count(msg::kAcupointData), loads + 1);
+    EXPECT_EQ(dataAsksAfterAnActionAnsweredAway(
+                  *this, msg::kAcupointUpgrade, server.samples().repliesTo(msg::kAcupointUpgrade).at(0),
+                  [&] { tapNode(*this, inEventPanel<UIButtonObject>()); }, "穴位", msg::kAcupointData),
+              1);
     EXPECT_EQ(server.lastRequest(msg::kAcupointData), Body().i64(kLiu));
 }
 

@@ -382,18 +382,14 @@ TEST_F(GeneralMastery, ALateStartOrEndLeavesThePanelOnTheGeneralPickedSince) {
     EXPECT_TRUE(showsText("开始修炼"));
 }
 
-// A slow server: a training start is answered after the reply lock gave up and the player went to
-// the details tab, where nobody hears it. Back on the training tab, the data is asked again rather
-// than drawn from before the start.
+// A training start answered while the player is on another tab: back on the training tab, the
+// data is asked again rather than drawn from before the start.
 TEST_F(GeneralMastery, AnActionAnsweredWhileOnAnotherTabMakesTheTabAskAgain) {
-    askPastTheLock(msg::kMasteryBegin,
-                   server.samples().repliesTo(msg::kMasteryBegin, Body().i64(kShen).i32(1).bytes()).at(0),
-                   [&] { press("开始修炼"); });
-    press("人物");
-    advance(5);
-    int loads = server.count(msg::kMasteryData);
-    press("修炼");
-    EXPECT_EQ(server.count(msg::kMasteryData), loads + 1);
+    EXPECT_EQ(dataAsksAfterAnActionAnsweredAway(
+                  *this, msg::kMasteryBegin,
+                  server.samples().repliesTo(msg::kMasteryBegin, Body().i64(kShen).i32(1).bytes()).at(0),
+                  [&] { press("开始修炼"); }, "修炼", msg::kMasteryData),
+              1);
 }
 
 TEST_F(GeneralMastery, ATrainingThatEndsReloadsOnce) {

@@ -164,19 +164,15 @@ TEST_F(GeneralPulse, ALateUpgradeLeavesTheChoiceOnThePointChosenSince) {
     EXPECT_EQ(radioOf(1)->getLabel()->string(), "3") << "the upgraded point's new level";
 }
 
-// A slow server: an upgrade is answered after the reply lock gave up and the player went to the
-// details tab, where nobody hears it. Back on the meridians, the points are asked again.
+// An upgrade answered while the player is on another tab: back on the meridians, the points are
+// asked again.
 TEST_F(GeneralPulse, AnUpgradeAnsweredWhileOnAnotherTabMakesTheTabAskAgain) {
     tapNode(*this, radioOf(1));
-    askPastTheLock(msg::kPulseUpgrade,
-                   server.samples().repliesTo(msg::kPulseUpgrade, Body().i32(1).bytes()).at(0),
-                   [&] { tapNode(*this, upgradeButton()); });
-    tap("人物");
-    advance(5);
-    int loads = server.count(msg::kPulseData);
-    tap("经脉");
-    advance(0.3);
-    EXPECT_EQ(server.count(msg::kPulseData), loads + 1);
+    EXPECT_EQ(dataAsksAfterAnActionAnsweredAway(
+                  *this, msg::kPulseUpgrade,
+                  server.samples().repliesTo(msg::kPulseUpgrade, Body().i32(1).bytes()).at(0),
+                  [&] { tapNode(*this, upgradeButton()); }, "经脉", msg::kPulseData),
+              1);
 }
 
 // The cool-down's time is yellow while an upgrade is allowed during it, red otherwise, from the
