@@ -78,7 +78,8 @@ void GameMenuRewards::removeEntry() {
 
 void GameMenuRewards::openOnlineRewardDialog() {
     GameMenuOnlineReward* entry = m_entry.get();
-    bool ready = entry && entry->isReady();
+    // The entry still blinks while its claim is out: the reward is not to be claimed twice.
+    bool ready = entry && entry->isReady() && !m_claims.awaiting();
     GameLayerManager::addLayer(
         GameOnlineRewardDialog::create(m_reward, ready, this, &GameMenuRewards::controlOnlineReWardCallback),
         false);
@@ -96,7 +97,7 @@ void GameMenuRewards::openGiftBagDialog() {
 
 void GameMenuRewards::controlOnlineReWardCallback(engine::Ref*) {
     GameLayerManager::removeToplayer(false);
-    sendUnlocked(msg::kOnlineRewardClaim);
+    if (!m_claims.awaiting()) m_claims.askUnlocked(true);
 }
 
 void GameMenuRewards::controlGiftBagBuyCallback(engine::Ref*) {
@@ -134,6 +135,8 @@ void GameMenuRewards::onState(InputMessage* message) {
 
 // The claim's reply puts the next reward first, unlike the state's.
 void GameMenuRewards::onClaimed(InputMessage* message) {
+    // A claim answered after it was given up was still made: its next reward holds all the same.
+    m_claims.answer();
     readOnlineRewardDto(m_reward, message);
     bool pending = message->getbool();
     long long remaining = message->getInt64();
