@@ -99,6 +99,9 @@ bool GameRechargeLayer::init() {
 GameRechargeLayer::~GameRechargeLayer() {
     // A newer window may have taken the place meanwhile.
     if (g_shared == this) g_shared = nullptr;
+    // An order answered after the player closed the window would bring up the payment over
+    // whatever he went on to.
+    if (PlatformHelper* platform = PlatformHelper::current()) platform->forgetOrders();
 }
 
 void GameRechargeLayer::close() {

@@ -259,6 +259,20 @@ TEST_F(Recharge, AnOrderGivenUpOnIsNotPutToThePlayerToPayAfterTheNextOne) {
               Body().str("oid").str("tok").str("ptok").str("pf").str("pfk").i32(101));
 }
 
+// The order is slow: past the wait the player closes the recharge window and opens it again. The
+// order he left with the closed window never brings up the payment, over the next window or any
+// other screen.
+TEST_F(Recharge, AnOrderLeftWithItsClosedWindowIsNotPutToThePlayerToPay) {
+    GameRechargeLayer* window = open();
+    askPastTheLock(PlatformHelper::kPurchaseMsg,
+                   sandbox::frame(PlatformHelper::kPurchaseMsg, Body().str("SN-LEFT").str("amt=30")),
+                   [&] { tapNode(buyButtons(window->leftContent()).at(1)); });
+    tapNode(window->closeButton());
+    open();
+    advance(5);
+    EXPECT_FALSE(javaPaid("SN-LEFT")) << "the closed window's order went to the payment";
+}
+
 TEST_F(Recharge, APaidOrderWithTheWindowClosedShowsInTheNextWindow) {
     server.push(PlatformHelper::kOrderStatusMsg,
                 Body().i32(0).i32(0).i32(999).i32(999).i32(9).str("支付失败"));
