@@ -111,7 +111,7 @@ void GameRechargeLayer::close() {
 void GameRechargeLayer::onEnter() {
     GameDialogBase::onEnter();
     setTouchEnabled(true);
-    askGoods();
+    askOwnGoods();
 }
 
 void GameRechargeLayer::onExit() {
@@ -125,18 +125,24 @@ void GameRechargeLayer::askGoods() {
     sendUnlocked(msg::kRechargeGoods, std::string_view(kGoodsAsk));
 }
 
+void GameRechargeLayer::askOwnGoods() {
+    m_goodsAsks.askUnlocked(true, std::string(kGoodsAsk));
+}
+
 // ---- Replies ----
 
 void GameRechargeLayer::onPurchaseGoodsMsg(InputMessage* message) {
     if (message->getMsgId() == msg::kGiftCode) {
+        // The result names its own code: it is told whichever window asked it.
         GameScene::popMessage(message->getUTF8String(), kCaptionSize);
-        askGoods();
+        askOwnGoods();
         return;
     }
     onGoods(message);
 }
 
 void GameRechargeLayer::onGoods(InputMessage* message) {
+    if (!m_goodsAsks.answerOr(true)) return;
     readCountedList(m_goods, message, readPurchaseGoodsDto);
     int totalBought = message->getInt32();
     if (GameLayerManager* m = manager()) m->m_userData.m_rechargeTotal = totalBought;
