@@ -122,7 +122,7 @@ void GameUserInfoLayer::onExit() {
 }
 
 void GameUserInfoLayer::requestInfo() {
-    sendLocked(msg::kUserInfo);
+    m_infoAsks.askLocked(true);
 }
 
 // ---- Replies ----
@@ -130,6 +130,7 @@ void GameUserInfoLayer::requestInfo() {
 void GameUserInfoLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
         case msg::kUserInfo:
+            if (!m_infoAsks.answer()) return;
             readUserInfo(m_info, message);
             drawPanelByCacheData();
             return;

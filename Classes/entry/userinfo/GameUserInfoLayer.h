@@ -10,6 +10,7 @@
 
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "entry/userinfo/UserInfoMessages.h"
 
 class UIButtonObject;
@@ -76,6 +77,10 @@ private:
     bool salaryReachesCap() const;
 
     MessageHandlers m_handlers{this};
+    // The states this window asked for: a closed window's late state, older than what the player
+    // did since, never redraws the next one. An action's late result is still told wherever it
+    // lands, since it names what was done.
+    RequestBook<bool> m_infoAsks{msg::kUserInfo};
     std::string m_headImage;
     UserInfo m_info;
     UIButtonObject* m_donateBtn = nullptr;  // children

@@ -14,6 +14,7 @@
 #include "engine/input/TextInput.h"
 #include "engine/text/Label.h"
 #include "entry/userinfo/GameUserInfoLayer.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -134,6 +135,22 @@ TEST_F(UserInfo, ShowsTheServersNumbers) {
     EXPECT_TRUE(window->salaryButton()->isEnabled());
     EXPECT_FALSE(window->donateButton()->isEnabled());
     EXPECT_FALSE(showsText("今天已领取俸禄"));
+}
+
+// The state is slow: past the wait the player closes the window and opens it again, and the next
+// window's state, with the salary collected since, comes at once. The closed window's late state
+// never redraws it: the salary cannot be collected a second time.
+TEST_F(UserInfo, AClosedWindowsLateStateNeverRedrawsTheNextWindow) {
+    askPastTheLock(msg::kUserInfo, sandbox::frame(msg::kUserInfo, infoBody({.copper = 100})), [&] {
+        GameLayerManager::openWin(kPersonalInfoWindow);
+        advance(0.5);
+    });
+    findAll<GameUserInfoLayer>().at(0)->closeButtonEvent(nullptr, 0);
+    advance(0.5);
+    open({.collected = true});
+    advance(5);
+    EXPECT_EQ(window->info().copper, 52000);
+    EXPECT_FALSE(window->salaryButton()->isEnabled()) << "the late state offers the salary again";
 }
 
 TEST_F(UserInfo, NoProtectionLeftShowsNone) {
