@@ -102,7 +102,9 @@ void GameMenuRewards::controlOnlineReWardCallback(engine::Ref*) {
 
 void GameMenuRewards::controlGiftBagBuyCallback(engine::Ref*) {
     GameLayerManager::removeToplayer(false);
-    if (GameLayerManager::checkGold(nullptr, m_giftPrice)) sendLocked(msg::kGiftBagBuy);
+    // The bag is there until its purchase is answered: bought again meanwhile, it is paid twice.
+    if (m_giftBuys.awaiting()) return;
+    if (GameLayerManager::checkGold(nullptr, m_giftPrice)) m_giftBuys.askLocked(true);
 }
 
 // ---- Replies ----
@@ -164,6 +166,7 @@ void GameMenuRewards::onGiftPush(InputMessage* message) {
 }
 
 void GameMenuRewards::onGiftBought() {
+    m_giftBuys.answer();
     toast("获得礼包");
     m_hasGift = false;
     if (engine::RefPtr<engine::Node> entry = m_giftEntry.lock()) {

@@ -95,6 +95,8 @@ private:
     engine::WeakRef<GameMenuOnlineReward> m_entry;
     engine::WeakRef<engine::Node> m_giftEntry;
     MessageHandlers m_handlers{this};
-    // The claim out, if any: its reward is not offered again until it is answered or given up.
+    // The claim or purchase out, if any: its reward is not claimed, nor its bag bought, again until
+    // it is answered or given up.
     RequestBook<bool> m_claims{msg::kOnlineRewardClaim};
+    RequestBook<bool> m_giftBuys{msg::kGiftBagBuy};
 };

@@ -443,5 +443,26 @@ TEST_F(OnlineReward, ThePushedGiftBagShowsItsGoodsAndIsBoughtForYuanbao) {
     EXPECT_EQ(hud->leftMenu->getChildByTag(GameMenuRewards::kGiftBagTag), nullptr);
 }
 
+// The purchase is slow: past the wait the player opens the gift bag again and buys. The bag being
+// bought is not paid for a second time; its answer takes the entry away.
+TEST_F(OnlineReward, AGiftBagBeingBoughtIsNotBoughtASecondTime) {
+    server.reply(msg::kOnlineRewardState, state(false, 0, copper(0)));
+    hud = openHud();
+    server.push(msg::kGiftBagPush, giftPush(288));
+    advance(0.3);
+    GameLayerManager::instance()->m_userData.m_gold = 1000;
+    // Long enough for the toast at the wait's end, which lies over the dialog's button, to go.
+    server.replyAfter(msg::kGiftBagBuy, 50, sandbox::frame(msg::kGiftBagBuy, Body()));
+    tapNode(hud->leftMenu->getChildByTag(GameMenuRewards::kGiftBagTag));
+    tap("购买");
+    advance(GameSession::kLockTimeout + 25);
+    tapNode(hud->leftMenu->getChildByTag(GameMenuRewards::kGiftBagTag));
+    if (!findAll<GameGiftBagDialog>().empty()) tap("购买");
+    advance(6);
+    EXPECT_EQ(server.count(msg::kGiftBagBuy), 1);
+    EXPECT_TRUE(showsText("获得礼包"));
+    EXPECT_EQ(hud->leftMenu->getChildByTag(GameMenuRewards::kGiftBagTag), nullptr);
+}
+
 }  // namespace
 }  // namespace game::test
