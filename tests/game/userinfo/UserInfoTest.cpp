@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/GameEditBox.h"
 #include "base/GamePasteboard.h"
+#include "base/GameSession.h"
 #include "common/GameDialog.h"
 #include "common/GameDialogConfirm.h"
 #include "common/GameLayerManager.h"
@@ -343,6 +345,51 @@ TEST_F(UserInfo, RenamingSendsTheNameWithoutAPurseCheckAndAsksAgain) {
     EXPECT_EQ(server.lastRequest(msg::kRename), Body().str("赵灵儿"));
     EXPECT_TRUE(showsText("修改昵称成功"));
     EXPECT_EQ(server.count(msg::kUserInfo), asked + 1);
+}
+
+// A purchase is slow, and the wait's end tells the player to try again: he does, in the same
+// window and in one opened again. Peace and a new nickname are each bought once, not paid twice;
+// the late answer is still told.
+TEST_F(UserInfo, APurchaseWhoseAnswerIsSlowIsNotMadeTwice) {
+    struct Case {
+        int msgId;
+        const char* told;
+        std::function<void()> buy;  // as far as the window lets the player go
+    };
+    const Case cases[] = {
+        {msg::kPeaceMode, "和平模式增加8小时",
+         [this] {
+             press("和平模式");
+             if (!findAll<GameDialog>().empty()) answerYes();
+         }},
+        {msg::kRename, "修改昵称成功",
+         [this] {
+             press("修改昵称");
+             if (findAll<GameDialogConfirm>().empty()) return;
+             typeNickname("赵灵儿");
+             press("确定");
+             answerYes();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        open();
+        // Long enough for the toast at the wait's end, which lies over the window, to go.
+        server.replyAfter(c.msgId, 50, sandbox::frame(c.msgId, Body()));
+        c.buy();
+        advance(GameSession::kLockTimeout + 25);
+        c.buy();
+        window->closeButtonEvent(nullptr, 0);
+        advance(0.5);
+        open();
+        c.buy();
+        advance(5);
+        EXPECT_EQ(server.count(c.msgId), 1);
+        EXPECT_TRUE(showsText(c.told));
+        for (GameDialog* d : findAll<GameDialog>()) GameLayerManager::removeLayer(d);
+        GameLayerManager::removeLayer(window);
+        advance(3);
+    }
 }
 
 TEST_F(UserInfo, ClosingTheNicknameBoxDoesNothing) {
