@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "activity/balloons/ChildrenDay.h"
 #include "activity/digging/LabourDay.h"
@@ -13,6 +14,8 @@
 #include "common/GameBuyCommonLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "game/activity/ActivityReplies.h"
 #include "sandbox/Frame.h"
@@ -314,6 +317,42 @@ TEST_F(Balloons, ARefreshStartsANewTurnAndALateReplyOnlyToasts) {
     EXPECT_EQ(board->pricksThisTurn(), 0);
     EXPECT_EQ(balloons(), 10);
     EXPECT_EQ(rewards(), 0);
+}
+
+// A prick is slow: past the wait the player pricks another balloon. Each reward bursts its own
+// balloon, and the slow one is not pricked twice meanwhile.
+TEST_F(Balloons, ALatePrickBurstsTheBalloonItWasFor) {
+    ASSERT_NE(openBoard(), nullptr);
+    askPastTheLock(msg::kBalloonPrick, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "xuantiejian")),
+                   [this] { prick(0); });
+    prick(0);
+    prick(4);
+    advance(5);
+    engine::TextureCache& pictures = engine::TextureCache::instance();
+    for (auto [slot, icon] : {std::pair{0, "item/xuantiejian.png"}, std::pair{4, "item/jinchuangyao.png"}}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(board->slot(slot)->getChildByTag(ChildrenDay::kBalloonTag), nullptr);
+        auto* reward =
+            dynamic_cast<engine::Sprite*>(board->slot(slot)->getChildByTag(ChildrenDay::kRewardTag));
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->texture(), pictures.addImage(icon));
+    }
+    EXPECT_EQ(server.count(msg::kBalloonPrick), 2);
+    EXPECT_EQ(board->pricksThisTurn(), 2);
+}
+
+// Four pricks answered and one past the wait make the turn's five: a sixth balloon takes no
+// prick, and the slow fifth still ends the turn.
+TEST_F(Balloons, AnUnansweredPrickCountsTowardsTheTurn) {
+    ASSERT_NE(openBoard(), nullptr);
+    for (int i : {5, 6, 8, 9}) prick(i);  // the reward's toast covers the middle column
+    askPastTheLock(msg::kBalloonPrick, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "xuantiejian")),
+                   [this] { prick(0); });
+    prick(4);
+    EXPECT_EQ(server.count(msg::kBalloonPrick), 5);
+    advance(7);
+    EXPECT_EQ(board->pricksThisTurn(), 0) << "the turn ended and the board was filled";
+    EXPECT_EQ(balloons(), 10);
 }
 
 TEST_F(Balloons, AnEmptyRewardShowsNoPicture) {
