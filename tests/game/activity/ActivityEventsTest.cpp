@@ -442,6 +442,24 @@ TEST_F(ActivityEvents, DugPlotsTurnToEarthAndTakeNoMorePresses) {
     EXPECT_EQ(server.count(msg::kDig), 2) << "a dug plot takes no press";
 }
 
+// A dig is slow: past the wait the player presses that plot again, then another. Each dig turns
+// its own plot to earth, and the slow plot is not dug twice.
+TEST_F(ActivityEvents, ALateDigTurnsItsOwnPlotToEarth) {
+    server.replyAlways(msg::kDiggingOpen, digging(5, 3, {1, 10, 50}));
+    server.replyAlways(msg::kDig, rewardBody(0, "xuantiejian"));
+    auto* field = push(LabourDay::create("五一挖宝"));
+    ASSERT_NE(field, nullptr);
+    // The side plots, clear of the toasts in the middle.
+    askPastTheLock(msg::kDig, sandbox::frame(msg::kDig, rewardBody(0, "jinchuangyao")), [&] {
+        tapNode(field->plot(3), {-20, 0});
+    });
+    tapNode(field->plot(3), {-20, 0});
+    tapNode(field->plot(5), {20, 0});
+    advance(5);
+    EXPECT_EQ(server.count(msg::kDig), 2);
+    for (int k = 0; k < LabourDay::kPlots; ++k) EXPECT_EQ(field->plot(k)->isEnabled(), k != 3 && k != 5) << k;
+}
+
 TEST_F(ActivityEvents, HoesAreBoughtInTheOfferedQuantities) {
     server.replyAlways(msg::kDiggingOpen, digging(5, 3, {1, 10, 50}));
     auto* field = push(LabourDay::create("五一挖宝"));
