@@ -95,7 +95,7 @@ bool GameMatrixLayer::init(std::vector<GeneralDto>* generals) {
     m_handlers.on(msg::kMatrixUpgrade, &GameMatrixLayer::onUpate);
     m_clearQueue.setQuestion(CoolDown::costQuestion(kClearQuestion));
     setTouchEnabled(true);
-    sendUnlocked(msg::kMatrixList);
+    m_lists.askUnlocked(true);
     return true;
 }
 
@@ -197,6 +197,7 @@ void GameMatrixLayer::noteGuideFrame() {
 // ---- Replies ----
 
 void GameMatrixLayer::onMatrixInfo(InputMessage* message) {
+    if (!m_lists.answer()) return;
     MatrixList list = readMatrixList(*message);
     m_formations = std::move(list.formations);
     m_selected = -1;

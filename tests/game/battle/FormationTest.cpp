@@ -296,6 +296,22 @@ TEST_F(Formation, UnderTheGuideTheFirstFrameAndTheCentreSlotArePointedOut) {
     GameGuideCache::purgeSharedGuideCache();
 }
 
+// The list is slow: the player closes the screen and opens it again. The closed screen's late
+// list never redraws the tabs of the screen opened since over its own list.
+TEST_F(Formation, AClosedScreensLateListNeverRedrawsTheNextScreen) {
+    connect();
+    GameMatrixLayer* first = GameMatrixLayer::create(&generals);
+    askPastTheLock(810000, sandbox::Frame{810000, formationList({FormationPlan{9, "少林阵", true, true}}), 0},
+                   [first] { GameLayerManager::addLayer(first, false); });
+    GameLayerManager::removeLayer(first, false);
+    advance(0.5);
+    GameMatrixLayer* layer = open({FormationPlan{9, "少林阵"}, FormationPlan{10, "武当阵", true, true}});
+    advance(6);
+    ASSERT_NE(layer->selected(), nullptr);
+    EXPECT_EQ(layer->selected()->m_name, "武当阵");
+    EXPECT_EQ(layer->formations().size(), 2u);
+}
+
 TEST_F(Formation, NothingHappensBeforeTheListComes) {
     connect();
     server.replyAfter(810000, 5.0, sandbox::Frame{810000, formationList({FormationPlan{}}), 0});
