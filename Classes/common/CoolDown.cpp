@@ -104,10 +104,11 @@ bool CoolDown::buy(int cost) {
     return true;
 }
 
-void CoolDown::onBuyReply(InputMessage* message) {
+bool CoolDown::onBuyReply(InputMessage* message) {
     // Heard whoever asked it: a clear is a clear, and the screen reloads what it shows.
-    m_buys.answer();
+    bool asked = m_buys.answer().has_value();
     if (m_bought) m_bought(message);
+    return asked;
 }
 
 void CoolDown::send(int msgId, const std::vector<int32_t>& fields) {

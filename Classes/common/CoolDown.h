@@ -116,9 +116,10 @@ public:
     // The same for a screen that keeps the quoted price itself and buys at it.
     bool buy(int cost);
 
-    // Replies, for screens that route them here themselves.
+    // Replies, for screens that route them here themselves. The buy reply runs `setBought`'s
+    // callback whoever asked it, and says whether the purchase was asked here.
     void onQuote(InputMessage* message);
-    void onBuyReply(InputMessage* message);
+    bool onBuyReply(InputMessage* message);
 
     // Whether a price or a purchase asked here still awaits its answer: it is neither answered,
     // refused, nor given up as lost.

@@ -468,8 +468,8 @@ void GameMatrixLayer::onGetCDMsg(InputMessage* message) {
 }
 
 void GameMatrixLayer::onCleadCDMsg(InputMessage* message) {
-    setQueue({m_queue.open, 0});
-    m_clearQueue.onBuyReply(message);
+    // The answer names no queue: another screen's late clear leaves this queue's time running.
+    if (m_clearQueue.onBuyReply(message)) setQueue({m_queue.open, 0});
 }
 
 void GameMatrixLayer::closeButtonEvent(engine::Ref*, uint32_t) {

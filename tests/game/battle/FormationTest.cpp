@@ -3,14 +3,18 @@
 // sends, the three buttons, and the cool-down with its paid clear.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/matrix/GameMatrixLayer.h"
 #include "battle/tower/GameRoleSprite.h"
+#include "common/CoolDown.h"
 #include "common/GameLayerManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "game/battle/BattleTest.h"
+#include "sandbox/Frame.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIRadio.h"
 #include "ui/UITimeController.h"
@@ -282,6 +286,26 @@ TEST_F(Formation, TheCoolDownIsRedWhileClosedAndItsClearIsPaidAfterTheQuestion) 
     tapNode(clear);
     advance(0.2);
     EXPECT_EQ(server.count(100602), quotes) << "a hidden box takes no taps";
+}
+
+// Another screen's clear of its own queue is slow and that screen is closed; its late answer,
+// which names no queue, comes while the formations are shown and leaves their time running.
+TEST_F(Formation, AnotherScreensLateClearLeavesTheCountdownRunning) {
+    connect();
+    GameLayerManager::instance()->m_userData.m_gold = 1000;
+    GameLayer* other = GameLayer::create();
+    GameLayerManager::addLayer(other, false);
+    auto clear = std::make_unique<CoolDown>(other, CoolDown::kQueueClear);
+    clear->listen();
+    clear->offer(30, {cooldown::kTraining, 0});
+    askPastTheLock(100603, sandbox::frame(100603, Body()), [&clear] { clear->buy(); });
+    clear.reset();
+    GameLayerManager::removeLayer(other, false);
+    server.reply(810000, formationList({FormationPlan{9, "少林阵", true, true}}, false, 125000));
+    GameMatrixLayer* layer = GameMatrixLayer::create(&generals);
+    GameLayerManager::addLayer(layer, false);
+    advance(5);
+    EXPECT_TRUE(layer->countdown()->isVisible());
 }
 
 TEST_F(Formation, UnderTheGuideTheFirstFrameAndTheCentreSlotArePointedOut) {
