@@ -410,6 +410,28 @@ TEST_F(ActivityEvents, ADumplingIsChosenThenEatenOrItsTicketsBought) {
     EXPECT_EQ(server.lastRequest(msg::kDumplingEat), Body().i32(1));
 }
 
+// A meal is slow: past the wait the player chooses a dearer kind and is asked to buy its missing
+// tickets. The slow meal's answer reloads the window, which clears the choice, before he says
+// yes: the yes still eats the kind he was asked about.
+TEST_F(ActivityEvents, TheTicketQuestionEatsItsOwnKindAfterAReload) {
+    server.replyAlways(msg::kDumplingsOpen, dumplings(20, 3, {1, 2, 5, 8}));
+    auto* feast = push(DragonBoatFestival::create("端午佳节"));
+    ASSERT_NE(feast, nullptr);
+    tapNode(feast->radios()[0]);
+    askPastTheLock(msg::kDumplingEat, sandbox::frame(msg::kDumplingEat, rewardBody(10)),
+                   [this] { tap("享 用"); });
+    tapNode(feast->radios()[3]);
+    tap("享 用");
+    settleReplies();
+    ASSERT_NE(question(), nullptr);
+    advance(5);
+    EXPECT_EQ(feast->selectedKind(), -1) << "the late meal reloaded the window";
+    server.reply(msg::kDumplingEat, rewardBody(10));
+    answer(true);
+    EXPECT_EQ(server.count(msg::kDumplingEat), 2);
+    EXPECT_EQ(server.lastRequest(msg::kDumplingEat), Body().i32(4));
+}
+
 // ---- Digging ----
 
 Body digging(int price, int hoes, const std::vector<int>& quantities) {
