@@ -104,11 +104,10 @@ bool CoolDown::buy(int cost) {
     return true;
 }
 
-bool CoolDown::onBuyReply(InputMessage* message) {
-    // Heard whoever asked it: a clear is a clear, and the screen reloads what it shows.
-    bool asked = m_buys.answer().has_value();
+void CoolDown::onBuyReply(InputMessage* message) {
+    bool askedHere = m_buys.answer().has_value();
     if (m_bought) m_bought(message);
-    return asked;
+    if (askedHere && m_boughtHere) m_boughtHere(message);
 }
 
 void CoolDown::send(int msgId, const std::vector<int32_t>& fields) {

@@ -94,6 +94,7 @@ bool GameMatrixLayer::init(std::vector<GeneralDto>* generals) {
     m_handlers.on(msg::kMatrixList, &GameMatrixLayer::onMatrixInfo);
     m_handlers.on(msg::kMatrixUpgrade, &GameMatrixLayer::onUpate);
     m_clearQueue.setQuestion(CoolDown::costQuestion(kClearQuestion));
+    m_clearQueue.setBoughtHere([this](InputMessage*) { setQueue({m_queue.open, 0}); });
     setTouchEnabled(true);
     m_lists.askUnlocked(true);
     return true;
@@ -468,8 +469,7 @@ void GameMatrixLayer::onGetCDMsg(InputMessage* message) {
 }
 
 void GameMatrixLayer::onCleadCDMsg(InputMessage* message) {
-    // The answer names no queue: another screen's late clear leaves this queue's time running.
-    if (m_clearQueue.onBuyReply(message)) setQueue({m_queue.open, 0});
+    m_clearQueue.onBuyReply(message);
 }
 
 void GameMatrixLayer::closeButtonEvent(engine::Ref*, uint32_t) {
