@@ -93,8 +93,10 @@ engine::Node* ChildrenDay::slot(int i) const {
 void ChildrenDay::drawTheBalloon() {
     if (!m_page) return;
     m_pricksThisTurn = 0;
-    // A prick still unanswered was of the old board: its reply, if late, finds no slot.
     ++m_turn;
+    // A prick still unanswered was of the old board: its reply, if late, only toasts, and one
+    // still waiting to leave is not sent.
+    m_pricks.forget();
     for (int i = 0; i < kSlots; ++i) m_page->removeAllChildrenByTag(i);
     for (int i = 0; i < kSlots; ++i) {
         auto* slot = engine::Node::create();
@@ -110,7 +112,7 @@ void ChildrenDay::drawTheBalloon() {
 int ChildrenDay::pricksAskedThisTurn() const {
     int asked = m_pricksThisTurn;
     for (int i = 0; i < kSlots; ++i) {
-        if (m_pricks.awaiting({i, m_turn})) ++asked;
+        if (m_pricks.awaiting(i)) ++asked;
     }
     return asked;
 }
@@ -120,10 +122,10 @@ bool ChildrenDay::onTouchBegan(engine::Touch* touch) {
     for (int i = 0; i < kSlots; ++i) {
         engine::Node* s = slot(i);
         // A balloon whose prick is unanswered is not pricked twice.
-        if (!s || !s->getChildByTag(kBalloonTag) || m_pricks.awaiting({i, m_turn})) continue;
+        if (!s || !s->getChildByTag(kBalloonTag) || m_pricks.awaiting(i)) continue;
         engine::Vec2 at = s->convertToNodeSpace(touch->location());
         if (at.x < 0 || at.y < 0 || at.x > kSlotSize.width || at.y > kSlotSize.height) continue;
-        m_pricks.askLocked({i, m_turn});
+        m_pricks.askLocked(i);
         break;
     }
     return true;
@@ -140,11 +142,11 @@ void ChildrenDay::onOpen(InputMessage* message) {
 void ChildrenDay::onPrick(InputMessage* message) {
     // The reward is the player's whatever became of the board: it is always told.
     std::string key = GameScene::readRewardMsg(message);
-    std::optional<Prick> asked = m_pricks.answer();
+    std::optional<int> asked = m_pricks.answer();
     // Another window's prick, or the board was filled again while the prick was answered: the
     // new turn is not charged for it.
-    if (!asked || asked->turn != m_turn) return;
-    engine::Node* pricked = slot(asked->slot);
+    if (!asked) return;
+    engine::Node* pricked = slot(*asked);
     if (!pricked) return;
     ++m_pricksThisTurn;
     pricked->removeAllChildrenByTag(kBalloonTag);

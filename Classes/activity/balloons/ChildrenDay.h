@@ -52,19 +52,12 @@ private:
     // Pricks answered this turn and pricks of this turn still unanswered: a turn takes five.
     int pricksAskedThisTurn() const;
 
-    // A prick names its balloon and the board it was on: the answer says neither.
-    struct Prick {
-        int slot = 0;
-        int turn = 0;
-        bool operator==(const Prick&) const = default;
-    };
-
     int m_price = 0;
     std::string m_explanation;
     int m_pricksThisTurn = 0;
-    int m_turn = 0;                  // counts fillings, so a late effect or prick knows its turn
+    int m_turn = 0;                  // counts fillings, so a late effect knows its turn
     engine::Node* m_page = nullptr;  // the content while shown
-    // Each prick's reward bursts the balloon that was pricked, even when the lock gave up on it
-    // and the player pricked another meanwhile.
-    RequestBook<Prick> m_pricks{msg::kBalloonPrick};
+    // The slot of each prick of this board: its reward bursts the balloon that was pricked, even
+    // when the lock gave up on it and the player pricked another meanwhile.
+    RequestBook<int> m_pricks{msg::kBalloonPrick};
 };

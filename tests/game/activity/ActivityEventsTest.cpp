@@ -355,6 +355,20 @@ TEST_F(Balloons, AnUnansweredPrickCountsTowardsTheTurn) {
     EXPECT_EQ(balloons(), 10);
 }
 
+// A prick waits behind a slow one, and the player refills the board: the balloon it was for is
+// gone, so it is never sent nor paid for.
+TEST_F(Balloons, APrickWaitingBehindASlowOneGoesWithItsBoard) {
+    ASSERT_NE(openBoard(), nullptr);
+    askPastTheLock(msg::kBalloonPrick, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "xuantiejian")),
+                   [this] { prick(0); });
+    prick(4);
+    tap("免费刷新");
+    advance(6);
+    EXPECT_EQ(server.count(msg::kBalloonPrick), 1);
+    EXPECT_EQ(balloons(), 10);
+    EXPECT_EQ(board->pricksThisTurn(), 0);
+}
+
 TEST_F(Balloons, AnEmptyRewardShowsNoPicture) {
     server.reply(msg::kBalloonsOpen, Body().i32(10).str("规则"));
     server.reply(msg::kBalloonPrick, rewardBody(0));
