@@ -58,7 +58,8 @@ bool GameGeneralPulseLayer::init(engine::Size size, bool* formationOpened) {
     setIgnoreAnchorPointForPosition(false);
     m_clear.setQuestion(
         CoolDown::costQuestion(kClearQuestion, &m_clearCdCost, [this] { dialogClearCDOkCallback(true); }));
-    m_clear.setBought([this](InputMessage*) {
+    // A clear names no queue: only the one asked here ends this count-down.
+    m_clear.setBoughtHere([this](InputMessage*) {
         GameScene::popMessage("清除冷却时间", kSmall);
         cdTimeOverCallback();
     });

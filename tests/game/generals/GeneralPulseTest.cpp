@@ -2,11 +2,15 @@
 // cool-down, played through the sandbox's sample points.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/matrix/GameMatrixLayer.h"
+#include "common/CoolDown.h"
 #include "common/GameDialog.h"
 #include "game/generals/GeneralsTestSupport.h"
 #include "general/pulse/GameGeneralPulseLayer.h"
 #include "general/pulse/PulseMessages.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -195,6 +199,29 @@ TEST_F(GeneralPulse, ClearingWithoutTheYuanbaoSendsNothing) {
     tap("确定");
     advance(0.3);
     EXPECT_EQ(server.count(100603), 0);
+}
+
+// A clear names no queue: another screen's, answered late while the player is back on the
+// meridians, leaves their cool-down running.
+TEST_F(GeneralPulse, AnotherScreensLateClearLeavesTheCoolDownRunning) {
+    server.push(msg::kPulseData, pulseBody(5000, 300000, false, 20, {techBody(2, "阳跷脉", 1, 5, 30, 1)}));
+    advance(0.3);
+    GameLayerManager::instance()->m_userData.m_gold = 1000;
+    GameLayer* other = GameLayer::create();
+    GameLayerManager::addLayer(other, false);
+    auto clear = std::make_unique<CoolDown>(other, CoolDown::kQueueClear);
+    clear->listen();
+    clear->offer(30, {cooldown::kTraining, 0});
+    askPastTheLock(100603, sandbox::frame(100603, Body()), [&clear] { clear->buy(); });
+    clear.reset();
+    GameLayerManager::removeLayer(other, false);
+    tap("人物");
+    advance(0.3);
+    tap("经脉");
+    advance(5);
+    EXPECT_EQ(findAll<UITimeController>().size(), 1u);
+    EXPECT_FALSE(showsText("清除冷却时间"));
+    EXPECT_FALSE(upgradeButton()->isEnabled());
 }
 
 TEST_F(GeneralPulse, AReloadChoosesTheNamedPointAgainAndTheFormationForcesOne) {
