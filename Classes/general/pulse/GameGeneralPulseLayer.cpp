@@ -58,7 +58,8 @@ bool GameGeneralPulseLayer::init(engine::Size size, bool* formationOpened) {
     setIgnoreAnchorPointForPosition(false);
     m_clear.setQuestion(
         CoolDown::costQuestion(kClearQuestion, &m_clearCdCost, [this] { dialogClearCDOkCallback(true); }));
-    m_clear.setBought([this](InputMessage*) {
+    // A clear names no queue: only the one asked here ends this count-down.
+    m_clear.setBoughtHere([this](InputMessage*) {
         GameScene::popMessage("清除冷却时间", kSmall);
         cdTimeOverCallback();
     });
@@ -71,13 +72,15 @@ void GameGeneralPulseLayer::onEnter() {
     m_clear.listen();
     drawPulseByCacheData();
     bool formation = m_formationOpened && *m_formationOpened;
-    if (!m_dataLoaded || formation) {
+    bool missed = m_missed.take();
+    if (!m_dataLoaded || formation || missed) {
         if (m_formationOpened) *m_formationOpened = false;
         sendLocked(msg::kPulseData);
     }
 }
 
 void GameGeneralPulseLayer::onExit() {
+    m_missed.leaving(m_upgrades, m_clear);
     removeAllChildren(true);
     m_handlers.clear();
     m_clear.stopListening();
@@ -113,7 +116,9 @@ void GameGeneralPulseLayer::onMsg(InputMessage* message) {
         for (NomalTechDto& tech : m_techs) {
             if (tech.id == reply.tech.id) tech = reply.tech;
         }
-        m_selectedTech = reply.tech;
+        // An upgrade answered after the player chose another point updates that point's record
+        // but leaves his choice, so "升级" goes on upgrading the point he sees.
+        if (m_selectedTech.id == reply.tech.id) m_selectedTech = reply.tech;
         GameScene::popMessage("升级成功", kSmall);
     } else {
         return;
@@ -122,7 +127,7 @@ void GameGeneralPulseLayer::onMsg(InputMessage* message) {
 }
 
 void GameGeneralPulseLayer::buttonPuralCallback(engine::Ref*, uint32_t) {
-    sendLocked(msg::kPulseUpgrade, m_selectedTech.id);
+    m_upgrades.askLocked(m_selectedTech.id, m_selectedTech.id);
 }
 
 void GameGeneralPulseLayer::buttonPuralCDCallback(engine::Ref*, uint32_t) {

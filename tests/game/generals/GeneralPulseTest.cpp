@@ -2,11 +2,15 @@
 // cool-down, played through the sandbox's sample points.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/matrix/GameMatrixLayer.h"
+#include "common/CoolDown.h"
 #include "common/GameDialog.h"
 #include "game/generals/GeneralsTestSupport.h"
 #include "general/pulse/GameGeneralPulseLayer.h"
 #include "general/pulse/PulseMessages.h"
+#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -146,6 +150,35 @@ TEST_F(GeneralPulse, AnUpgradeStartsTheCoolDownWhichIsClearedForItsPrice) {
     EXPECT_TRUE(findAll<UITimeController>().empty());
 }
 
+// A slow server: a point's upgrade is answered after the reply lock gave up and the player chose
+// another point. The upgraded point takes its new level; the choice, and so "升级", stays on the
+// point the player chose.
+TEST_F(GeneralPulse, ALateUpgradeLeavesTheChoiceOnThePointChosenSince) {
+    tapNode(*this, radioOf(1));
+    askPastTheLock(msg::kPulseUpgrade,
+                   server.samples().repliesTo(msg::kPulseUpgrade, Body().i32(1).bytes()).at(0),
+                   [&] { tapNode(*this, upgradeButton()); });
+    tapNode(*this, radioOf(2));
+    advance(4);
+    EXPECT_EQ(page->selectedTech().id, 2);
+    EXPECT_TRUE(radioOf(2)->isOn());
+    EXPECT_FALSE(radioOf(1)->isOn());
+    EXPECT_TRUE(showsText("阳跷脉3级"));
+    ASSERT_NE(radioOf(1)->getLabel(), nullptr);
+    EXPECT_EQ(radioOf(1)->getLabel()->string(), "3") << "the upgraded point's new level";
+}
+
+// An upgrade answered while the player is on another tab: back on the meridians, the points are
+// asked again.
+TEST_F(GeneralPulse, AnUpgradeAnsweredWhileOnAnotherTabMakesTheTabAskAgain) {
+    tapNode(*this, radioOf(1));
+    EXPECT_EQ(dataAsksAfterAnActionAnsweredAway(
+                  *this, msg::kPulseUpgrade,
+                  server.samples().repliesTo(msg::kPulseUpgrade, Body().i32(1).bytes()).at(0),
+                  [&] { tapNode(*this, upgradeButton()); }, "经脉", msg::kPulseData),
+              1);
+}
+
 // The cool-down's time is yellow while an upgrade is allowed during it, red otherwise, from the
 // moment it shows and through every second after.
 TEST_F(GeneralPulse, TheCoolDownIsYellowWhileUpgradingIsAllowedAndRedOtherwise) {
@@ -166,6 +199,29 @@ TEST_F(GeneralPulse, ClearingWithoutTheYuanbaoSendsNothing) {
     tap("确定");
     advance(0.3);
     EXPECT_EQ(server.count(100603), 0);
+}
+
+// A clear names no queue: another screen's, answered late while the player is back on the
+// meridians, leaves their cool-down running.
+TEST_F(GeneralPulse, AnotherScreensLateClearLeavesTheCoolDownRunning) {
+    server.push(msg::kPulseData, pulseBody(5000, 300000, false, 20, {techBody(2, "阳跷脉", 1, 5, 30, 1)}));
+    advance(0.3);
+    GameLayerManager::instance()->m_userData.m_gold = 1000;
+    GameLayer* other = GameLayer::create();
+    GameLayerManager::addLayer(other, false);
+    auto clear = std::make_unique<CoolDown>(other, CoolDown::kQueueClear);
+    clear->listen();
+    clear->offer(30, {cooldown::kTraining, 0});
+    askPastTheLock(100603, sandbox::frame(100603, Body()), [&clear] { clear->buy(); });
+    clear.reset();
+    GameLayerManager::removeLayer(other, false);
+    tap("人物");
+    advance(0.3);
+    tap("经脉");
+    advance(5);
+    EXPECT_EQ(findAll<UITimeController>().size(), 1u);
+    EXPECT_FALSE(showsText("清除冷却时间"));
+    EXPECT_FALSE(upgradeButton()->isEnabled());
 }
 
 TEST_F(GeneralPulse, AReloadChoosesTheNamedPointAgainAndTheFormationForcesOne) {
