@@ -22,6 +22,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/arena/FeatureRoad.h"
+#include "sandbox/Frame.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIRadio.h"
@@ -487,6 +488,34 @@ TEST_F(Sweep, TheLastFloorEndsTheSweepAndFinishingAtOnceIsPaidFor) {
     EXPECT_EQ(server.lastRequest(msg::kSweepFinish), Body());
     EXPECT_EQ(again->sweepButton()->getButtonLabelText(), "已扫完");
     EXPECT_EQ(again->progressLabel()->string(), "扫荡已结束……");
+}
+
+// The first group's sweep state is slow: past the wait the player closes the sweep and sweeps the
+// second group from the entry screen, slow too. The first state's floors are not drawn as the
+// second's, whose start would then sweep from the first group's floor.
+TEST_F(Sweep, AClosedSweepsLateStateIsNotTheNextGroups) {
+    GameSweepTowerLayer* first = nullptr;
+    askPastTheLock(msg::kSweepOpen,
+                   sandbox::frame(msg::kSweepOpen, Body().i32(1).i32(20).i32(0).i32(30).i32(0).i32(0)),
+                   [&] { first = openSweep(1); });
+    GameLayerManager::removeLayer(first, false);
+    advance(0.2);
+    GameTowerLayer* entry = openEntry(entryState(45, 2, 0, 0));
+    tapMiddle(*this, entry->radio(3));
+    server.replyAfter(msg::kSweepOpen, 10,
+                      sandbox::frame(msg::kSweepOpen, Body().i32(41).i32(45).i32(0).i32(30).i32(0).i32(0)));
+    press("扫荡");
+    advance(4);
+    GameSweepTowerLayer* sweep = top<GameSweepTowerLayer>();
+    ASSERT_NE(sweep, nullptr);
+    pressSweep(sweep);
+    advance(12);
+    pressSweep(sweep);
+    EXPECT_EQ(server.lastRequest(msg::kSweepOpen), Body().i32(3));
+    EXPECT_EQ(server.count(msg::kSweepStart), 1) << "started on another group's state";
+    EXPECT_EQ(server.lastRequest(msg::kSweepStart), Body().i32(41));
+    EXPECT_TRUE(richShown(
+        "从 <font color='#FF0000'>【41】层</font> 开始扫荡至 <font color='#FF0000'>【45】层</font>"));
 }
 
 TEST(TowerGroups, TheTopFloorOpensTheGroupsUpToItsOwn) {
