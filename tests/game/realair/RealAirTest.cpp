@@ -108,6 +108,21 @@ TEST_F(RealAir, TheRefreshIsPaidOnlyWhenThePurseAllows) {
     EXPECT_FALSE(findAll<GameDialog>().empty()) << "recharge is offered instead";
 }
 
+// The tree never comes: the price still reads 0, so the refresh, paid at the server's own price,
+// takes no tap until a tree has told it.
+TEST_F(RealAir, NoRefreshBeforeTheTreeHasToldItsPrice) {
+    server.neverReply(msg::kRealAirInfo);
+    open();
+    advance(25);
+    tap("元宝刷新");
+    advance(0.3);
+    EXPECT_EQ(server.count(msg::kRealAirRefresh), 0);
+    server.push(msg::kRealAirInfo, tree(1, 2, 1.0f, 3));
+    advance(0.3);
+    press("元宝刷新");
+    EXPECT_EQ(server.count(msg::kRealAirRefresh), 1);
+}
+
 TEST_F(RealAir, RepliesReachTheDialogWhileAnotherScreenCoversIt) {
     GameRealAirLayer* layer = open();
     auto* cover = GameLayer::create();
