@@ -169,6 +169,10 @@ void GameTowerLayer::buildRight(engine::Node* content, engine::Size size) {
     m_sweepBtn = UIButtonObject::createDefault(this, &GameTowerLayer::sweepTower, "扫荡");
     m_sweepBtn->setPosition(width / 2 + 90, 35);
     row->addChild(m_sweepBtn, 1, kSweepTag);
+    // Until the state comes nobody knows whether a climb or a sweep is pending: neither way in
+    // is open yet.
+    setButton(m_enterBtn, false);
+    setButton(m_sweepBtn, false);
 }
 
 UIRadio* GameTowerLayer::radio(int group) const {
@@ -212,7 +216,7 @@ void GameTowerLayer::onSlectModel(engine::Ref* sender, uint32_t) {
 // ---- Requests and replies ----
 
 void GameTowerLayer::requestOpenTowerLayer() {
-    sendLocked(msg::kTowerEntry);
+    m_stateAsks.askLocked(true);
 }
 
 void GameTowerLayer::requestBuyTimes() {
@@ -220,6 +224,7 @@ void GameTowerLayer::requestBuyTimes() {
 }
 
 void GameTowerLayer::responeOpenTowerLayer(InputMessage* message) {
+    if (!m_stateAsks.answer()) return;
     TowerEntryState state;
     readTowerEntryState(state, message);
     if (!m_enterBtn) return;

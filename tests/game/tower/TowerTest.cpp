@@ -209,6 +209,32 @@ TEST_F(Tower, TheEntryStateDecidesTheGroupsAndTheWaysIn) {
     }
 }
 
+// The entry state is slow: past the wait the player closes the entry and opens it again, slow
+// too. The first entry's late state, with a climb pending then, is not taken as the second's,
+// which shows its own: no climb pending, the first group chosen, and neither way in open before.
+TEST_F(Tower, AClosedEntrysLateStateIsNotTheNextEntrys) {
+    auto openAgain = [this] {
+        GameLayerManager::addLayer(GameTowerLayer::create(), false);
+        advance(0.5);
+    };
+    askPastTheLock(msg::kTowerEntry, sandbox::frame(msg::kTowerEntry, entryState(45, 2, 23, 0)), openAgain);
+    GameLayerManager::removeLayer(top<GameTowerLayer>(), false);
+    advance(0.2);
+    server.replyAfter(msg::kTowerEntry, 10, sandbox::frame(msg::kTowerEntry, entryState(45, 2, 0, 0)));
+    openAgain();
+    GameTowerLayer* entry = top<GameTowerLayer>();
+    ASSERT_NE(entry, nullptr);
+    advance(4);
+    EXPECT_FALSE(entry->enterButton()->isEnabled()) << "open before the state";
+    EXPECT_FALSE(entry->sweepButton()->isEnabled());
+    advance(12);
+    EXPECT_FALSE(showsText("当前攻打层数：23层"));
+    EXPECT_TRUE(entry->radio(1)->isOn());
+    EXPECT_EQ(entry->selectedGroup(), 1);
+    press("进入");
+    EXPECT_EQ(server.lastRequest(msg::kClimbOpen), Body().i32(1));
+}
+
 TEST_F(Tower, AChosenGroupIsWhereTheClimbStartsAndTheEntryGivesWay) {
     GameTowerLayer* entry = openEntry(entryState(45, 2, 0, 0));
     tapMiddle(*this, entry->radio(3));
