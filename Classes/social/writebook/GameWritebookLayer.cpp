@@ -61,6 +61,9 @@ bool GameWritebookLayer::initLayer() {
         GameVipCache::sharedVipCache()->getVipCacheDataModeByVipLevel(me.m_vipLevel).m_buyWriteBookTimes;
 
     m_clear.setQuestion([this](int cost, InputMessage*) {
+        // A late price is put to nobody who has since opened another dialog or seen the
+        // cool-down end: the player would pay to clear what no longer waits.
+        if (GameLayerManager::getTopLayer() != this || !cooldownShown()) return CoolDown::Ask{};
         m_quotedCost = cost;
         return CoolDown::Ask{fmt::sprintf(kClearQuestion, kPriceColor, cost),
                              [this] { dialogCDClearCallback(); }};
@@ -607,6 +610,8 @@ void GameWritebookLayer::controlLookingKidsCallback(engine::Ref*, uint32_t) {
 }
 
 void GameWritebookLayer::controlCDCostCallback(engine::Ref*, uint32_t) {
+    // A second tap past the wait would bring a second question.
+    if (m_clear.awaiting()) return;
     m_clear.quote({cooldown::kBookWriting, 0});
 }
 

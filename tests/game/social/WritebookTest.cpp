@@ -330,6 +330,29 @@ TEST_F(Writebook, ClearingTheCoolDownAsksThePriceThenPays) {
     EXPECT_TRUE(buttonEnabled("创建书社"));
 }
 
+// The price of clearing is slow: past the wait the player taps the clear button again, then opens
+// his book boys. The late price puts no question over them, and none twice; back at the window,
+// the button asks the price anew.
+TEST_F(Writebook, ALateClearingPriceAsksNothingOverTheBookBoys) {
+    open(kOthers, figures(600000));
+    // The button row is drawn anew with each list.
+    auto tapClear = [this] {
+        tap(findAll<UITimeController>().at(0)->getClearButton());
+        advance(0.3);
+    };
+    askPastTheLock(100602, sandbox::frame(100602, Body().i32(30)), tapClear);
+    tapClear();
+    press("查看书童");
+    advance(6);
+    EXPECT_EQ(server.count(100602), 1) << "asked again while the first is unanswered";
+    EXPECT_TRUE(findAll<GameDialog>().empty());
+    tap(findAll<GameWritebookKid>().at(0)->closeButton());
+    advance(0.3);
+    server.reply(100602, Body().i32(30));
+    tapClear();
+    EXPECT_EQ(findAll<GameDialog>().size(), 1u);
+}
+
 TEST_F(Writebook, APaidModeWithoutTheGoldLeavesTheModeAsItWas) {
     open(teams({team(505, "逍遥书社", kMe, {{kMe, "李逍遥"}})}));
     const auto& radios = window->modeRadios();
