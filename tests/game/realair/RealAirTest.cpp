@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "general/realair/GameRealAirLayer.h"
 #include "general/realair/GameRepairLayer.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -150,6 +151,24 @@ TEST_F(RealAir, MeditationAsksBeforeItEndsAndReportsTheQi) {
     advance(0.3);
     EXPECT_TRUE(showsText("得到了25点真气"));
     EXPECT_TRUE(findAll<GameRepairLayer>().empty());
+}
+
+// The question is slow and the player touches again meanwhile: one question comes, and ending the
+// meditation takes the overlay away, not a second question left over it.
+TEST_F(RealAir, ASlowMeditationQuestionComesOnceAndTheEndTakesTheOverlayAway) {
+    GameLayerManager::addLayer(GameRepairLayer::create(), false);
+    advance(0.3);
+    for (int i = 0; i < 2; ++i)
+        server.replyAfter(msg::kRepairAsk, 3, sandbox::frame(msg::kRepairAsk, Body().i64(120000).i32(3)));
+    tap(engine::Vec2(480, 320));
+    advance(1);
+    tap(engine::Vec2(480, 320));
+    advance(4);
+    EXPECT_EQ(findAll<GameDialog>().size(), 1u);
+    press("确定");
+    advance(0.3);
+    EXPECT_TRUE(findAll<GameRepairLayer>().empty());
+    EXPECT_TRUE(findAll<GameDialog>().empty());
 }
 
 }  // namespace
