@@ -12,6 +12,7 @@
 #include "base/MessageHandlers.h"
 #include "common/GameLayer.h"
 #include "common/RequestBook.h"
+#include "entry/main/ShownScreen.h"
 #include "entry/menu/MenuTags.h"
 #include "social/chat/ChatMsgDto.h"
 
@@ -164,8 +165,8 @@ private:
 
     // The online reward and the gift bag, kept across builds.
     engine::RefPtr<GameMenuRewards> m_rewards;
-    // Entering the exam, with the screen on top when the player asked: a late answer opens no
-    // exam over a window he has opened since.
-    RequestBook<const GameLayer*> m_examEntries{msg::kExamEnter};
+    // Entering the exam, with what the player looked at when he asked: a late answer opens no
+    // exam over a window or a map view he has turned to since.
+    RequestBook<ShownScreen> m_examEntries{msg::kExamEnter};
     MessageHandlers m_handlers{this};
 };

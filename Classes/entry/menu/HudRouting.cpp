@@ -137,7 +137,7 @@ void GameMenuLayer::menuRightMenuItemCallback(engine::Ref* sender) {
             break;
         case hud::kExam:
             // A second tap past the wait would bring a second exam.
-            if (!m_examEntries.awaiting()) m_examEntries.askLocked(GameLayerManager::getTopLayer());
+            if (!m_examEntries.awaiting()) m_examEntries.askLocked(ShownScreen::now());
             break;
         case hud::kLegionFight:
             if (player().m_legionId > 0) {
@@ -237,6 +237,6 @@ void GameMenuLayer::controlPalyerInfoCallback(engine::Ref*) {
 
 void GameMenuLayer::onMsg(InputMessage* message) {
     if (message->getMsgId() != msg::kExamEnter) return;
-    std::optional<const GameLayer*> askedOver = m_examEntries.answer();
-    if (askedOver && *askedOver == GameLayerManager::getTopLayer()) push(GameExamLayer::create());
+    std::optional<ShownScreen> askedOn = m_examEntries.answer();
+    if (askedOn && askedOn->isShownNow()) push(GameExamLayer::create());
 }

@@ -5,6 +5,7 @@
 
 #include "base/CountedList.h"
 #include "base/GameScene.h"
+#include "base/GameSession.h"
 #include "base/SessionIds.h"
 #include "base/TextTrim.h"
 #include "common/Request.h"
@@ -53,6 +54,7 @@ void GameUnopenedFun::requestOpenFunData() {
 void GameUnopenedFun::requestOpenFunWithId(int fun) {
     m_openAsks.forget();
     m_openAsks.askLocked(fun, fun);
+    m_askedOn = ShownScreen::now();
 }
 
 bool GameUnopenedFun::valiOpenFunWithId(int fun) const {
@@ -95,5 +97,10 @@ void GameUnopenedFun::showMainScreen() {
 void GameUnopenedFun::responeOpneFunWithId(InputMessage* message) {
     int fun = message->getInt32();
     if (!m_openAsks.answer(fun)) return;
+    // While the lock holds, the player has not moved on: whatever the asking screen did after
+    // asking (a task link closes its window), the feature opens.
+    GameSession* session = GameSession::current();
+    bool waited = session && session->lockId() == msg::kOpenFunWithId;
+    if (!waited && !m_askedOn.isShownNow()) return;
     openUnlockedFeature(fun);
 }

@@ -12,6 +12,7 @@
 #include "common/GameLayerManager.h"
 #include "common/RequestBook.h"
 #include "engine/core/Ref.h"
+#include "entry/main/ShownScreen.h"
 
 namespace msg {
 constexpr int kOpenFunWithId = 81005;  // {int32 feature} -> {int32 feature to show}
@@ -81,6 +82,9 @@ private:
     // The feature last asked to open: an answer names its feature, and a late answer for one
     // the player has since given up (asking for another, or the same again) opens nothing.
     RequestBook<int> m_openAsks{msg::kOpenFunWithId, Answers::ByKey};
+    // What the player looked at when the last feature was asked for: an answer that comes after
+    // the reply lock gave up opens nothing over anything else.
+    ShownScreen m_askedOn;
 };
 
 // Opens the screen the server named in an open answer; ids without a screen do nothing.

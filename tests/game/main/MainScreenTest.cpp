@@ -2,12 +2,17 @@
 // which entries each guide step shows, the strips, the edge swipes, and the rebuild on return.
 #include "activity/centre/GameHotActivityLayer.h"
 #include "base/SessionIds.h"
+#include "battle/arena/GameArenaLayer.h"
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "entry/status/GamePalyerInfoLayer.h"
+#include "entry/unlock/GameUnopenedFun.h"
 #include "sandbox/Frame.h"
+#include "support/Road.h"
 #include "tests/game/main/MainScreenFixture.h"
 #include "world/exam/GameExamLayer.h"
+#include "world/explore/GameExploreLayer.h"
+#include "world/town/GameTownLayer.h"
 #include "world/worldmap/GameWorldLayer.h"
 
 namespace game::test {
@@ -158,6 +163,57 @@ TEST_F(MainScreenTest, ActivityEntriesAskTheServerOrOpenAtOnce) {
     server.push(msg::kOpenFunWithId, Body().i32(9));
     advance(0.3);
     EXPECT_EQ(top(), mainScreen());
+}
+
+// The lock gives up on a slow open answer, so the player may have moved on when it comes: the
+// feature opens only over what he still looks at.
+TEST_F(MainScreenTest, ALateOpenAnswerOpensTheFeatureOnlyWhereItWasAskedFor) {
+    constexpr std::size_t kExplorerNpc = 8;
+    enterGame();
+    auto tapExplorer = [this] {
+        std::vector<GameTownLayer*> towns = findAll<GameTownLayer>();
+        ASSERT_EQ(towns.size(), 1u);
+        tap(towns[0]->picture()->convertToWorldSpace(GameTownLayer::npcTable()[kExplorerNpc].point));
+    };
+    auto tapArena = [this] {
+        pressMainButton(hud::kActivityButton);
+        ASSERT_TRUE(tap("比武"));
+    };
+    auto leaveTheTown = [this] {
+        pressMainButton(hud::kJiangHuButton);
+        ASSERT_TRUE(tap("世界"));
+        advance(1.0);
+    };
+    auto openActivityCentre = [this] { hud()->menuRightMenuHotActivityCallback(nullptr); };
+    struct Case {
+        const char* what;
+        int feature;
+        std::function<void()> ask, meanwhile;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"explorer, then the world map", kFunExplore, tapExplorer, leaveTheTown, false},
+        {"arena, then the activity centre", kFunArena, tapArena, openActivityCentre, false},
+        {"arena, waited for", kFunArena, tapArena, [] {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        closeToTown(*this);
+        askPastTheLock(msg::kOpenFunWithId, sandbox::frame(msg::kOpenFunWithId, Body().i32(c.feature)),
+                       c.ask);
+        ASSERT_EQ(server.lastRequest(msg::kOpenFunWithId), Body().i32(c.feature));
+        GameLayer* before = top();
+        c.meanwhile();
+        GameLayer* shown = top();
+        advance(5);
+        if (c.opens) {
+            EXPECT_NE(top(), before) << "the feature opened over the screen it was asked from";
+        } else {
+            EXPECT_EQ(top(), shown) << "nothing opened over what the player turned to";
+            EXPECT_TRUE(findAll<GameExploreLayer>().empty());
+            EXPECT_TRUE(findAll<GameArenaLayer>().empty());
+        }
+    }
 }
 
 // The sample server grants what it is asked for, so that every entry the player taps opens its
