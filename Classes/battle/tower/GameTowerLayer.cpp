@@ -81,6 +81,7 @@ void GameTowerLayer::onExit() {
     m_pendingLabel = nullptr;
     m_enterBtn = nullptr;
     m_sweepBtn = nullptr;
+    m_plusBtn = nullptr;
     GameDialogBase::onExit();
 }
 
@@ -131,10 +132,12 @@ void GameTowerLayer::buildRight(engine::Node* content, engine::Size size) {
     m_entriesBox->setAnchorPoint({0, 0.5f});
     m_entriesBox->setPosition(25 + entries->contentSize().width, 75);
     top->addChild(m_entriesBox, 1, kEntriesTag);
-    UIButtonObject* plus = UIButtonObject::createIconButton("UI_72.png", this, &GameTowerLayer::addNum);
-    plus->setAnchorPoint({0, 0.5f});
-    plus->setPosition(m_entriesBox->position().x + m_entriesBox->contentSize().width + 10, 75);
-    top->addChild(plus, 2);
+    m_plusBtn = UIButtonObject::createIconButton("UI_72.png", this, &GameTowerLayer::addNum);
+    m_plusBtn->setAnchorPoint({0, 0.5f});
+    m_plusBtn->setPosition(m_entriesBox->position().x + m_entriesBox->contentSize().width + 10, 75);
+    // Its price comes with the state; before, it would offer an entry at 0 yuanbao.
+    setButton(m_plusBtn, false);
+    top->addChild(m_plusBtn, 2);
     m_pendingLabel =
         place::label(top, "", kTextSize, {.position = {20, 30}, .anchor = {0, 0.5f}, .tag = kPendingTag},
                      engine::colors::kYellow);
@@ -235,6 +238,7 @@ void GameTowerLayer::responeOpenTowerLayer(InputMessage* message) {
     }
     setButton(m_enterBtn, true);
     setButton(m_sweepBtn, true);
+    setButton(m_plusBtn, true);
     m_entriesBox->setString(fmt::sprintf(" %d/%d", state.entriesLeft, state.entriesPerDay));
     m_entryPrice = state.entryPrice;
     if (state.pendingFloor > 0) {

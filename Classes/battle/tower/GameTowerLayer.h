@@ -73,4 +73,5 @@ private:
     engine::Label* m_pendingLabel = nullptr;
     UIButtonObject* m_enterBtn = nullptr;
     UIButtonObject* m_sweepBtn = nullptr;
+    UIButtonObject* m_plusBtn = nullptr;
 };

@@ -152,6 +152,13 @@ protected:
         tap(caption);
         advance(0.4);
     }
+    // The "+" beside the entries.
+    void tapPlus(GameTowerLayer* entry) {
+        for (UIButtonObject* b : findAll<UIButtonObject>()) {
+            if (b->parent() == entry->entriesBox()->parent() && b->getButtonLabelText().empty())
+                tapMiddle(*this, b);
+        }
+    }
     bool richShown(const std::string& text) const {
         for (GameLabelTTF* label : findAll<GameLabelTTF>()) {
             if (label->getText() == text && label->isVisibleOnScreen()) return true;
@@ -235,6 +242,17 @@ TEST_F(Tower, AClosedEntrysLateStateIsNotTheNextEntrys) {
     EXPECT_EQ(server.lastRequest(msg::kClimbOpen), Body().i32(1));
 }
 
+// The state is lost: the price of an extra entry never came, and the "+" offers none at 0.
+TEST_F(Tower, ALostEntryStateOffersNoEntryAtAPriceNeverTold) {
+    server.neverReply(msg::kTowerEntry);
+    GameLayerManager::addLayer(GameTowerLayer::create(), false);
+    advance(25);
+    tapPlus(top<GameTowerLayer>());
+    advance(0.3);
+    EXPECT_TRUE(findAll<GameDialog>().empty());
+    EXPECT_EQ(server.count(msg::kTowerBuyEntry), 0);
+}
+
 TEST_F(Tower, AChosenGroupIsWhereTheClimbStartsAndTheEntryGivesWay) {
     GameTowerLayer* entry = openEntry(entryState(45, 2, 0, 0));
     tapMiddle(*this, entry->radio(3));
@@ -248,11 +266,7 @@ TEST_F(Tower, AChosenGroupIsWhereTheClimbStartsAndTheEntryGivesWay) {
 
 TEST_F(Tower, AnExtraEntryIsAskedForCheckedAndBought) {
     GameTowerLayer* entry = openEntry(entryState(35, 0, 0, 0));
-    // The "+" beside the entries.
-    for (UIButtonObject* b : findAll<UIButtonObject>()) {
-        if (b->parent() == entry->entriesBox()->parent() && b->getButtonLabelText().empty())
-            tapMiddle(*this, b);
-    }
+    tapPlus(entry);
     ASSERT_EQ(findAll<GameDialog>().size(), 1u);
     EXPECT_EQ(findAll<GameDialog>()[0]->text(),
               "是否花费<font color='#FFFF00'>50元宝</font>购买进入爬塔次数?");
@@ -263,10 +277,7 @@ TEST_F(Tower, AnExtraEntryIsAskedForCheckedAndBought) {
     EXPECT_EQ(server.count(msg::kTowerEntry), asked + 1) << "the state is asked again";
 
     GameLayerManager::instance()->m_userData.m_gold = 10;
-    for (UIButtonObject* b : findAll<UIButtonObject>()) {
-        if (b->parent() == entry->entriesBox()->parent() && b->getButtonLabelText().empty())
-            tapMiddle(*this, b);
-    }
+    tapPlus(entry);
     press("确定");
     EXPECT_EQ(server.count(msg::kTowerBuyEntry), 1) << "short of gold: nothing is bought";
 }
