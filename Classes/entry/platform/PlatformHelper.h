@@ -51,6 +51,9 @@ public:
     // Asks the server for an order for the goods; its answer starts the publisher's payment.
     // The price is the server's business and is not sent.
     void Buy(int goodsId, int amount);
+    // The recharge window the orders were asked from has gone: orders still to come are the
+    // player's no more, and none of them goes to the payment.
+    void forgetOrders() { m_purchases.forget(); }
     void RequestServerPayStatus();
     void RequestUncheckedOrder(const std::string& orderSerial, int goodsId);
     void SetReceipt(const std::string& receipt) { m_receipt = receipt; }

@@ -99,6 +99,9 @@ bool GameRechargeLayer::init() {
 GameRechargeLayer::~GameRechargeLayer() {
     // A newer window may have taken the place meanwhile.
     if (g_shared == this) g_shared = nullptr;
+    // An order answered after the player closed the window would bring up the payment over
+    // whatever he went on to.
+    if (PlatformHelper* platform = PlatformHelper::current()) platform->forgetOrders();
 }
 
 void GameRechargeLayer::close() {
@@ -108,7 +111,7 @@ void GameRechargeLayer::close() {
 void GameRechargeLayer::onEnter() {
     GameDialogBase::onEnter();
     setTouchEnabled(true);
-    askGoods();
+    askOwnGoods();
 }
 
 void GameRechargeLayer::onExit() {
@@ -122,18 +125,24 @@ void GameRechargeLayer::askGoods() {
     sendUnlocked(msg::kRechargeGoods, std::string_view(kGoodsAsk));
 }
 
+void GameRechargeLayer::askOwnGoods() {
+    m_goodsAsks.askUnlocked(true, std::string(kGoodsAsk));
+}
+
 // ---- Replies ----
 
 void GameRechargeLayer::onPurchaseGoodsMsg(InputMessage* message) {
     if (message->getMsgId() == msg::kGiftCode) {
+        // The result names its own code: it is told whichever window asked it.
         GameScene::popMessage(message->getUTF8String(), kCaptionSize);
-        askGoods();
+        askOwnGoods();
         return;
     }
     onGoods(message);
 }
 
 void GameRechargeLayer::onGoods(InputMessage* message) {
+    if (!m_goodsAsks.answerOr(true)) return;
     readCountedList(m_goods, message, readPurchaseGoodsDto);
     int totalBought = message->getInt32();
     if (GameLayerManager* m = manager()) m->m_userData.m_rechargeTotal = totalBought;

@@ -11,6 +11,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "entry/recharge/PurchaseGoodsDto.h"
 
 class UIButtonObject;
@@ -25,8 +26,8 @@ public:
     static constexpr const char* kVipRulesKey = "VipinfoTest";
     static constexpr int kGiftCodeMaxLength = 60;
 
-    // Asks for the goods list, unlocked: the open window redraws from its answer (the login asks
-    // again after a resume so that an open window is up to date).
+    // Asks for the goods list, unlocked, for no window in particular: the open window redraws
+    // from its answer (the login asks again after a resume so that an open window is up to date).
     static void askGoods();
     static constexpr int kGoodsPerRow = 3;
     static constexpr float kGoodsColumnStep = 160;
@@ -62,6 +63,8 @@ protected:
     void onExit() override;
 
 private:
+    // This window's own ask for the goods.
+    void askOwnGoods();
     void onGoods(InputMessage* message);
     void drawLeft(engine::Node* content);
     void drawGoods(engine::Node* content, int index, const PurchaseGoodsDto& goods);
@@ -74,4 +77,7 @@ private:
     engine::Node* m_rightContent = nullptr;      // in the right panel
     UIButtonObject* m_giftCodeButton = nullptr;  // in the right content, while drawn
     MessageHandlers m_handlers{this};
+    // The goods this window asked for: a closed window's late goods, from before whatever the
+    // player bought since, never replace the next window's.
+    RequestBook<bool> m_goodsAsks{msg::kRechargeGoods};
 };

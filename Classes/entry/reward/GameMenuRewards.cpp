@@ -78,7 +78,8 @@ void GameMenuRewards::removeEntry() {
 
 void GameMenuRewards::openOnlineRewardDialog() {
     GameMenuOnlineReward* entry = m_entry.get();
-    bool ready = entry && entry->isReady();
+    // The entry still blinks while its claim is out: the reward is not to be claimed twice.
+    bool ready = entry && entry->isReady() && !m_claims.awaiting();
     GameLayerManager::addLayer(
         GameOnlineRewardDialog::create(m_reward, ready, this, &GameMenuRewards::controlOnlineReWardCallback),
         false);
@@ -96,12 +97,14 @@ void GameMenuRewards::openGiftBagDialog() {
 
 void GameMenuRewards::controlOnlineReWardCallback(engine::Ref*) {
     GameLayerManager::removeToplayer(false);
-    sendUnlocked(msg::kOnlineRewardClaim);
+    if (!m_claims.awaiting()) m_claims.askUnlocked(true);
 }
 
 void GameMenuRewards::controlGiftBagBuyCallback(engine::Ref*) {
     GameLayerManager::removeToplayer(false);
-    if (GameLayerManager::checkGold(nullptr, m_giftPrice)) sendLocked(msg::kGiftBagBuy);
+    // The bag is there until its purchase is answered: bought again meanwhile, it is paid twice.
+    if (m_giftBuys.awaiting()) return;
+    if (GameLayerManager::checkGold(nullptr, m_giftPrice)) m_giftBuys.askLocked(true);
 }
 
 // ---- Replies ----
@@ -134,6 +137,8 @@ void GameMenuRewards::onState(InputMessage* message) {
 
 // The claim's reply puts the next reward first, unlike the state's.
 void GameMenuRewards::onClaimed(InputMessage* message) {
+    // A claim answered after it was given up was still made: its next reward holds all the same.
+    m_claims.answer();
     readOnlineRewardDto(m_reward, message);
     bool pending = message->getbool();
     long long remaining = message->getInt64();
@@ -161,6 +166,7 @@ void GameMenuRewards::onGiftPush(InputMessage* message) {
 }
 
 void GameMenuRewards::onGiftBought() {
+    m_giftBuys.answer();
     toast("获得礼包");
     m_hasGift = false;
     if (engine::RefPtr<engine::Node> entry = m_giftEntry.lock()) {

@@ -10,6 +10,7 @@
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "common/TimeLeft.h"
 #include "common/records/ItemDtos.h"
 #include "engine/widgets/MenuItem.h"
@@ -94,4 +95,8 @@ private:
     engine::WeakRef<GameMenuOnlineReward> m_entry;
     engine::WeakRef<engine::Node> m_giftEntry;
     MessageHandlers m_handlers{this};
+    // The claim or purchase out, if any: its reward is not claimed, nor its bag bought, again until
+    // it is answered or given up.
+    RequestBook<bool> m_claims{msg::kOnlineRewardClaim};
+    RequestBook<bool> m_giftBuys{msg::kGiftBagBuy};
 };

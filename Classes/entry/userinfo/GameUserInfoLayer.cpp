@@ -8,6 +8,7 @@
 #include "base/GameLabelTTF.h"
 #include "base/GamePasteboard.h"
 #include "base/GameScene.h"
+#include "base/GameSession.h"
 #include "base/GameTTFLabelTextSprite.h"
 #include "base/util/TextFunctions.h"
 #include "common/GameDialog.h"
@@ -58,6 +59,13 @@ void captionWithValue(engine::Node* panel, std::string_view caption, const std::
     box->setAnchorPoint({0, 0.5f});
     box->setPosition(x + 10, y);
     panel->addChild(box);
+}
+
+// Whether a request of this book's message is out, from this window or from one closed since: the
+// wait's end tells the player to try again, and a purchase made again meanwhile is paid twice.
+bool anyOut(const RequestBook<bool>& asks) {
+    GameSession* session = GameSession::current();
+    return asks.awaiting() || (session && !session->turnFree(asks.msgId()));
 }
 
 UITimeLabel* countdown(long long seconds, std::string_view overText, engine::Color3B color) {
@@ -122,7 +130,7 @@ void GameUserInfoLayer::onExit() {
 }
 
 void GameUserInfoLayer::requestInfo() {
-    sendLocked(msg::kUserInfo);
+    m_infoAsks.askLocked(true);
 }
 
 // ---- Replies ----
@@ -130,6 +138,7 @@ void GameUserInfoLayer::requestInfo() {
 void GameUserInfoLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
         case msg::kUserInfo:
+            if (!m_infoAsks.answer()) return;
             readUserInfo(m_info, message);
             drawPanelByCacheData();
             return;
@@ -140,9 +149,11 @@ void GameUserInfoLayer::onMsg(InputMessage* message) {
             toast(fmt::sprintf("捐赠成功,获得%d声望", message->getInt32()));
             break;
         case msg::kPeaceMode:
+            m_peaceAsks.answer();
             toast("和平模式增加8小时");
             break;
         case msg::kRename:
+            m_renameAsks.answer();
             toast("修改昵称成功");
             break;
         default:
@@ -276,6 +287,7 @@ void GameUserInfoLayer::callbackCdOverCallBack() {
 // ---- Actions ----
 
 void GameUserInfoLayer::buttonPeaceCallBack(engine::Ref*, uint32_t) {
+    if (anyOut(m_peaceAsks)) return;
     std::string question = m_info.peaceCost < 1
                                ? std::string("是否增加8小时免战时间?(本次免费)")
                                : fmt::sprintf(
@@ -287,8 +299,9 @@ void GameUserInfoLayer::buttonPeaceCallBack(engine::Ref*, uint32_t) {
 
 void GameUserInfoLayer::dialogPeaceCallBack(bool ok) {
     if (!ok) return;
+    if (anyOut(m_peaceAsks)) return;
     if (m_info.peaceCost >= 1 && !GameLayerManager::checkGold(this, m_info.peaceCost)) return;
-    sendLocked(msg::kPeaceMode);
+    m_peaceAsks.askLocked(true);
 }
 
 bool GameUserInfoLayer::salaryReachesCap() const {
@@ -317,6 +330,7 @@ void GameUserInfoLayer::buttonDonateCallBack(engine::Ref*, uint32_t) {
 }
 
 void GameUserInfoLayer::amendNameBtnCallBack(engine::Ref*, uint32_t) {
+    if (anyOut(m_renameAsks)) return;
     GameDialogConfirm::create("请输入昵称:", this, &GameUserInfoLayer::callfuncGameDialogConfirm,
                               engine::EditBoxInputMode::Any, kNicknameMaxInput);
 }
@@ -341,5 +355,5 @@ void GameUserInfoLayer::callfuncGameDialogConfirm(engine::Node*, std::optional<s
 }
 
 void GameUserInfoLayer::closeDialogCallBack(bool ok) {
-    if (ok) sendLocked(msg::kRename, m_rename);
+    if (ok && !anyOut(m_renameAsks)) m_renameAsks.askLocked(true, m_rename);
 }

@@ -10,6 +10,7 @@
 
 #include "base/MessageHandlers.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "entry/userinfo/UserInfoMessages.h"
 
 class UIButtonObject;
@@ -76,6 +77,13 @@ private:
     bool salaryReachesCap() const;
 
     MessageHandlers m_handlers{this};
+    // The states this window asked for: a closed window's late state, older than what the player
+    // did since, never redraws the next one. An action's late result is still told wherever it
+    // lands, since it names what was done.
+    RequestBook<bool> m_infoAsks{msg::kUserInfo};
+    // The purchases out: peace and a new nickname are not bought again until answered or given up.
+    RequestBook<bool> m_peaceAsks{msg::kPeaceMode};
+    RequestBook<bool> m_renameAsks{msg::kRename};
     std::string m_headImage;
     UserInfo m_info;
     UIButtonObject* m_donateBtn = nullptr;  // children

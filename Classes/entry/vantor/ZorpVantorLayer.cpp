@@ -108,7 +108,7 @@ UIButtonObject* ZorpVantorLayer::button(int tag) const {
 }
 
 void ZorpVantorLayer::requestOpenLayer() {
-    sendLocked(msg::kVantorState);
+    m_stateAsks.askLocked(true);
 }
 
 void ZorpVantorLayer::onButtonCallBack(engine::Ref* sender, uint32_t) {
@@ -155,6 +155,7 @@ void ZorpVantorLayer::onMsg(InputMessage* message) {
 }
 
 void ZorpVantorLayer::onState(InputMessage* message) {
+    if (!m_stateAsks.answer()) return;
     VantorState state;
     readVantorState(state, message);
     m_introText = state.intro;

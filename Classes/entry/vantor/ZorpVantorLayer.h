@@ -7,6 +7,7 @@
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
 #include "common/GameImageLayer.h"
+#include "common/RequestBook.h"
 #include "entry/vantor/VantorMessages.h"
 
 class UIButtonObject;
@@ -49,4 +50,7 @@ private:
 
     std::string m_introText;
     MessageHandlers m_handlers{this};
+    // The states this window asked for: a closed window's late state, older than a gift taken
+    // since, never opens that gift again. A gift's late reward is still told wherever it lands.
+    RequestBook<bool> m_stateAsks{msg::kVantorState};
 };

@@ -3,6 +3,8 @@
 // counts down, blinks when ready, is claimed through its dialog; the gift bag is shown and bought.
 #include <gtest/gtest.h>
 
+#include "base/GameSession.h"
+#include "base/PendingRequests.h"
 #include "base/util/TimeFunctions.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
@@ -14,6 +16,7 @@
 #include "entry/reward/GameMenuOnlineReward.h"
 #include "entry/reward/GameMenuRewards.h"
 #include "entry/reward/GameOnlineRewardDialog.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -168,6 +171,11 @@ protected:
         auto dialogs = findAll<GameOnlineRewardDialog>();
         return dialogs.empty() ? nullptr : dialogs[0];
     }
+    void closeDialogs() {
+        for (GameOnlineRewardDialog* dialog : findAll<GameOnlineRewardDialog>())
+            dialog->closeButtonEvent(nullptr, 0);
+        advance(0.3);
+    }
     StandInHud* hud = nullptr;
 };
 
@@ -258,6 +266,37 @@ TEST_F(OnlineReward, TheLastClaimOfTheDayTakesTheEntryAway) {
         GameLayerManager::removeLayer(hud, false);
         advance(3);
     }
+}
+
+// The claim is slow: the player, seeing the entry still blink, opens the dialog again. The reward
+// being claimed cannot be claimed a second time; its answer starts the next countdown, and a claim
+// whose answer is lost is given up, so the reward can be claimed again.
+TEST_F(OnlineReward, ARewardBeingClaimedIsNotOfferedForASecondClaim) {
+    server.reply(msg::kOnlineRewardState, state(true, 0, copper(500)));
+    hud = openHud();
+    askPastTheLock(msg::kOnlineRewardClaim,
+                   sandbox::frame(msg::kOnlineRewardClaim, claimed(copper(800), true, 600000, 3)),
+                   [this] { tapNode(tapEntry()->claimButton()); });
+    GameOnlineRewardDialog* again = tapEntry();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->claimButton()->isEnabled()) << "the reward in claim offered again";
+    tapNode(again->claimButton());
+    EXPECT_EQ(server.count(msg::kOnlineRewardClaim), 1);
+    closeDialogs();
+    advance(5);
+    EXPECT_FALSE(entry()->isReady());
+    EXPECT_EQ(entry()->reward().m_tongqian, 800);
+
+    advance(600.5, 0.5f);
+    server.neverReply(msg::kOnlineRewardClaim);
+    tapNode(tapEntry()->claimButton());
+    advance(GameSession::kLockTimeout + 5);
+    GameOnlineRewardDialog* meanwhile = tapEntry();
+    ASSERT_NE(meanwhile, nullptr);
+    EXPECT_FALSE(meanwhile->claimButton()->isEnabled());
+    closeDialogs();
+    advance(PendingRequests::kGiveUpAfter, 0.5f);
+    EXPECT_TRUE(tapEntry()->claimButton()->isEnabled()) << "a lost claim keeps the reward for good";
 }
 
 TEST_F(OnlineReward, TheDialogShowsEachAmountAboveZeroInItsPlace) {
@@ -401,6 +440,27 @@ TEST_F(OnlineReward, ThePushedGiftBagShowsItsGoodsAndIsBoughtForYuanbao) {
     EXPECT_EQ(server.lastRequest(msg::kGiftBagBuy), Body());
     EXPECT_TRUE(showsText("获得礼包"));
     EXPECT_FALSE(hud->rewards->hasGift());
+    EXPECT_EQ(hud->leftMenu->getChildByTag(GameMenuRewards::kGiftBagTag), nullptr);
+}
+
+// The purchase is slow: past the wait the player opens the gift bag again and buys. The bag being
+// bought is not paid for a second time; its answer takes the entry away.
+TEST_F(OnlineReward, AGiftBagBeingBoughtIsNotBoughtASecondTime) {
+    server.reply(msg::kOnlineRewardState, state(false, 0, copper(0)));
+    hud = openHud();
+    server.push(msg::kGiftBagPush, giftPush(288));
+    advance(0.3);
+    GameLayerManager::instance()->m_userData.m_gold = 1000;
+    // Long enough for the toast at the wait's end, which lies over the dialog's button, to go.
+    server.replyAfter(msg::kGiftBagBuy, 50, sandbox::frame(msg::kGiftBagBuy, Body()));
+    tapNode(hud->leftMenu->getChildByTag(GameMenuRewards::kGiftBagTag));
+    tap("购买");
+    advance(GameSession::kLockTimeout + 25);
+    tapNode(hud->leftMenu->getChildByTag(GameMenuRewards::kGiftBagTag));
+    if (!findAll<GameGiftBagDialog>().empty()) tap("购买");
+    advance(6);
+    EXPECT_EQ(server.count(msg::kGiftBagBuy), 1);
+    EXPECT_TRUE(showsText("获得礼包"));
     EXPECT_EQ(hud->leftMenu->getChildByTag(GameMenuRewards::kGiftBagTag), nullptr);
 }
 

@@ -259,6 +259,38 @@ TEST_F(Recharge, AnOrderGivenUpOnIsNotPutToThePlayerToPayAfterTheNextOne) {
               Body().str("oid").str("tok").str("ptok").str("pf").str("pfk").i32(101));
 }
 
+// The order is slow: past the wait the player closes the recharge window and opens it again. The
+// order he left with the closed window never brings up the payment, over the next window or any
+// other screen.
+TEST_F(Recharge, AnOrderLeftWithItsClosedWindowIsNotPutToThePlayerToPay) {
+    GameRechargeLayer* window = open();
+    askPastTheLock(PlatformHelper::kPurchaseMsg,
+                   sandbox::frame(PlatformHelper::kPurchaseMsg, Body().str("SN-LEFT").str("amt=30")),
+                   [&] { tapNode(buyButtons(window->leftContent()).at(1)); });
+    tapNode(window->closeButton());
+    open();
+    advance(5);
+    EXPECT_FALSE(javaPaid("SN-LEFT")) << "the closed window's order went to the payment";
+}
+
+// The goods are slow: the player closes the window and opens it again, and the next window's goods
+// come at once. The closed window's late goods, from before the player bought, never replace
+// them, nor greet him with the first-recharge offer.
+TEST_F(Recharge, AClosedWindowsLateGoodsNeverReplaceTheNextWindows) {
+    GameRechargeLayer* first = nullptr;
+    askPastTheLock(msg::kRechargeGoods,
+                   sandbox::frame(msg::kRechargeGoods, goodsReply({{9, 6, 60, 0}}, 0, true, true)),
+                   [&] { first = open(); });
+    tapNode(first->closeButton());
+    server.reply(msg::kRechargeGoods, goodsReply({{1, 6, 60, 0}, {2, 30, 300, 30}}, 300));
+    GameRechargeLayer* next = open();
+    advance(5);
+    EXPECT_TRUE(findAll<GameSpreeNewLayer>().empty()) << "offered to a player who has bought";
+    EXPECT_EQ(next->goods().size(), 2u);
+    EXPECT_EQ(buyButtons(next->leftContent()).size(), 2u);
+    EXPECT_EQ(player().m_rechargeTotal, 300);
+}
+
 TEST_F(Recharge, APaidOrderWithTheWindowClosedShowsInTheNextWindow) {
     server.push(PlatformHelper::kOrderStatusMsg,
                 Body().i32(0).i32(0).i32(999).i32(999).i32(9).str("支付失败"));

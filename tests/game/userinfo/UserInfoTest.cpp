@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/GameEditBox.h"
 #include "base/GamePasteboard.h"
+#include "base/GameSession.h"
 #include "common/GameDialog.h"
 #include "common/GameDialogConfirm.h"
 #include "common/GameLayerManager.h"
 #include "engine/input/TextInput.h"
 #include "engine/text/Label.h"
 #include "entry/userinfo/GameUserInfoLayer.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -134,6 +137,22 @@ TEST_F(UserInfo, ShowsTheServersNumbers) {
     EXPECT_TRUE(window->salaryButton()->isEnabled());
     EXPECT_FALSE(window->donateButton()->isEnabled());
     EXPECT_FALSE(showsText("今天已领取俸禄"));
+}
+
+// The state is slow: past the wait the player closes the window and opens it again, and the next
+// window's state, with the salary collected since, comes at once. The closed window's late state
+// never redraws it: the salary cannot be collected a second time.
+TEST_F(UserInfo, AClosedWindowsLateStateNeverRedrawsTheNextWindow) {
+    askPastTheLock(msg::kUserInfo, sandbox::frame(msg::kUserInfo, infoBody({.copper = 100})), [&] {
+        GameLayerManager::openWin(kPersonalInfoWindow);
+        advance(0.5);
+    });
+    findAll<GameUserInfoLayer>().at(0)->closeButtonEvent(nullptr, 0);
+    advance(0.5);
+    open({.collected = true});
+    advance(5);
+    EXPECT_EQ(window->info().copper, 52000);
+    EXPECT_FALSE(window->salaryButton()->isEnabled()) << "the late state offers the salary again";
 }
 
 TEST_F(UserInfo, NoProtectionLeftShowsNone) {
@@ -326,6 +345,51 @@ TEST_F(UserInfo, RenamingSendsTheNameWithoutAPurseCheckAndAsksAgain) {
     EXPECT_EQ(server.lastRequest(msg::kRename), Body().str("赵灵儿"));
     EXPECT_TRUE(showsText("修改昵称成功"));
     EXPECT_EQ(server.count(msg::kUserInfo), asked + 1);
+}
+
+// A purchase is slow, and the wait's end tells the player to try again: he does, in the same
+// window and in one opened again. Peace and a new nickname are each bought once, not paid twice;
+// the late answer is still told.
+TEST_F(UserInfo, APurchaseWhoseAnswerIsSlowIsNotMadeTwice) {
+    struct Case {
+        int msgId;
+        const char* told;
+        std::function<void()> buy;  // as far as the window lets the player go
+    };
+    const Case cases[] = {
+        {msg::kPeaceMode, "和平模式增加8小时",
+         [this] {
+             press("和平模式");
+             if (!findAll<GameDialog>().empty()) answerYes();
+         }},
+        {msg::kRename, "修改昵称成功",
+         [this] {
+             press("修改昵称");
+             if (findAll<GameDialogConfirm>().empty()) return;
+             typeNickname("赵灵儿");
+             press("确定");
+             answerYes();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        open();
+        // Long enough for the toast at the wait's end, which lies over the window, to go.
+        server.replyAfter(c.msgId, 50, sandbox::frame(c.msgId, Body()));
+        c.buy();
+        advance(GameSession::kLockTimeout + 25);
+        c.buy();
+        window->closeButtonEvent(nullptr, 0);
+        advance(0.5);
+        open();
+        c.buy();
+        advance(5);
+        EXPECT_EQ(server.count(c.msgId), 1);
+        EXPECT_TRUE(showsText(c.told));
+        for (GameDialog* d : findAll<GameDialog>()) GameLayerManager::removeLayer(d);
+        GameLayerManager::removeLayer(window);
+        advance(3);
+    }
 }
 
 TEST_F(UserInfo, ClosingTheNicknameBoxDoesNothing) {

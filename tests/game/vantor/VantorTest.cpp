@@ -6,6 +6,7 @@
 #include "engine/java/DesktopJavaBridge.h"
 #include "entry/vantor/ZorpVantorLayer.h"
 #include "game/platform/RecordingJavaBridge.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -96,6 +97,22 @@ TEST_F(Vantor, TakingAGiftShowsTheRewardAndAsksTheStateAgain) {
     advance(0.3);
     EXPECT_EQ(server.count(msg::kVantorGift2), 1);
     EXPECT_EQ(server.count(msg::kVantorState), 3);
+}
+
+// The state is slow: past the wait the player closes the window and opens it again, and the next
+// window's state, with the first gift taken since, comes at once. The closed window's late state
+// never offers that gift again.
+TEST_F(Vantor, AClosedWindowsLateStateNeverOffersAGiftTakenSince) {
+    GameLayerManager::instance()->m_userData.m_membershipLevel = 2;
+    auto* first = ZorpVantorLayer::create();
+    askPastTheLock(msg::kVantorState, sandbox::frame(msg::kVantorState, state(2, true, true)),
+                   [&] { GameLayerManager::addLayer(first, false); });
+    first->closeButtonEvent(nullptr, 0);
+    advance(0.5);
+    ZorpVantorLayer* next = open(2, state(2, false, true));
+    advance(5);
+    EXPECT_FALSE(next->button(ZorpVantorLayer::kGift1Tag)->isEnabled()) << "a gift taken offered again";
+    EXPECT_TRUE(next->button(ZorpVantorLayer::kGift2Tag)->isEnabled());
 }
 
 TEST_F(Vantor, TheIntroductionOpensOnlyWithAText) {
