@@ -105,9 +105,9 @@ bool CoolDown::buy(int cost) {
 }
 
 void CoolDown::onBuyReply(InputMessage* message) {
-    // Heard whoever asked it: a clear is a clear, and the screen reloads what it shows.
-    m_buys.answer();
+    bool askedHere = m_buys.answer().has_value();
     if (m_bought) m_bought(message);
+    if (askedHere && m_boughtHere) m_boughtHere(message);
 }
 
 void CoolDown::send(int msgId, const std::vector<int32_t>& fields) {

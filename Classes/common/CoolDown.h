@@ -94,8 +94,11 @@ public:
     void setQuestion(Question question) { m_question = std::move(question); }
     // Runs once the purse allowed the purchase, just before the buy request goes.
     void setBuying(std::function<void()> buying) { m_buying = std::move(buying); }
-    // The buy reply.
+    // The buy reply, whoever asked it: a clear is a clear, and the screen reloads what it shows.
     void setBought(Reply bought) { m_bought = std::move(bought); }
+    // The buy reply of a purchase asked here only, for a screen that ends its own count-down on
+    // it: the reply names no queue, and another screen's late clear would end this one's.
+    void setBoughtHere(Reply bought) { m_boughtHere = std::move(bought); }
     // The purse is checked as soon as the price is known, before the question (and not again).
     void setCheckFirst(bool first) { m_checkFirst = first; }
     void setGrowingDialog(bool grow) { m_grow = grow; }
@@ -154,6 +157,7 @@ private:
     Question m_question;
     std::function<void()> m_buying;
     Reply m_bought;
+    Reply m_boughtHere;
     std::vector<int32_t> m_fields;
     // What each price was asked for: the price of a queue the player has since left for another
     // is not put to him under the new one.

@@ -1,9 +1,12 @@
 #include "common/GameLayerManager.h"
 
+#include <optional>
+
 #include "common/GameDefDialog_EnterDialog.h"
 #include "common/GameDefDialog_ListDialog.h"
 #include "common/GameDefDialog_TextDialog.h"
 #include "common/GameDialog.h"
+#include "common/Request.h"
 #include "common/StackMessages.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/resources/Settings.h"
@@ -99,6 +102,35 @@ void GameLayerManager::registerHandlers() {
     m_handlers.on({msg::kNewMailPush, msg::kSchedulePush, msg::kLegionPush, msg::kTaskPush,
                    msg::kLivenessPush, msg::kLegionFightPush, msg::kForceFightPush},
                   &GameLayerManager::onServicerPushMsg);
+}
+
+// ---- Stored battle reports ----
+
+void GameLayerManager::askReport(int msgId, const std::string& report, engine::Node* link) {
+    RequestBook<ReportAsk>* book = m_instance ? m_instance->reportBook(msgId) : nullptr;
+    if (!book) {
+        sendLocked(msgId, report);
+        return;
+    }
+    book->askLocked(ReportAsk{engine::WeakRef<engine::Node>(link), report}, report);
+}
+
+RequestBook<GameLayerManager::ReportAsk>* GameLayerManager::reportBook(int msgId) {
+    if (msgId == msg::kFightReport) return &m_reports;
+    if (msgId == msg::kTeamFightReport) return &m_teamReports;
+    return nullptr;
+}
+
+bool GameLayerManager::replayWanted(const InputMessage& message) {
+    RequestBook<ReportAsk>* book = reportBook(message.getMsgId());
+    if (!book) return true;  // a battle just fought
+    ReportAsk unasked;
+    unasked.pushed = true;
+    std::optional<ReportAsk> asked = book->answerOr(unasked);
+    if (!asked) return false;
+    if (asked->pushed) return true;
+    engine::Node* link = asked->link.get();
+    return link && link->isRunning();
 }
 
 bool GameLayerManager::checkGold(GameLayer* asking, int amount) {

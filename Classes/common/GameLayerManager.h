@@ -5,10 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "base/InputMessage.h"
 #include "base/MessageHandlers.h"
+#include "common/RequestBook.h"
 #include "common/ScreenStack.h"
+#include "common/StackMessages.h"
 #include "common/records/LoginUserData.h"
 
 class GameLayerManager : public engine::Ref {
@@ -45,6 +49,12 @@ public:
     static void playFightMusic();
     static void stopMusic();
 
+    // ---- Stored battle reports ----
+    // Asks for the report `report` (a battle or a team battle, by `msgId`) from a link. A report
+    // takes the player off whatever screen is up, so it opens only while `link` is still on the
+    // scene: one answered after the player has left the link's screen opens nothing.
+    static void askReport(int msgId, const std::string& report, engine::Node* link);
+
     // ---- Message handlers ----
     void onFightMsg(InputMessage* message);
     void onTeamFightMsg(InputMessage* message);
@@ -77,6 +87,16 @@ public:
     ~GameLayerManager() override;
 
 private:
+    struct ReportAsk {
+        engine::WeakRef<engine::Node> link;
+        std::string report;
+        bool pushed = false;  // sent unasked
+        bool operator==(const ReportAsk& o) const { return link.get() == o.link.get() && report == o.report; }
+    };
+    RequestBook<ReportAsk>* reportBook(int msgId);
+    // Whether the battle record now arriving is to be replayed: pushed, or its link still shown.
+    bool replayWanted(const InputMessage& message);
+
     void registerHandlers();
     static void playMusic(const char* file);
     void replaceAskingLayer(GameLayer* screen);
@@ -84,4 +104,6 @@ private:
     static GameLayerManager* m_instance;
     ScreenStack m_stack;
     MessageHandlers m_handlers{this};
+    RequestBook<ReportAsk> m_reports{msg::kFightReport};
+    RequestBook<ReportAsk> m_teamReports{msg::kTeamFightReport};
 };

@@ -1,5 +1,6 @@
 #include "activity/balloons/ChildrenDay.h"
 
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -78,7 +79,6 @@ void ChildrenDay::dropContent() {
     packer().freeAnimations(kEffects);
     // Effects in flight go with the content; a late prick reply only toasts.
     m_page = nullptr;
-    m_prickedSlot = nullptr;
     removeAllChildrenByTag(kEffectTag);
 }
 
@@ -94,8 +94,9 @@ void ChildrenDay::drawTheBalloon() {
     if (!m_page) return;
     m_pricksThisTurn = 0;
     ++m_turn;
-    // The pending prick's slot goes with the board; its reply, if late, finds no slot.
-    m_prickedSlot = nullptr;
+    // A prick still unanswered was of the old board: its reply, if late, only toasts, and one
+    // still waiting to leave is not sent.
+    m_pricks.forget();
     for (int i = 0; i < kSlots; ++i) m_page->removeAllChildrenByTag(i);
     for (int i = 0; i < kSlots; ++i) {
         auto* slot = engine::Node::create();
@@ -108,16 +109,23 @@ void ChildrenDay::drawTheBalloon() {
     }
 }
 
+int ChildrenDay::pricksAskedThisTurn() const {
+    int asked = m_pricksThisTurn;
+    for (int i = 0; i < kSlots; ++i) {
+        if (m_pricks.awaiting(i)) ++asked;
+    }
+    return asked;
+}
+
 bool ChildrenDay::onTouchBegan(engine::Touch* touch) {
-    if (m_pricksThisTurn > kPricksPerTurn - 1) return true;
+    if (pricksAskedThisTurn() >= kPricksPerTurn) return true;
     for (int i = 0; i < kSlots; ++i) {
         engine::Node* s = slot(i);
-        if (!s || !s->getChildByTag(kBalloonTag)) continue;
+        // A balloon whose prick is unanswered is not pricked twice.
+        if (!s || !s->getChildByTag(kBalloonTag) || m_pricks.awaiting(i)) continue;
         engine::Vec2 at = s->convertToNodeSpace(touch->location());
         if (at.x < 0 || at.y < 0 || at.x > kSlotSize.width || at.y > kSlotSize.height) continue;
-        m_effectPoint = {s->positionX() - 2, s->positionY() + 5};
-        m_prickedSlot = s;
-        sendLocked(msg::kBalloonPrick);
+        m_pricks.askLocked(i);
         break;
     }
     return true;
@@ -132,24 +140,33 @@ void ChildrenDay::onOpen(InputMessage* message) {
 }
 
 void ChildrenDay::onPrick(InputMessage* message) {
+    // The reward is the player's whatever became of the board: it is always told.
     std::string key = GameScene::readRewardMsg(message);
-    engine::Node* pricked = m_prickedSlot;
-    m_prickedSlot = nullptr;
-    // The board was filled again while the prick was answered: the reward was toasted, and the
+    std::optional<int> asked = m_pricks.answer();
+    // Another window's prick, or the board was filled again while the prick was answered: the
     // new turn is not charged for it.
-    if (!m_page || !pricked) return;
+    if (!asked) return;
+    engine::Node* pricked = slot(*asked);
+    if (!pricked) return;
     ++m_pricksThisTurn;
     pricked->removeAllChildrenByTag(kBalloonTag);
-    if (!key.empty()) {
-        engine::Sprite* reward =
-            place::sprite(pricked, fmt::format("item/{}.png", key), {.anchor = {0, 0}, .tag = kRewardTag});
-        reward->setOpacity(0);
-        reward->runAction(engine::FadeIn::create(kFadeSeconds));
-    }
+    showReward(pricked, key);
+    playHitEffect({pricked->positionX() - 2, pricked->positionY() + 5});
+}
+
+void ChildrenDay::showReward(engine::Node* pricked, const std::string& key) {
+    if (key.empty()) return;
+    engine::Sprite* reward =
+        place::sprite(pricked, fmt::format("item/{}.png", key), {.anchor = {0, 0}, .tag = kRewardTag});
+    reward->setOpacity(0);
+    reward->runAction(engine::FadeIn::create(kFadeSeconds));
+}
+
+void ChildrenDay::playHitEffect(engine::Vec2 at) {
     engine::Animation* animation = nullptr;
     engine::Sprite* effect = packer().getAnimateSprite(kHitAnimation, &animation);
     if (!effect) effect = engine::Sprite::create();
-    effect->setPosition(m_effectPoint);
+    effect->setPosition(at);
     effect->setScale(2);
     addChild(effect, 10, kEffectTag);
     int turn = m_turn, prick = m_pricksThisTurn;

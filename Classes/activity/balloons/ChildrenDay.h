@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "activity/pages/ActivityDialog.h"
+#include "common/RequestBook.h"
 
 namespace msg {
 constexpr int kBalloonsOpen = 680091;  // {} -> {price, rules text}
@@ -44,14 +45,19 @@ private:
     void onPrick(InputMessage* message);
     void onRefresh(engine::Ref*, uint32_t);
     void onRules(engine::Ref*, uint32_t);
+    void showReward(engine::Node* pricked, const std::string& key);
+    void playHitEffect(engine::Vec2 at);
     // The end of one hit effect; only the turn's fifth prick ends the turn.
     void actionOverCallBack(engine::Node* effect, int turn, int prick);
+    // Pricks answered this turn and pricks of this turn still unanswered: a turn takes five.
+    int pricksAskedThisTurn() const;
 
     int m_price = 0;
     std::string m_explanation;
-    engine::Vec2 m_effectPoint;
-    engine::Node* m_prickedSlot = nullptr;  // on the board while its prick is answered
     int m_pricksThisTurn = 0;
     int m_turn = 0;                  // counts fillings, so a late effect knows its turn
     engine::Node* m_page = nullptr;  // the content while shown
+    // The slot of each prick of this board: its reward bursts the balloon that was pricked, even
+    // when the lock gave up on it and the player pricked another meanwhile.
+    RequestBook<int> m_pricks{msg::kBalloonPrick};
 };

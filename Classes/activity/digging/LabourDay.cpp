@@ -1,6 +1,7 @@
 #include "activity/digging/LabourDay.h"
 
 #include <array>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -47,7 +48,7 @@ bool LabourDay::init(std::string_view title) {
 
 void LabourDay::buildContent(engine::Node* content) {
     m_page = content;
-    m_dugPlot = -1;
+    m_digs.forget();  // the plots are grass again
     m_handlers.on(msg::kDiggingOpen, &LabourDay::onOpen);
     m_handlers.on(msg::kBuyHoes, &LabourDay::onBought);
     m_handlers.on(msg::kDig, &LabourDay::onDug);
@@ -98,14 +99,16 @@ void LabourDay::onOpen(InputMessage* message) {
 
 void LabourDay::onHoeingCallback(engine::Ref* sender, uint32_t) {
     auto* pressed = dynamic_cast<engine::Node*>(sender);
-    if (!pressed) return;
-    m_dugPlot = pressed->tag();
-    sendLocked(msg::kDig);
+    // A plot whose dig is unanswered is not dug twice.
+    if (!pressed || m_digs.awaiting(pressed->tag())) return;
+    m_digs.askLocked(pressed->tag());
 }
 
 void LabourDay::onDug(InputMessage* message) {
     GameScene::readRewardMsg(message);
-    if (UIButtonObject* dug = plot(m_dugPlot)) dug->setEnabled(false, kEarth);
+    // Another window's dig leaves this window's plots as they are.
+    std::optional<int> dug = m_digs.answer();
+    if (UIButtonObject* plotDug = dug ? plot(*dug) : nullptr) plotDug->setEnabled(false, kEarth);
     sendLocked(msg::kDiggingOpen);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activity/pages/ActivityDialog.h"
+#include "common/RequestBook.h"
 #include "engine/text/Label.h"
 
 class UIButtonObject;
@@ -55,6 +56,8 @@ private:
     std::vector<int> m_buyQuantities;
     int m_hoePrice = 0;
     int m_buyQuantity = 0;
-    int m_dugPlot = -1;
     engine::Node* m_page = nullptr;  // the content while shown
+    // The plot each dig was for: the answer names none, and the lock may give up on a dig before
+    // the player presses the next plot.
+    RequestBook<int> m_digs{msg::kDig};
 };

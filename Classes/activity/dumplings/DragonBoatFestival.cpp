@@ -120,6 +120,7 @@ void DragonBoatFestival::uibuttonEvent(engine::Ref*, uint32_t) {
     int cost = m_ticketCosts[m_selectedKind];
     if (m_tickets < cost) {
         int missing = cost - m_tickets;
+        m_questionKind = m_selectedKind;
         GameDialog::create(fmt::format("粽子券不足，是否花费<font color='#FFFF00'>{}元宝</font>购买<font "
                                        "color='#FFFF00'>{}个粽子券</font>?",
                                        static_cast<long long>(missing) * m_ticketPrice, missing),
@@ -130,7 +131,7 @@ void DragonBoatFestival::uibuttonEvent(engine::Ref*, uint32_t) {
 }
 
 void DragonBoatFestival::closeTipHandle(bool confirmed) {
-    if (confirmed && m_selectedKind >= 0) sendLocked(msg::kDumplingEat, m_selectedKind + 1);
+    if (confirmed && m_questionKind >= 0) sendLocked(msg::kDumplingEat, m_questionKind + 1);
 }
 
 void DragonBoatFestival::onEat(InputMessage* message) {

@@ -55,5 +55,8 @@ private:
     std::array<int, kKinds> m_ticketCosts{};
     engine::Label* m_infoLabel = nullptr;  // in the lower panel
     int m_selectedKind = -1;
+    // The kind the ticket question was about: a reload meanwhile clears the choice, and the
+    // player's yes is still for that kind.
+    int m_questionKind = -1;
     engine::Node* m_page = nullptr;  // the content while shown
 };

@@ -94,8 +94,9 @@ bool GameMatrixLayer::init(std::vector<GeneralDto>* generals) {
     m_handlers.on(msg::kMatrixList, &GameMatrixLayer::onMatrixInfo);
     m_handlers.on(msg::kMatrixUpgrade, &GameMatrixLayer::onUpate);
     m_clearQueue.setQuestion(CoolDown::costQuestion(kClearQuestion));
+    m_clearQueue.setBoughtHere([this](InputMessage*) { setQueue({m_queue.open, 0}); });
     setTouchEnabled(true);
-    sendUnlocked(msg::kMatrixList);
+    m_lists.askUnlocked(true);
     return true;
 }
 
@@ -197,6 +198,7 @@ void GameMatrixLayer::noteGuideFrame() {
 // ---- Replies ----
 
 void GameMatrixLayer::onMatrixInfo(InputMessage* message) {
+    if (!m_lists.answer()) return;
     MatrixList list = readMatrixList(*message);
     m_formations = std::move(list.formations);
     m_selected = -1;
@@ -467,7 +469,6 @@ void GameMatrixLayer::onGetCDMsg(InputMessage* message) {
 }
 
 void GameMatrixLayer::onCleadCDMsg(InputMessage* message) {
-    setQueue({m_queue.open, 0});
     m_clearQueue.onBuyReply(message);
 }
 

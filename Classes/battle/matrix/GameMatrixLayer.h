@@ -12,6 +12,7 @@
 #include "battle/matrix/MatrixMessages.h"
 #include "common/CoolDown.h"
 #include "common/GameDialogBaseLayer.h"
+#include "common/RequestBook.h"
 #include "common/records/GeneralDto.h"
 
 class GameRoleSprite;
@@ -118,4 +119,7 @@ private:
     engine::Node* m_headFrame = nullptr;  // the frame a dragged head came from
     MessageHandlers m_handlers{this};
     CoolDown m_clearQueue{this, CoolDown::kQueueClear};
+    // The list this screen asked for: a closed screen's late list would redraw the tabs over
+    // what the player has placed since and move the guide on a second time.
+    RequestBook<bool> m_lists{msg::kMatrixList};
 };

@@ -83,7 +83,7 @@ void GameTeamLayer::callAddTeam(int64_t teamId) {
 }
 
 void GameTeamLayer::requestTeamList(int npcId) {
-    sendUnlocked(msg::kLobbyList, npcId);
+    m_lists.askUnlocked(npcId, npcId);
 }
 
 void GameTeamLayer::updateTeamList(float) {
@@ -277,7 +277,8 @@ void GameTeamLayer::drawNpcInfo() {
 }
 
 void GameTeamLayer::onTeamListMsg(InputMessage* message) {
-    if (!m_built) return;
+    std::optional<int> asked = m_lists.answer();
+    if (!asked || *asked != m_npcId || !m_built) return;
     std::vector<TeamPartyEntry> entries = readTeamList(*message);
     int64_t me = playerId();
     std::optional<int64_t> chosen =
@@ -324,6 +325,7 @@ void GameTeamLayer::showButtonsForRole() {
 }
 
 void GameTeamLayer::onFightMsg(InputMessage*) {
+    if (!m_attacks.answer()) return;
     GameLayerManager::removeLayer(this, false);
 }
 
@@ -449,7 +451,7 @@ void GameTeamLayer::payForNpc(engine::Ref*, uint32_t) {
 }
 
 void GameTeamLayer::attNpc(engine::Ref*, uint32_t) {
-    sendLocked(msg::kLobbyAttack, m_npcId);
+    m_attacks.askLocked(true, m_npcId);
     requestTeamList(m_npcId);
 }
 

@@ -13,6 +13,7 @@
 #include "battle/team/TeamListTable.h"
 #include "battle/team/TeamMessages.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 #include "engine/widgets/TableView.h"
 
 class UIButtonObject;
@@ -152,4 +153,9 @@ private:
     // Everything but the frame: made on entering, gone on leaving.
     engine::Node* m_content = nullptr;
     MessageHandlers m_handlers{this};
+    // The party lists name no opponent: each is filed only with the lobby and opponent that
+    // asked for it, so a left lobby's late list never offers its parties in the next one.
+    RequestBook<int> m_lists{msg::kLobbyList};
+    // The attack's answer closes the lobby that launched it, not one opened since.
+    RequestBook<bool> m_attacks{msg::kLobbyAttack};
 };

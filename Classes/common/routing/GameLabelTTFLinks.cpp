@@ -11,6 +11,7 @@
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameLayerManager.h"
 #include "common/RequestBook.h"
+#include "common/StackMessages.h"
 #include "common/records/ItemDtos.h"
 
 namespace {
@@ -38,8 +39,8 @@ constexpr OwnKey kOwnKeys[] = {
     {"event:keju", 660001, true, Body::None, false},
     {"event:item", GameLabelTTF::kLookItemMsg, true, Body::Int64Number, false},
     {"event:equip", GameLabelTTF::kLookGoodMsg, true, Body::Int32Number, false},
-    {"event:report", 800001, true, Body::Value, false},
-    {"event:multiReport", 800113, true, Body::Value, false},
+    {"event:report", msg::kFightReport, true, Body::Value, false},
+    {"event:multiReport", msg::kTeamFightReport, true, Body::Value, false},
     {"event:openDDX", GameLabelTTF::kOpenBoxMsg, true, Body::Int32Number, false},
 };
 
@@ -94,7 +95,9 @@ bool GameLabelTTF::handleOwnKey(const TextEvent& event, engine::Vec2 worldLocati
             requestTip(own.msgId, worldLocation);
         }
         if (!m_tipAsks) m_tipAsks = std::make_shared<TipAsks>();
-        if (RequestBook<long long>* tips = m_tipAsks->of(own.msgId)) {
+        if (own.msgId == msg::kFightReport || own.msgId == msg::kTeamFightReport) {
+            GameLayerManager::askReport(own.msgId, event.m_value, this);
+        } else if (RequestBook<long long>* tips = m_tipAsks->of(own.msgId)) {
             tips->ask(event.m_number, [&own, event] { send(own, event); });
         } else {
             send(own, event);

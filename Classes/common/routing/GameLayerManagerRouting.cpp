@@ -29,6 +29,7 @@ bool GameLayerManager::init(engine::Layer* rootLayer) {
 // ---- Battles ----
 
 void GameLayerManager::onFightMsg(InputMessage* message) {
+    if (!replayWanted(*message)) return;
     bool report = message->getMsgId() == msg::kFightReport;
     if (report && !dynamic_cast<GameTempLayer*>(getTopLayer())) removeTo(GameMainLayer::getInstance());
     GameFight* fight = GameFight::create();
@@ -38,6 +39,7 @@ void GameLayerManager::onFightMsg(InputMessage* message) {
 }
 
 void GameLayerManager::onTeamFightMsg(InputMessage* message) {
+    if (!replayWanted(*message)) return;
     removeTo(GameMainLayer::getInstance());
     GameTeamFight* fight = GameTeamFight::create();
     if (!fight) return;

@@ -72,10 +72,13 @@ void GameGeneralAcupointLayer::onEnter() {
     engine::Layer::onEnter();
     m_handlers.on({msg::kAcupointUpgrade, msg::kAcupointData}, &GameGeneralAcupointLayer::onMsg);
     m_links.on(kLinkKey);
+    bool missed = m_missed.take();
     drawAcupointByCacheData();
+    if (missed && m_dataLoaded) postAcipointDataBy(m_selectedGeneralId);
 }
 
 void GameGeneralAcupointLayer::onExit() {
+    m_missed.leaving(m_upgrades);
     m_links.off();
     removeAllChildren(true);
     m_handlers.clear();
@@ -95,6 +98,9 @@ void GameGeneralAcupointLayer::onMsg(InputMessage* message) {
         if (std::none_of(m_generalList->begin(), m_generalList->end(),
                          [&](const GeneralDto& g) { return g.m_generalId == data.generalId; }))
             return;
+        // The tab holds one general's data: a late answer for a general the player has since left
+        // in the drop-down would take the page back to him.
+        if (data.generalId != m_selectedGeneralId) return;
         m_loadedGeneralId = data.generalId;
         m_trueQi = data.trueQi;
         m_perfectCost = data.perfectCost;
@@ -108,9 +114,12 @@ void GameGeneralAcupointLayer::onMsg(InputMessage* message) {
         return;
     }
     if (message->getMsgId() != msg::kAcupointUpgrade) return;
+    // The price told is the one the upgrade was asked at, whatever the box and the general shown
+    // say by the time a slow answer comes.
+    std::optional<UpgradeAsk> asked = m_upgrades.answer();
     std::string text = message->getUTF8String();
     if (text.empty())
-        text = m_perfect ? fmt::format("升级穴位成功,花费{}元宝", m_lastPerfectCost) : "升级穴位成功";
+        text = asked && asked->perfect ? fmt::format("升级穴位成功,花费{}元宝", asked->cost) : "升级穴位成功";
     GameScene::popMessage(text, kSmall);
     postAcipointDataBy(m_selectedGeneralId);
 }
@@ -347,7 +356,8 @@ void GameGeneralAcupointLayer::upAcupointCallback(bool ok) {
 }
 
 void GameGeneralAcupointLayer::sendUpgrade() {
-    sendLocked(msg::kAcupointUpgrade, m_selectedGeneralId, m_selectedAcupoint, m_perfect, m_successRate);
+    m_upgrades.askLocked({m_selectedGeneralId, m_selectedAcupoint, m_perfect, m_lastPerfectCost},
+                         m_selectedGeneralId, m_selectedAcupoint, m_perfect, m_successRate);
 }
 
 void GameGeneralAcupointLayer::onEvenCallBack(TextEvent& event) {

@@ -7,6 +7,8 @@
 
 #include "base/MessageHandlers.h"
 #include "base/TextEvent.h"
+#include "common/MissedAnswers.h"
+#include "common/RequestBook.h"
 #include "common/records/GeneralDto.h"
 #include "engine/scene/Layer.h"
 #include "general/acupoint/AcupointMessages.h"
@@ -72,5 +74,17 @@ private:
     int m_failMask = 0;
     SimplePropDto m_item;
     int m_lastPerfectCost = 0;
+    // Each upgrade with what it was asked at, for the toast of its answer.
+    struct UpgradeAsk {
+        long long generalId = 0;
+        int acupointId = 0;
+        bool perfect = false;
+        int cost = 0;
+        bool operator==(const UpgradeAsk&) const = default;
+    };
+    RequestBook<UpgradeAsk> m_upgrades{msg::kAcupointUpgrade};
+    // An upgrade still on its way when the player switches tab is answered to nobody: the page
+    // then asks for the general's acupoints again.
+    MissedAnswers m_missed;
     bool m_dataLoaded = false;
 };

@@ -72,7 +72,9 @@ void GameBodyLayer::responeJuQiDanFuYong(InputMessage* message) {
 }
 
 void GameBodyLayer::responeBodyShenjiInfo(InputMessage* message) {
-    m_scriptureMode = true;
+    // The reload keeps the scripture in view only for a player still on it: one who turned to a
+    // stage while a slow upgrade was on its way, or opened the window again, stays where he is.
+    m_scriptureMode = panelShown(kScriptureTag);
     GameScene::popMessage(message->getUTF8String(), kToast);
     sendLocked(msg::kBodyInfo);
 }

@@ -101,7 +101,8 @@ void GameGeneralMasteryLayer::onEnter() {
     m_handlers.on({msg::kMasteryStarRoll, msg::kMasteryAddSeat}, &GameGeneralMasteryLayer::onMsg);
     m_clear.listen();
     schedule(&GameGeneralMasteryLayer::checkMasteryOverCallback, 1.0f);
-    if (m_dataLoaded && !GameGeneralPersonLayer::m_isDismissGeneral) {
+    bool missed = m_missed.take();
+    if (m_dataLoaded && !GameGeneralPersonLayer::m_isDismissGeneral && !missed) {
         drawMasteryByCacheData();
     } else {
         GameGeneralPersonLayer::m_isDismissGeneral = false;
@@ -110,6 +111,7 @@ void GameGeneralMasteryLayer::onEnter() {
 }
 
 void GameGeneralMasteryLayer::onExit() {
+    m_missed.leaving(m_begins, m_ends, m_stimulates, m_rerolls, m_seatsBought, m_clear);
     removeAllChildren(true);
     m_handlers.clear();
     m_clear.stopListening();
@@ -207,7 +209,7 @@ void GameGeneralMasteryLayer::onBeginMasteryData(InputMessage* message) {
     m_starLevel = 0;
     if (!isRunning()) return;
     drawMasterySeatByCacheData();
-    showGeneral(m_trainingGenerals.back(), true);
+    showPicked(m_trainingGenerals.back());
 }
 
 void GameGeneralMasteryLayer::onEndMasteryData(InputMessage* message) {
@@ -219,7 +221,15 @@ void GameGeneralMasteryLayer::onEndMasteryData(InputMessage* message) {
     std::erase_if(m_trainingGenerals, [id](const GeneralDto& g) { return g.m_generalId == id; });
     if (!isRunning()) return;
     drawMasterySeatByCacheData();
-    showGeneral(m_idleGenerals.back(), true);
+    showPicked(m_idleGenerals.back());
+}
+
+void GameGeneralMasteryLayer::showPicked(const GeneralDto& answered) {
+    // The general an answer names is the one picked unless the player picked another while it was
+    // on its way: the panel then stays on his pick, redrawn from the lists just changed.
+    const GeneralDto* picked = findIn(m_trainingGenerals, m_selectedGeneralId);
+    if (!picked) picked = findIn(m_idleGenerals, m_selectedGeneralId);
+    showGeneral(picked ? *picked : answered, true);
 }
 
 void GameGeneralMasteryLayer::onStimulateData(InputMessage* message) {
@@ -245,10 +255,14 @@ void GameGeneralMasteryLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
         case msg::kMasteryStarRoll:
             m_starLevel = message->getInt32();
-            removeChildByTag(kStarRowTag);
-            removeChildByTag(kStarInfoTag);
             toast("星级已刷新");
-            if (isRunning()) drawMasteryStarLevelByValue(m_starLevel);
+            // The offer is for the next training: it is drawn only over an idle general's panel,
+            // never over the star line of a general the player turned to while it was on its way.
+            if (isRunning() && findIn(m_idleGenerals, m_selectedGeneralId)) {
+                removeChildByTag(kStarRowTag);
+                removeChildByTag(kStarInfoTag);
+                drawMasteryStarLevelByValue(m_starLevel);
+            }
             return;
         case msg::kMasteryAddSeat:
             m_seatCount = message->getInt32();
@@ -559,7 +573,7 @@ void GameGeneralMasteryLayer::controlBeginMasteryCallback(engine::Ref*, uint32_t
         toast("修炼位已满");
         return;
     }
-    sendLocked(msg::kMasteryBegin, m_selectedGeneralId, m_selectedMode);
+    m_begins.askLocked(m_selectedGeneralId, m_selectedGeneralId, m_selectedMode);
     GameGuideLayer::postEventFristly(5);
 }
 
@@ -569,7 +583,7 @@ void GameGeneralMasteryLayer::controlEndMasteryCallback(engine::Ref*, uint32_t) 
 }
 
 void GameGeneralMasteryLayer::dialogEndMasteryOkCallback(bool ok) {
-    if (ok) sendLocked(msg::kMasteryEnd, m_selectedGeneralId);
+    if (ok) m_ends.askLocked(m_selectedGeneralId, m_selectedGeneralId);
 }
 
 void GameGeneralMasteryLayer::controlStimulateByCallback(engine::Ref* sender, uint32_t) {
@@ -577,7 +591,7 @@ void GameGeneralMasteryLayer::controlStimulateByCallback(engine::Ref* sender, ui
     if (!button) return;
     int kind = button->tag();
     if (kind == kGoldStimulateKind && !GameLayerManager::checkGold(nullptr, m_goldStimulateCost)) return;
-    sendLocked(msg::kMasteryStimulate, m_selectedGeneralId, kind);
+    m_stimulates.askLocked(m_selectedGeneralId, m_selectedGeneralId, kind);
     GameGuideLayer::toShowNextGuide(0);
 }
 
@@ -590,7 +604,7 @@ void GameGeneralMasteryLayer::dialogClearCDOkCallback(bool ok) {
 }
 
 void GameGeneralMasteryLayer::controlRefreshStarCallback(engine::Ref*, uint32_t) {
-    if (GameLayerManager::checkGold(nullptr, m_starRefreshCost)) sendLocked(msg::kMasteryStarRoll);
+    if (GameLayerManager::checkGold(nullptr, m_starRefreshCost)) m_rerolls.askLocked(0);
 }
 
 void GameGeneralMasteryLayer::controlAddSeatCallback(engine::Ref*, uint32_t) {
@@ -603,7 +617,7 @@ void GameGeneralMasteryLayer::controlAddSeatCallback(engine::Ref*, uint32_t) {
 }
 
 void GameGeneralMasteryLayer::dialogAddSeatOkCallback(bool ok) {
-    if (ok && GameLayerManager::checkGold(nullptr, m_seatCost)) sendLocked(msg::kMasteryAddSeat);
+    if (ok && GameLayerManager::checkGold(nullptr, m_seatCost)) m_seatsBought.askLocked(0);
 }
 
 void GameGeneralMasteryLayer::radioChangeMasteryCallback(engine::Ref* sender, uint32_t) {

@@ -8,6 +8,8 @@
 
 #include "base/MessageHandlers.h"
 #include "common/CoolDown.h"
+#include "common/MissedAnswers.h"
+#include "common/RequestBook.h"
 #include "common/records/GeneralDto.h"
 #include "engine/scene/Layer.h"
 #include "general/mastery/MasteryMessages.h"
@@ -78,11 +80,20 @@ private:
     void drawTrainingBranch(engine::Node* info, const GeneralDto& general, float infoWidth);
     void drawIdleBranch(engine::Node* info, float infoWidth);
     void showGeneral(const GeneralDto& general, bool setName);
+    void showPicked(const GeneralDto& answered);
     void copyBack();
     const GeneralDto* findIn(const std::vector<GeneralDto>& list, long long id) const;
 
     MessageHandlers m_handlers{this};
     CoolDown m_clear{static_cast<engine::Ref*>(this), CoolDown::kQueueClear};
+    // The page's actions, by general id (none for the player-wide ones): one still on its way when
+    // the player switches tab is answered to nobody, and the page asks for its data again.
+    RequestBook<long long> m_begins{msg::kMasteryBegin};
+    RequestBook<long long> m_ends{msg::kMasteryEnd};
+    RequestBook<long long> m_stimulates{msg::kMasteryStimulate};
+    RequestBook<long long> m_rerolls{msg::kMasteryStarRoll};
+    RequestBook<long long> m_seatsBought{msg::kMasteryAddSeat};
+    MissedAnswers m_missed;
     std::vector<GeneralDto>* m_generalList = nullptr;
     engine::Size m_size;
 

@@ -54,11 +54,17 @@ void GamePavilionGeneralLayer::onEnter() {
     m_hint = place::label(this, "声望达到0招募地0个家将", place::kToastSize,
                           {.position = {490, y + 20}, .anchor = {0, 0.5f}}, kGrey);
 
-    if (isLoaded() && !getZhaoMuEventOverArrBy(type())) {
+    bool missedAnswer = m_missed.take();
+    if (isLoaded() && !getZhaoMuEventOverArrBy(type()) && !missedAnswer) {
         drawByData();
     } else {
         requestPage(1);
     }
+}
+
+void GamePavilionGeneralLayer::onExit() {
+    m_missed.leaving(m_recruits, m_giveUps);
+    GamePavilionTabLayer::onExit();
 }
 
 void GamePavilionGeneralLayer::requestPage(int page) {
@@ -105,11 +111,11 @@ void GamePavilionGeneralLayer::buttonPanelHeadCallback(engine::Ref* sender, uint
 }
 
 void GamePavilionGeneralLayer::dialogDoZhaoMuCallback(bool yes) {
-    if (yes && recruitChecked()) sendLocked(msg::kPavilionRecruit, m_pendingId, m_source);
+    if (yes && recruitChecked()) m_recruits.askLocked(m_pendingId, m_pendingId, m_source);
 }
 
 void GamePavilionGeneralLayer::dialogDoGiveUpCallback(bool yes) {
-    if (yes) sendLocked(msg::kPavilionGiveUp, m_pendingId);
+    if (yes) m_giveUps.askLocked(m_pendingId, m_pendingId);
 }
 
 void GamePavilionGeneralLayer::onMsgGeneralData(InputMessage* message) {

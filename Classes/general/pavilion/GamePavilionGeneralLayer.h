@@ -39,6 +39,7 @@ protected:
     bool initPagedTab(engine::Size size, KGamePavilionType type);
     void onEnter() override;
     void requestPage(int page);
+    void onExit() override;
 
     // What the reputation tab does differently.
     int m_listMsg = msg::kPavilionWulinList;
@@ -46,6 +47,8 @@ protected:
     std::string m_recruitToast = "成功招募";
 
 private:
+    Actions m_recruits{msg::kPavilionRecruit};
+    Actions m_giveUps{msg::kPavilionGiveUp};
     PavilionPage m_page;
     UIPageBox* m_pageBox = nullptr;                // child while in the scene
     GameTTFLabelTextSprite* m_countBox = nullptr;  // child while in the scene

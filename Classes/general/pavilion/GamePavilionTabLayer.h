@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/MessageHandlers.h"
+#include "common/MissedAnswers.h"
+#include "common/RequestBook.h"
 #include "common/records/GeneralDto.h"
 #include "engine/scene/Layer.h"
 #include "general/pavilion/GamePavilionGeneral.h"
@@ -64,6 +66,13 @@ protected:
     void askGiveUp();
     // Copper checked, the other tabs marked stale, then `send`. False when the purse was short.
     bool recruitChecked();
+
+    // The requests of the tab's actions on its cards (recruit, give up, open a slot), by retainer
+    // id, each kept until its answer comes. An answer that comes while the player is on another
+    // tab reaches that tab or none, and the list kept here may no longer hold: a tab that left with
+    // an action on its way (`m_missed`, told as it leaves) asks for its list again when entered.
+    using Actions = RequestBook<long long>;
+    MissedAnswers m_missed;
 
     template <class T>
     GamePavilionGeneral::Selector own(void (T::*method)(engine::Ref*, uint32_t)) {

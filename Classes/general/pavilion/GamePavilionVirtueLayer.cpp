@@ -44,12 +44,18 @@ void GamePavilionVirtueLayer::onEnter() {
                           {.position = {250, y + 20}, .anchor = {0, 0.5f}}, kGrey);
 
     bool hallRecruited = m_hallRecruited && *m_hallRecruited;
-    if (isLoaded() && !hallRecruited && !getZhaoMuEventOverArrBy(kPavilionElite)) {
+    bool missedAnswer = m_missed.take();
+    if (isLoaded() && !hallRecruited && !getZhaoMuEventOverArrBy(kPavilionElite) && !missedAnswer) {
         drawByData();
     } else {
         if (m_hallRecruited) *m_hallRecruited = false;
         requestPage(1);
     }
+}
+
+void GamePavilionVirtueLayer::onExit() {
+    m_missed.leaving(m_recruits, m_giveUps, m_opens);
+    GamePavilionTabLayer::onExit();
 }
 
 void GamePavilionVirtueLayer::requestPage(int page) {
@@ -101,17 +107,17 @@ void GamePavilionVirtueLayer::controlPanelHeadCallback(engine::Ref* sender, uint
 }
 
 void GamePavilionVirtueLayer::dialogDoZhaoMuCallback(bool yes) {
-    if (yes && recruitChecked()) sendLocked(msg::kPavilionEliteRecruit, m_pendingId, pavilion::kSourceElite);
+    if (yes && recruitChecked()) m_recruits.askLocked(m_pendingId, m_pendingId, pavilion::kSourceElite);
 }
 
 void GamePavilionVirtueLayer::dialogDoGiveUpCallback(bool yes) {
     // An open slot without a retainer carries no id worth sending.
-    if (yes && m_pendingId > 0) sendLocked(msg::kPavilionGiveUp, m_pendingId);
+    if (yes && m_pendingId > 0) m_giveUps.askLocked(m_pendingId, m_pendingId);
 }
 
 void GamePavilionVirtueLayer::dialogDoOpendNewCallback(bool yes) {
     if (yes && GameLayerManager::checkGold(nullptr, m_elite.openCost))
-        sendLocked(msg::kPavilionOpenSlot, pavilion::kOpenElite);
+        m_opens.askLocked(0, pavilion::kOpenElite);
 }
 
 void GamePavilionVirtueLayer::onMsgGeneralData(InputMessage* message) {

@@ -33,10 +33,14 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     void requestPage(int page);
 
+    Actions m_recruits{msg::kPavilionEliteRecruit};
+    Actions m_giveUps{msg::kPavilionGiveUp};
+    Actions m_opens{msg::kPavilionOpenSlot};
     bool* m_hallRecruited = nullptr;
     ElitePage m_elite;
     GameTTFLabelTextSprite* m_countBox = nullptr;  // child while in the scene

@@ -71,13 +71,15 @@ void GameGeneralPulseLayer::onEnter() {
     m_clear.listen();
     drawPulseByCacheData();
     bool formation = m_formationOpened && *m_formationOpened;
-    if (!m_dataLoaded || formation) {
+    bool missed = m_missed.take();
+    if (!m_dataLoaded || formation || missed) {
         if (m_formationOpened) *m_formationOpened = false;
         sendLocked(msg::kPulseData);
     }
 }
 
 void GameGeneralPulseLayer::onExit() {
+    m_missed.leaving(m_upgrades, m_clear);
     removeAllChildren(true);
     m_handlers.clear();
     m_clear.stopListening();
@@ -113,7 +115,9 @@ void GameGeneralPulseLayer::onMsg(InputMessage* message) {
         for (NomalTechDto& tech : m_techs) {
             if (tech.id == reply.tech.id) tech = reply.tech;
         }
-        m_selectedTech = reply.tech;
+        // An upgrade answered after the player chose another point updates that point's record
+        // but leaves his choice, so "升级" goes on upgrading the point he sees.
+        if (m_selectedTech.id == reply.tech.id) m_selectedTech = reply.tech;
         GameScene::popMessage("升级成功", kSmall);
     } else {
         return;
@@ -122,7 +126,7 @@ void GameGeneralPulseLayer::onMsg(InputMessage* message) {
 }
 
 void GameGeneralPulseLayer::buttonPuralCallback(engine::Ref*, uint32_t) {
-    sendLocked(msg::kPulseUpgrade, m_selectedTech.id);
+    m_upgrades.askLocked(m_selectedTech.id, m_selectedTech.id);
 }
 
 void GameGeneralPulseLayer::buttonPuralCDCallback(engine::Ref*, uint32_t) {

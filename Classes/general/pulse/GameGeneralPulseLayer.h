@@ -7,6 +7,8 @@
 
 #include "base/MessageHandlers.h"
 #include "common/CoolDown.h"
+#include "common/MissedAnswers.h"
+#include "common/RequestBook.h"
 #include "engine/scene/Layer.h"
 #include "general/common/BodyDiagram.h"
 #include "general/pulse/PulseMessages.h"
@@ -46,6 +48,10 @@ private:
 
     MessageHandlers m_handlers{this};
     CoolDown m_clear{static_cast<engine::Ref*>(this), CoolDown::kQueueClear};
+    // Upgrades by point id: one still on its way when the player switches tab is answered to
+    // nobody, and the page asks for its points again.
+    RequestBook<int> m_upgrades{msg::kPulseUpgrade};
+    MissedAnswers m_missed;
     bool* m_formationOpened = nullptr;
     engine::Size m_size;
     int m_pulseLevel = 0;

@@ -61,11 +61,17 @@ void GamePavilionRecruitLayer::onEnter() {
     m_handlers.on(msg::kPavilionRecruit, &GamePavilionRecruitLayer::onMsgGeneralUp);
     buildLayout();
     m_inFlight = false;
-    if (isLoaded() && !getZhaoMuEventOverArrBy(kPavilionRecruitHall)) {
+    bool missedAnswer = m_missed.take();
+    if (isLoaded() && !getZhaoMuEventOverArrBy(kPavilionRecruitHall) && !missedAnswer) {
         drawByData();
     } else {
         requestPostData();
     }
+}
+
+void GamePavilionRecruitLayer::onExit() {
+    m_missed.leaving(m_recruits, m_opens, m_refreshes);
+    GamePavilionTabLayer::onExit();
 }
 
 UIButtonObject* GamePavilionRecruitLayer::addRefreshButton(engine::Node* panel, const char* caption, int tag,
@@ -232,7 +238,7 @@ void GamePavilionRecruitLayer::requestRefreshPost(int tag) {
     if (tag == kSupremeTag) GameGuideLayer::toShowNextGuide(0);
     // The server decides whether the purse allows a paid refresh. The reply lock keeps the
     // buttons from a second refresh until the answer; an error or a time-out frees them again.
-    sendLocked(msg::kRecruitHallRefresh, kind);
+    m_refreshes.askLocked(kind, kind);
 }
 
 void GamePavilionRecruitLayer::onMsgGeneralRefresh(InputMessage*) {
@@ -259,12 +265,12 @@ void GamePavilionRecruitLayer::controlPanelHeadCallback(engine::Ref* sender, uin
 }
 
 void GamePavilionRecruitLayer::dialogDoZhaoMuCallback(bool yes) {
-    if (yes && recruitChecked()) sendUnlocked(msg::kPavilionRecruit, m_pendingId, pavilion::kSourceHall);
+    if (yes && recruitChecked()) m_recruits.askUnlocked(m_pendingId, m_pendingId, pavilion::kSourceHall);
 }
 
 void GamePavilionRecruitLayer::dialogDoOpendNewCallback(bool yes) {
     if (yes && GameLayerManager::checkGold(nullptr, m_offer.openCost))
-        sendLocked(msg::kPavilionOpenSlot, pavilion::kOpenHall);
+        m_opens.askLocked(0, pavilion::kOpenHall);
 }
 
 void GamePavilionRecruitLayer::onMsgGeneralOpen(InputMessage*) {

@@ -53,6 +53,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     void buildLayout();
@@ -62,6 +63,9 @@ private:
     RecruitOffer m_offer;
     long long m_receivedAt = 0;  // millisecondNow() when the offer arrived
     bool m_inFlight = false;
+    Actions m_recruits{msg::kPavilionRecruit};
+    Actions m_opens{msg::kPavilionOpenSlot};
+    Actions m_refreshes{msg::kRecruitHallRefresh};
     bool m_askFirst = false;
     std::string m_confirmText;
     int m_refreshTag = 0;

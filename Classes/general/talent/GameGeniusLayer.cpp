@@ -11,6 +11,7 @@
 #include "base/InputMessage.h"
 #include "base/util/GrayscaleSprite.h"
 #include "base/util/TimeFunctions.h"
+#include "common/CoolDown.h"
 #include "common/GameLayerManager.h"
 #include "common/Place.h"
 #include "common/Request.h"
@@ -75,6 +76,9 @@ bool GameGeniusLayer::init() {
     engine::Size win = engine::Director::instance().winSize();
     if (!initWithConfig("天赋", win.width, win.height, true)) return false;
     m_handlers.on(msg::kTalentData, &GameGeniusLayer::onMsg);
+    // An open upgrade dialog hears its upgrades and clearings itself; this hears them once it is
+    // gone.
+    m_handlers.on({msg::kTalentUpgrade, CoolDown::kQueueClear.buy}, &GameGeniusLayer::onAnswerWithoutDialog);
     callGet();
     setPosition(win.width / 2, win.height / 2);
     return true;
@@ -180,6 +184,14 @@ void GameGeniusLayer::onMsg(InputMessage* message) {
             return;
         }
     }
+}
+
+void GameGeniusLayer::onAnswerWithoutDialog(InputMessage* message) {
+    // The player gave a slow upgrade or clearing up and closed its dialog: it is told, and the
+    // talents are asked again, or the next dialog would offer the old level or the cool-down
+    // again for him to pay for twice.
+    GameScene::popMessage(message->getMsgId() == msg::kTalentUpgrade ? "升级成功！" : "清除冷却时间", kSmall);
+    callGet();
 }
 
 std::vector<QueueDto> GameGeniusLayer::queuesNow() const {

@@ -44,6 +44,9 @@ protected:
     void onExit() override;
 
 private:
+    // An upgrade or a queue clearing answered after its dialog was closed: no dialog is there to
+    // hear it.
+    void onAnswerWithoutDialog(InputMessage* message);
     void buildTree();
     void drawTalents();
 

@@ -45,7 +45,7 @@ bool GameGrownupLayer::init(EquipDto* equip, GrownUp& grownUp, GameUPgradesItem*
                              [this] { requestClearCD(true); }};
     });
     m_clear.setGrowingDialog(true);
-    m_clear.setBought([this](InputMessage*) {
+    m_clear.setBoughtHere([this](InputMessage*) {
         m_grownUp->coolDown = TimeLeft{};
         onTimeOver();
     });

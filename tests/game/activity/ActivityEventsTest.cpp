@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "activity/balloons/ChildrenDay.h"
 #include "activity/digging/LabourDay.h"
@@ -13,6 +14,8 @@
 #include "common/GameBuyCommonLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "game/activity/ActivityReplies.h"
 #include "sandbox/Frame.h"
@@ -316,6 +319,56 @@ TEST_F(Balloons, ARefreshStartsANewTurnAndALateReplyOnlyToasts) {
     EXPECT_EQ(rewards(), 0);
 }
 
+// A prick is slow: past the wait the player pricks another balloon. Each reward bursts its own
+// balloon, and the slow one is not pricked twice meanwhile.
+TEST_F(Balloons, ALatePrickBurstsTheBalloonItWasFor) {
+    ASSERT_NE(openBoard(), nullptr);
+    askPastTheLock(msg::kBalloonPrick, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "xuantiejian")),
+                   [this] { prick(0); });
+    prick(0);
+    prick(4);
+    advance(5);
+    engine::TextureCache& pictures = engine::TextureCache::instance();
+    for (auto [slot, icon] : {std::pair{0, "item/xuantiejian.png"}, std::pair{4, "item/jinchuangyao.png"}}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(board->slot(slot)->getChildByTag(ChildrenDay::kBalloonTag), nullptr);
+        auto* reward =
+            dynamic_cast<engine::Sprite*>(board->slot(slot)->getChildByTag(ChildrenDay::kRewardTag));
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->texture(), pictures.addImage(icon));
+    }
+    EXPECT_EQ(server.count(msg::kBalloonPrick), 2);
+    EXPECT_EQ(board->pricksThisTurn(), 2);
+}
+
+// Four pricks answered and one past the wait make the turn's five: a sixth balloon takes no
+// prick, and the slow fifth still ends the turn.
+TEST_F(Balloons, AnUnansweredPrickCountsTowardsTheTurn) {
+    ASSERT_NE(openBoard(), nullptr);
+    for (int i : {5, 6, 8, 9}) prick(i);  // the reward's toast covers the middle column
+    askPastTheLock(msg::kBalloonPrick, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "xuantiejian")),
+                   [this] { prick(0); });
+    prick(4);
+    EXPECT_EQ(server.count(msg::kBalloonPrick), 5);
+    advance(7);
+    EXPECT_EQ(board->pricksThisTurn(), 0) << "the turn ended and the board was filled";
+    EXPECT_EQ(balloons(), 10);
+}
+
+// A prick waits behind a slow one, and the player refills the board: the balloon it was for is
+// gone, so it is never sent nor paid for.
+TEST_F(Balloons, APrickWaitingBehindASlowOneGoesWithItsBoard) {
+    ASSERT_NE(openBoard(), nullptr);
+    askPastTheLock(msg::kBalloonPrick, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "xuantiejian")),
+                   [this] { prick(0); });
+    prick(4);
+    tap("免费刷新");
+    advance(6);
+    EXPECT_EQ(server.count(msg::kBalloonPrick), 1);
+    EXPECT_EQ(balloons(), 10);
+    EXPECT_EQ(board->pricksThisTurn(), 0);
+}
+
 TEST_F(Balloons, AnEmptyRewardShowsNoPicture) {
     server.reply(msg::kBalloonsOpen, Body().i32(10).str("规则"));
     server.reply(msg::kBalloonPrick, rewardBody(0));
@@ -371,6 +424,28 @@ TEST_F(ActivityEvents, ADumplingIsChosenThenEatenOrItsTicketsBought) {
     EXPECT_EQ(server.lastRequest(msg::kDumplingEat), Body().i32(1));
 }
 
+// A meal is slow: past the wait the player chooses a dearer kind and is asked to buy its missing
+// tickets. The slow meal's answer reloads the window, which clears the choice, before he says
+// yes: the yes still eats the kind he was asked about.
+TEST_F(ActivityEvents, TheTicketQuestionEatsItsOwnKindAfterAReload) {
+    server.replyAlways(msg::kDumplingsOpen, dumplings(20, 3, {1, 2, 5, 8}));
+    auto* feast = push(DragonBoatFestival::create("端午佳节"));
+    ASSERT_NE(feast, nullptr);
+    tapNode(feast->radios()[0]);
+    askPastTheLock(msg::kDumplingEat, sandbox::frame(msg::kDumplingEat, rewardBody(10)),
+                   [this] { tap("享 用"); });
+    tapNode(feast->radios()[3]);
+    tap("享 用");
+    settleReplies();
+    ASSERT_NE(question(), nullptr);
+    advance(5);
+    EXPECT_EQ(feast->selectedKind(), -1) << "the late meal reloaded the window";
+    server.reply(msg::kDumplingEat, rewardBody(10));
+    answer(true);
+    EXPECT_EQ(server.count(msg::kDumplingEat), 2);
+    EXPECT_EQ(server.lastRequest(msg::kDumplingEat), Body().i32(4));
+}
+
 // ---- Digging ----
 
 Body digging(int price, int hoes, const std::vector<int>& quantities) {
@@ -401,6 +476,24 @@ TEST_F(ActivityEvents, DugPlotsTurnToEarthAndTakeNoMorePresses) {
     for (int k = 0; k < LabourDay::kPlots; ++k) EXPECT_EQ(field->plot(k)->isEnabled(), k != 4 && k != 0) << k;
     tapNode(field->plot(0), {0, 30});
     EXPECT_EQ(server.count(msg::kDig), 2) << "a dug plot takes no press";
+}
+
+// A dig is slow: past the wait the player presses that plot again, then another. Each dig turns
+// its own plot to earth, and the slow plot is not dug twice.
+TEST_F(ActivityEvents, ALateDigTurnsItsOwnPlotToEarth) {
+    server.replyAlways(msg::kDiggingOpen, digging(5, 3, {1, 10, 50}));
+    server.replyAlways(msg::kDig, rewardBody(0, "xuantiejian"));
+    auto* field = push(LabourDay::create("五一挖宝"));
+    ASSERT_NE(field, nullptr);
+    // The side plots, clear of the toasts in the middle.
+    askPastTheLock(msg::kDig, sandbox::frame(msg::kDig, rewardBody(0, "jinchuangyao")), [&] {
+        tapNode(field->plot(3), {-20, 0});
+    });
+    tapNode(field->plot(3), {-20, 0});
+    tapNode(field->plot(5), {20, 0});
+    advance(5);
+    EXPECT_EQ(server.count(msg::kDig), 2);
+    for (int k = 0; k < LabourDay::kPlots; ++k) EXPECT_EQ(field->plot(k)->isEnabled(), k != 3 && k != 5) << k;
 }
 
 TEST_F(ActivityEvents, HoesAreBoughtInTheOfferedQuantities) {

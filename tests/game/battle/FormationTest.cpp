@@ -3,14 +3,18 @@
 // sends, the three buttons, and the cool-down with its paid clear.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/matrix/GameMatrixLayer.h"
 #include "battle/tower/GameRoleSprite.h"
+#include "common/CoolDown.h"
 #include "common/GameLayerManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "entry/guide/GameGuideCache.h"
 #include "entry/guide/GameNewbieGuideManager.h"
 #include "game/battle/BattleTest.h"
+#include "sandbox/Frame.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIRadio.h"
 #include "ui/UITimeController.h"
@@ -284,6 +288,26 @@ TEST_F(Formation, TheCoolDownIsRedWhileClosedAndItsClearIsPaidAfterTheQuestion) 
     EXPECT_EQ(server.count(100602), quotes) << "a hidden box takes no taps";
 }
 
+// Another screen's clear of its own queue is slow and that screen is closed; its late answer,
+// which names no queue, comes while the formations are shown and leaves their time running.
+TEST_F(Formation, AnotherScreensLateClearLeavesTheCountdownRunning) {
+    connect();
+    GameLayerManager::instance()->m_userData.m_gold = 1000;
+    GameLayer* other = GameLayer::create();
+    GameLayerManager::addLayer(other, false);
+    auto clear = std::make_unique<CoolDown>(other, CoolDown::kQueueClear);
+    clear->listen();
+    clear->offer(30, {cooldown::kTraining, 0});
+    askPastTheLock(100603, sandbox::frame(100603, Body()), [&clear] { clear->buy(); });
+    clear.reset();
+    GameLayerManager::removeLayer(other, false);
+    server.reply(810000, formationList({FormationPlan{9, "少林阵", true, true}}, false, 125000));
+    GameMatrixLayer* layer = GameMatrixLayer::create(&generals);
+    GameLayerManager::addLayer(layer, false);
+    advance(5);
+    EXPECT_TRUE(layer->countdown()->isVisible());
+}
+
 TEST_F(Formation, UnderTheGuideTheFirstFrameAndTheCentreSlotArePointedOut) {
     connect();
     GameLayerManager::instance()->m_userData.m_guideStep = "17";
@@ -294,6 +318,22 @@ TEST_F(Formation, UnderTheGuideTheFirstFrameAndTheCentreSlotArePointedOut) {
     EXPECT_EQ(GameGuideCache::getRectPoint(GameMatrixLayer::kGuideFrameKey), frameCentre(layer, 0));
     EXPECT_EQ(GameGuideCache::getRectPoint(GameMatrixLayer::kGuideCentreKey), worldOfSlot(layer, 4));
     GameGuideCache::purgeSharedGuideCache();
+}
+
+// The list is slow: the player closes the screen and opens it again. The closed screen's late
+// list never redraws the tabs of the screen opened since over its own list.
+TEST_F(Formation, AClosedScreensLateListNeverRedrawsTheNextScreen) {
+    connect();
+    GameMatrixLayer* first = GameMatrixLayer::create(&generals);
+    askPastTheLock(810000, sandbox::Frame{810000, formationList({FormationPlan{9, "少林阵", true, true}}), 0},
+                   [first] { GameLayerManager::addLayer(first, false); });
+    GameLayerManager::removeLayer(first, false);
+    advance(0.5);
+    GameMatrixLayer* layer = open({FormationPlan{9, "少林阵"}, FormationPlan{10, "武当阵", true, true}});
+    advance(6);
+    ASSERT_NE(layer->selected(), nullptr);
+    EXPECT_EQ(layer->selected()->m_name, "武当阵");
+    EXPECT_EQ(layer->formations().size(), 2u);
 }
 
 TEST_F(Formation, NothingHappensBeforeTheListComes) {

@@ -3,11 +3,18 @@
 // stored reports and the end-of-battle callback.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "base/GameLabelTTF.h"
+#include "battle/fight/GameFight.h"
 #include "battle/result/GameFightResult.h"
 #include "battle/teamfight/GameTeamFight.h"
 #include "engine/scene/Director.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/TeamFightBodies.h"
+#include "sandbox/Frame.h"
 #include "ui/UIPageBox.h"
 
 namespace game::test::battle {
@@ -299,6 +306,51 @@ public:
     engine::WeakRef<engine::Node> beneath;
     bool beneathBack = true;
 };
+
+// A stored report asked from a link is slow: past the wait the player leaves the link's screen.
+// The late report opens no replay over wherever he went, where it would close his screen; asked
+// from a screen still shown, it opens.
+TEST_F(TeamFight, AReportAnsweredAfterItsLinkWasLeftOpensNothing) {
+    connect();
+    struct Case {
+        const char* link;
+        int id;
+        sandbox::Body record;
+    };
+    const Case cases[] = {
+        {"event:multiReport|T9|4200000001", 800113, teamRecordBody(oneDuel())},
+        {"event:report|R77", 800001, recordBody(RecordPlan{})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto showLink = [&c] {
+            GameLayer* screen = GameLayer::create();
+            GameLayerManager::addLayer(screen, false);
+            auto* label =
+                GameLabelTTF::create(fmt::format("<a href='{}'>查看战报</a>", c.link), "Helvetica", 20, 0);
+            label->setPosition(200, 500);
+            screen->addChild(label);
+            return std::pair{screen, label};
+        };
+        auto [chat, link] = showLink();
+        askPastTheLock(c.id, sandbox::frame(c.id, c.record), [this, link] {
+            tap(link->convertToWorldSpace({5, 5}));
+        });
+        GameLayerManager::removeLayer(chat, false);
+        advance(5);
+        EXPECT_TRUE(findAll<GameFight>().empty());
+        EXPECT_TRUE(findAll<GameTeamFight>().empty());
+
+        auto [stays, shown] = showLink();
+        server.reply(c.id, c.record);
+        tap(shown->convertToWorldSpace({5, 5}));
+        advance(0.5);
+        EXPECT_EQ(findAll<GameFight>().size() + findAll<GameTeamFight>().size(), 1u) << "the report opens";
+        while (GameLayerManager::getTopLayer() != stays) GameLayerManager::removeToplayer(false);
+        GameLayerManager::removeLayer(stays, false);
+        advance(0.5);
+    }
+}
 
 TEST_F(TeamFight, TheEndCallbackHasRunBeforeTheScreenBeneathComesBack) {
     connect();

@@ -114,6 +114,39 @@ TEST_F(TeamLobby, LateDetailsOfAnotherOpponentNeverTakeTheLobbyOver) {
     EXPECT_EQ(server.lastRequest(800107), Body().i32(kNpc));
 }
 
+// A lobby's party list is slow: the player leaves that lobby and opens another opponent's. The
+// left lobby's late parties are never offered in the next one, where joining would join them.
+TEST_F(TeamLobby, ALeftLobbysLateListIsNeverOfferedInTheNextLobby) {
+    connect();
+    constexpr int kOther = 601;
+    GameTeamLayer* first = GameTeamLayer::create(kOther, true);
+    askPastTheLock(800110, sandbox::frame(800110, partyList({Party{880040, "恶人甲"}})),
+                   [first] { GameLayerManager::addLayer(first, false); });
+    GameLayerManager::removeLayer(first, false);
+    advance(0.5);
+    GameTeamLayer* lobby = open({kStrangers});
+    bool offeredTheirs = false;
+    for (int i = 0; i < 30; ++i) {
+        advance(0.25);
+        offeredTheirs = offeredTheirs || showsText("恶人甲  Lv32");
+    }
+    EXPECT_FALSE(offeredTheirs);
+    EXPECT_TRUE(showsText("石敢当  Lv32")) << "the lobby's own list comes after the late one";
+    ASSERT_EQ(lobby->parties().size(), 1u);
+}
+
+// The leader's attack is slow: he leaves the lobby and opens it again. The left lobby's late
+// answer does not close the one opened since.
+TEST_F(TeamLobby, ALeftLobbysLateAttackClosesNotTheNextLobby) {
+    GameTeamLayer* first = open({kMine});
+    askPastTheLock(800107, sandbox::frame(800107, Body()), [this] { tap("发动攻击"); });
+    tapNode(first->closeButton());
+    advance(0.5);
+    engine::WeakRef<GameTeamLayer> next(open({kMine}));
+    advance(5);
+    EXPECT_EQ(GameLayerManager::getTopLayer(), next.get());
+}
+
 TEST_F(TeamLobby, AsksForTheOpponentAndThePartiesAndShowsTheDetails) {
     GameTeamLayer* lobby = open({kStrangers});
     EXPECT_EQ(server.lastRequest(800109), Body().i32(kNpc));

@@ -184,6 +184,22 @@ TEST_F(BodyWindow, TheScriptureOpensFromTheFourthStageAndStaysInViewAfterAnUpgra
     EXPECT_FALSE(window->scriptureMode());
 }
 
+// A slow server: the scripture upgrade is answered after the reply lock gave up and the player
+// turned to his stage's pills. The answer is told, and the reload leaves him on the pills.
+TEST_F(BodyWindow, ALateScriptureUpgradeDoesNotBringTheScriptureBack) {
+    tapNode(*this, window->pointer());
+    ASSERT_TRUE(window->panelShown(GameBodyLayer::kScriptureTag));
+    askPastTheLock(msg::kBodyScripture, server.samples().repliesTo(msg::kBodyScripture).at(0),
+                   [&] { press("升级"); });
+    tapNode(*this, window->stageButton(3));
+    ASSERT_TRUE(window->panelShown(GameBodyLayer::kTakeTag));
+    advance(4);
+    EXPECT_TRUE(showsText("真经升级成功"));
+    EXPECT_EQ(server.count(msg::kBodyInfo), 2) << "reloaded";
+    EXPECT_TRUE(window->panelShown(GameBodyLayer::kTakeTag));
+    EXPECT_FALSE(window->panelShown(GameBodyLayer::kScriptureTag));
+}
+
 TEST_F(BodyWindow, AnEmptyMaximaTextKeepsTheTableAcrossWindows) {
     int before = GameBodyLayer::maxima()[1][0];
     EXPECT_EQ(before, 200);

@@ -13,6 +13,7 @@
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIOption.h"
 #include "ui/UIRadio.h"
 
 namespace game::test {
@@ -55,6 +56,15 @@ protected:
             if (auto* t = dynamic_cast<T*>(child.get())) return t;
         }
         return nullptr;
+    }
+    // The general's entry of the drop-down.
+    void pickGeneral(long long id) {
+        engine::RefPtr<UIOption> option(UIOption::create(std::to_string(id), "家将", "Helvetica", 35));
+        page->menuSelectChangeCallback(option.get());
+        advance(0.3);
+    }
+    sandbox::Frame acupointsOf(long long id) const {
+        return server.samples().repliesTo(msg::kAcupointData, Body().i64(id).bytes()).at(0);
     }
     void choose(int id) {
         tapNode(*this, radioOf(id));
@@ -136,11 +146,46 @@ TEST_F(GeneralAcupoint, ACertainRateLeavesTheBoxOffAndDisabled) {
     choose(1);
     tapNode(*this, inEventPanel<UICheckBox>());
     ASSERT_TRUE(page->perfect());
-    server.push(msg::kAcupointData,
-                server.samples().repliesTo(msg::kAcupointData, Body().i64(kShen).bytes()).at(0).body);
-    advance(0.3);
+    pickGeneral(kShen);
     EXPECT_FALSE(page->perfect()) << "a disabled box cannot stay ticked";
     EXPECT_FALSE(inEventPanel<UICheckBox>()->isEnabled());
+}
+
+// A slow server: one general's acupoints come after the reply lock gave up and the player chose
+// another general, whose come at once. The late ones never take the page back to the general left.
+TEST_F(GeneralAcupoint, ALateAnswerForAGeneralLeftNeverTakesThePageBack) {
+    askPastTheLock(msg::kAcupointData, acupointsOf(kLei), [&] { pickGeneral(kLei); });
+    pickGeneral(kShen);
+    ASSERT_EQ(page->selectedGeneralId(), kShen);
+    advance(10);
+    EXPECT_EQ(page->selectedGeneralId(), kShen);
+    EXPECT_TRUE(showsText("沈青衣"));
+    EXPECT_FALSE(showsText("太冲2重")) << "雷万钧's first acupoint";
+}
+
+// A slow server: an upgrade bought with certain success is answered after the reply lock gave up
+// and the player unticked the box. The toast still tells the yuanbao it cost.
+TEST_F(GeneralAcupoint, ALateCertainUpgradeTellsThePriceItWasBoughtAt) {
+    choose(1);
+    tapNode(*this, inEventPanel<UICheckBox>());
+    ASSERT_TRUE(page->perfect());
+    askPastTheLock(msg::kAcupointUpgrade, server.samples().repliesTo(msg::kAcupointUpgrade).at(0),
+                   [&] { tapNode(*this, inEventPanel<UIButtonObject>()); });
+    tapNode(*this, inEventPanel<UICheckBox>());
+    ASSERT_FALSE(page->perfect());
+    advance(4);
+    EXPECT_TRUE(showsText("升级穴位成功,花费20元宝"));
+}
+
+// An upgrade answered while the player is on another tab: back on the acupoints, the general's
+// data is asked again.
+TEST_F(GeneralAcupoint, AnUpgradeAnsweredWhileOnAnotherTabMakesTheTabAskAgain) {
+    choose(3);  // no item needed, so no question
+    EXPECT_EQ(dataAsksAfterAnActionAnsweredAway(
+                  *this, msg::kAcupointUpgrade, server.samples().repliesTo(msg::kAcupointUpgrade).at(0),
+                  [&] { tapNode(*this, inEventPanel<UIButtonObject>()); }, "穴位", msg::kAcupointData),
+              1);
+    EXPECT_EQ(server.lastRequest(msg::kAcupointData), Body().i64(kLiu));
 }
 
 TEST_F(GeneralAcupoint, ItemLinksTellWhereTheItemDrops) {

@@ -114,6 +114,17 @@ protected:
         }
         ASSERT_EQ(page->selectedGeneralId(), kLiu);
     }
+    // A free seat's pop-up row, then the general's portrait in it.
+    void pickIdleGeneral(long long id) {
+        tap("可修炼");
+        advance(0.3);
+        for (auto* head : findAll<GameGeneralHeadMenuItem>()) {
+            if (head->getId() != id) continue;
+            tapNode(*this, head);  // the row goes with the pick
+            return;
+        }
+        ADD_FAILURE() << "no portrait of " << id;
+    }
     GameGeneralLayer* window = nullptr;
     GameGeneralMasteryLayer* page = nullptr;
 };
@@ -317,6 +328,68 @@ TEST_F(GeneralMastery, AnIdleGeneralChosenByIdShowsHisInfoUnderTheSameName) {
     }
     EXPECT_EQ(name->string(), shown) << "the name above is left as it was";
     EXPECT_TRUE(showsText("开始修炼")) << "an idle general's info";
+}
+
+// A slow server: the star re-roll is answered after the reply lock gave up and the player turned
+// to a training general. The new offer is kept for the next training, not drawn over the star line
+// of the general shown.
+TEST_F(GeneralMastery, ALateStarRerollIsKeptButNotDrawnOverATrainingGeneral) {
+    ASSERT_EQ(page->selectedGeneralId(), kShen);
+    engine::Node* row = page->getChildByTag(GameGeneralMasteryLayer::kStarRowTag);
+    ASSERT_NE(row, nullptr);
+    askPastTheLock(msg::kMasteryStarRoll, server.samples().repliesTo(msg::kMasteryStarRoll).at(0), [&] {
+        for (const auto& child : row->children()) {
+            if (auto* reroll = dynamic_cast<UIButtonObject*>(child.get())) tapNode(*this, reroll);
+        }
+    });
+    showTrainingGeneral();
+    advance(10);
+    EXPECT_EQ(page->getChildByTag(GameGeneralMasteryLayer::kStarRowTag), nullptr)
+        << "a training general's panel has no offer to re-roll";
+    EXPECT_TRUE(showsText("结束修炼"));
+
+    pickIdleGeneral(kShen);
+    ASSERT_EQ(page->selectedGeneralId(), kShen);
+    EXPECT_EQ(page->shownStarLevel(), 3) << "the late offer is the one shown for the next training";
+}
+
+// A slow server: one general's start or end of training is answered after the reply lock gave up
+// and the player turned to another general. The seats take the answer; the panel stays on the
+// general the player turned to, so its buttons act on him.
+TEST_F(GeneralMastery, ALateStartOrEndLeavesThePanelOnTheGeneralPickedSince) {
+    askPastTheLock(msg::kMasteryBegin,
+                   server.samples().repliesTo(msg::kMasteryBegin, Body().i64(kShen).i32(1).bytes()).at(0),
+                   [&] { press("开始修炼"); });
+    showTrainingGeneral();
+    advance(10);
+    EXPECT_EQ(page->trainingGenerals().size(), 2u) << "the late start is kept";
+    EXPECT_EQ(page->selectedGeneralId(), kLiu);
+    auto* name = dynamic_cast<engine::Label*>(page->getChildByTag(GameGeneralMasteryLayer::kNameTag));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->string(), "柳随风");
+
+    askPastTheLock(msg::kMasteryEnd,
+                   server.samples().repliesTo(msg::kMasteryEnd, Body().i64(kLiu).bytes()).at(0), [&] {
+                       press("结束修炼");
+                       press("确定");
+                   });
+    advance(5);  // the toast of the lock's give-up goes
+    pickIdleGeneral(kLei);
+    ASSERT_EQ(page->selectedGeneralId(), kLei);
+    advance(10);
+    EXPECT_EQ(page->idleGenerals().size(), 2u) << "the late end is kept";
+    EXPECT_EQ(page->selectedGeneralId(), kLei);
+    EXPECT_TRUE(showsText("开始修炼"));
+}
+
+// A training start answered while the player is on another tab: back on the training tab, the
+// data is asked again rather than drawn from before the start.
+TEST_F(GeneralMastery, AnActionAnsweredWhileOnAnotherTabMakesTheTabAskAgain) {
+    EXPECT_EQ(dataAsksAfterAnActionAnsweredAway(
+                  *this, msg::kMasteryBegin,
+                  server.samples().repliesTo(msg::kMasteryBegin, Body().i64(kShen).i32(1).bytes()).at(0),
+                  [&] { press("开始修炼"); }, "修炼", msg::kMasteryData),
+              1);
 }
 
 TEST_F(GeneralMastery, ATrainingThatEndsReloadsOnce) {

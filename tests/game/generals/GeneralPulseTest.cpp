@@ -146,6 +146,35 @@ TEST_F(GeneralPulse, AnUpgradeStartsTheCoolDownWhichIsClearedForItsPrice) {
     EXPECT_TRUE(findAll<UITimeController>().empty());
 }
 
+// A slow server: a point's upgrade is answered after the reply lock gave up and the player chose
+// another point. The upgraded point takes its new level; the choice, and so "升级", stays on the
+// point the player chose.
+TEST_F(GeneralPulse, ALateUpgradeLeavesTheChoiceOnThePointChosenSince) {
+    tapNode(*this, radioOf(1));
+    askPastTheLock(msg::kPulseUpgrade,
+                   server.samples().repliesTo(msg::kPulseUpgrade, Body().i32(1).bytes()).at(0),
+                   [&] { tapNode(*this, upgradeButton()); });
+    tapNode(*this, radioOf(2));
+    advance(4);
+    EXPECT_EQ(page->selectedTech().id, 2);
+    EXPECT_TRUE(radioOf(2)->isOn());
+    EXPECT_FALSE(radioOf(1)->isOn());
+    EXPECT_TRUE(showsText("阳跷脉3级"));
+    ASSERT_NE(radioOf(1)->getLabel(), nullptr);
+    EXPECT_EQ(radioOf(1)->getLabel()->string(), "3") << "the upgraded point's new level";
+}
+
+// An upgrade answered while the player is on another tab: back on the meridians, the points are
+// asked again.
+TEST_F(GeneralPulse, AnUpgradeAnsweredWhileOnAnotherTabMakesTheTabAskAgain) {
+    tapNode(*this, radioOf(1));
+    EXPECT_EQ(dataAsksAfterAnActionAnsweredAway(
+                  *this, msg::kPulseUpgrade,
+                  server.samples().repliesTo(msg::kPulseUpgrade, Body().i32(1).bytes()).at(0),
+                  [&] { tapNode(*this, upgradeButton()); }, "经脉", msg::kPulseData),
+              1);
+}
+
 // The cool-down's time is yellow while an upgrade is allowed during it, red otherwise, from the
 // moment it shows and through every second after.
 TEST_F(GeneralPulse, TheCoolDownIsYellowWhileUpgradingIsAllowedAndRedOtherwise) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "common/GameDialogBase.h"
@@ -65,6 +66,21 @@ inline void openFromActivityStrip(GameTest& t, std::string_view entry) {
     t.advance(0.5);
     t.tap(entry);
     t.advance(0.5);
+}
+
+// A slow server: a tab's action (`act`) is answered after the reply lock gave up and the player
+// went to the details tab, where nobody hears it. Back on `tab`: how often it asked for its data
+// (`dataMsg`) on the way in.
+inline int dataAsksAfterAnActionAnsweredAway(GameTest& t, int actionMsg, sandbox::Frame reply,
+                                             const std::function<void()>& act, std::string_view tab,
+                                             int dataMsg) {
+    t.askPastTheLock(actionMsg, std::move(reply), act);
+    t.tap("人物");
+    t.advance(5);
+    int before = t.server.count(dataMsg);
+    t.tap(tab);
+    t.advance(0.3);
+    return t.server.count(dataMsg) - before;
 }
 
 // Another screen covers the window and goes again: the window's frame is whole afterwards.

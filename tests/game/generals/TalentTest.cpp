@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/GameSprite.h"
 #include "common/GameDialog.h"
@@ -9,6 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Menu.h"
 #include "entry/schedule/GameQuickenManager.h"
+#include "game/generals/GeneralsTestSupport.h"
 #include "general/talent/GameGeniusLayer.h"
 #include "general/talent/GameGeniusUpLayer.h"
 #include "general/talent/TalentMessages.h"
@@ -129,6 +131,43 @@ TEST_F(Talents, AnUpgradeReloadsAndTheDialogIsRebuiltInPlace) {
     EXPECT_EQ(server.count(msg::kTalentData), 2);
     EXPECT_EQ(findAll<GameGeniusUpLayer>().size(), 1u) << "the same dialog, redrawn";
     EXPECT_EQ(window->upLayer(), dialogs[0]);
+}
+
+// A slow server: an upgrade or a queue clearing is answered after the reply lock gave up and the
+// player closed its dialog. The answer is told and the window asks for the talents again, so the
+// next dialog shows the new level and the cleared queue.
+TEST_F(Talents, AnAnswerAfterItsDialogClosedReloadsTheTalents) {
+    struct Case {
+        int msgId;
+        const char* toast;
+        std::function<void(GameGeniusUpLayer*)> act;
+    };
+    const Case cases[] = {
+        {msg::kTalentUpgrade, "升级成功！", [this](GameGeniusUpLayer*) { press("升级天赋"); }},
+        {CoolDown::kQueueClear.buy, "清除冷却时间",
+         [this](GameGeniusUpLayer* dialog) {
+             for (UITimeController* c : findAll<UITimeController>()) {
+                 if (c->tag() == 1)
+                     dialog->buttonClearCDCallBack(c->getChildByTag(UITimeController::kMenuTag), 0);
+             }
+             advance(0.3);
+             press("确定");
+         }},
+    };
+    GameGeniusLayer* window = open();
+    for (const Case& c : cases) {
+        advance(5);  // the last toast goes
+        tapTalent(window, 1);
+        GameGeniusUpLayer* dialog = findAll<GameGeniusUpLayer>().at(0);
+        askPastTheLock(c.msgId, server.samples().repliesTo(c.msgId).at(0), [&] { c.act(dialog); });
+        ASSERT_NE(dialog->closeButton(), nullptr);
+        tapNode(*this, dialog->closeButton());
+        ASSERT_TRUE(findAll<GameGeniusUpLayer>().empty());
+        int loads = server.count(msg::kTalentData);
+        advance(4);
+        EXPECT_TRUE(showsText(c.toast)) << c.msgId;
+        EXPECT_EQ(server.count(msg::kTalentData), loads + 1) << c.msgId;
+    }
 }
 
 TEST_F(Talents, TheActionFollowsLevelConditionsAndCopper) {

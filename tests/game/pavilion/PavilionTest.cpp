@@ -2,6 +2,8 @@
 // open slots and refresh the recruit hall; the sandbox answers with its sample retainers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/GameDetailsInfoLayer.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
@@ -157,6 +159,36 @@ TEST_F(Pavilion, ATabReloadsOnlyAfterAnotherTabRecruited) {
     press("声望家将");
     EXPECT_EQ(server.count(msg::kPavilionReputationList), reputationPages)
         << "its own recruitment leaves it fresh";
+}
+
+// A slow server: a tab's action is answered after the reply lock gave up and the player went to
+// another tab, which hears the answer in its place. Back on the tab that acted, the player sees
+// its list asked again, not the list from before the action.
+TEST_F(Pavilion, ATabLeftBeforeItsActionWasAnsweredAsksForItsListAgain) {
+    struct Case {
+        const char* tab;
+        int action, list;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        // First, since a recruitment marks the other tabs stale anyway.
+        {"精英家将", msg::kPavilionOpenSlot, msg::kPavilionEliteList,
+         [this] { tapNode(*this, card(2)->secondaryButton()); }},
+        {"武林家将", msg::kPavilionRecruit, msg::kPavilionWulinList,
+         [this] { tapNode(*this, card(0)->primaryButton()); }},
+    };
+    for (const Case& c : cases) {
+        press(c.tab);
+        askPastTheLock(c.action, server.samples().repliesTo(c.action).at(0), [&] {
+            c.act();
+            press("确定");
+        });
+        press("声望家将");
+        advance(5);
+        int lists = server.count(c.list);
+        press(c.tab);
+        EXPECT_EQ(server.count(c.list), lists + 1) << c.tab;
+    }
 }
 
 TEST_F(Pavilion, GivingUpAsksFirst) {
@@ -385,6 +417,20 @@ TEST_F(RecruitHall, AGuideOverlayIsToldWhereTheRecruitHallTabIs) {
     engine::Vec2 expected = hallTab->parent()->convertToWorldSpace(hallTab->position());
     expected.x -= hallTab->contentSize().width / 2;
     EXPECT_EQ(GameGuideCache::getRectPoint(GamePavilionLayer::kGuideTabAnchor), expected);
+}
+
+// A slow server: opening a slot is answered after the reply lock gave up and the player went to the
+// first tab, which does not hear it. Back in the hall, the offer is asked again.
+TEST_F(RecruitHall, ASlotOpenedWhileOnAnotherTabMakesTheHallAskAgain) {
+    askPastTheLock(msg::kPavilionOpenSlot, server.samples().repliesTo(msg::kPavilionOpenSlot).at(0), [&] {
+        tapNode(*this, card(3)->secondaryButton());
+        press("确定");
+    });
+    press("武林家将");
+    advance(5);
+    int offers = server.count(msg::kRecruitHallOffer);
+    press("招贤馆");
+    EXPECT_EQ(server.count(msg::kRecruitHallOffer), offers + 1);
 }
 
 TEST_F(RecruitHall, OpeningASlotIsCheckedForGold) {
