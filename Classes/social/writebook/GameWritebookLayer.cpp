@@ -68,7 +68,8 @@ bool GameWritebookLayer::initLayer() {
         return CoolDown::Ask{fmt::sprintf(kClearQuestion, kPriceColor, cost),
                              [this] { dialogCDClearCallback(); }};
     });
-    m_clear.setBought([this](InputMessage*) {
+    // A clear names no queue: only the one asked here ends the founding cool-down.
+    m_clear.setBoughtHere([this](InputMessage*) {
         m_createCooldown = TimeLeft{};
         drawButtonEventPanel();
     });
@@ -199,12 +200,12 @@ void GameWritebookLayer::onTeamUpdateMsg(InputMessage* message) {
 }
 
 void GameWritebookLayer::onBooksModelMsg(InputMessage* message) {
-    std::optional<const GameLayer*> askedOver = m_modelAsks.answer();
+    std::optional<ShownScreen> askedOn = m_modelAsks.answer();
     std::vector<BooksModelDto> models = readCountedList<BooksModelDto>(message, readBooksModelDto);
     std::reverse(models.begin(), models.end());
     // Kept whoever is on top now: the next tap on "创建书社" needs no new request.
     *m_bookModels = std::move(models);
-    if (!askedOver || *askedOver != GameLayerManager::getTopLayer()) return;
+    if (!askedOn || !askedOn->isShownNow()) return;
     if (m_bookModels->empty()) {
         toast("没有书社信息!");
         return;
@@ -546,7 +547,7 @@ void GameWritebookLayer::controlJionSocietyCallback(engine::Ref*, uint32_t) {
 void GameWritebookLayer::controlOpenSocietyCallback(engine::Ref*, uint32_t) {
     if (m_bookModels->empty()) {
         // A second tap past the wait would bring a second dialog.
-        if (!m_modelAsks.awaiting()) m_modelAsks.askLocked(GameLayerManager::getTopLayer());
+        if (!m_modelAsks.awaiting()) m_modelAsks.askLocked(ShownScreen::now());
         return;
     }
     GameLayerManager::addLayer(GameWritebookSociety::create(m_bookModels), false);

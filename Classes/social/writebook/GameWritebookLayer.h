@@ -15,6 +15,7 @@
 #include "common/GameLayer.h"
 #include "common/RequestBook.h"
 #include "common/TimeLeft.h"
+#include "entry/main/ShownScreen.h"
 #include "social/writebook/WritebookMessages.h"
 
 class StripedTable;
@@ -112,8 +113,8 @@ private:
     // The society each join asked for: a late welcome makes the player a member of that one, not
     // of the row he has looked at since.
     RequestBook<long long> m_joins{msg::kWritebookJoin};
-    // The layer on top when the models were asked: late models open no founding dialog over a
+    // What was shown when the models were asked: late models open no founding dialog over a
     // dialog the player has opened since.
-    RequestBook<const GameLayer*> m_modelAsks{msg::kWritebookModels};
+    RequestBook<ShownScreen> m_modelAsks{msg::kWritebookModels};
     MessageHandlers m_handlers{this};
 };

@@ -353,6 +353,16 @@ TEST_F(Writebook, ALateClearingPriceAsksNothingOverTheBookBoys) {
     EXPECT_EQ(findAll<GameDialog>().size(), 1u);
 }
 
+// A clear names no queue: another screen's, answered late once the player has opened book
+// writing, leaves the founding cool-down running.
+TEST_F(Writebook, AnotherScreensLateClearLeavesTheFoundingCoolDown) {
+    clearElsewherePastTheLock();
+    open(kOthers, figures(600000));
+    advance(5);
+    EXPECT_TRUE(showsText("创建书社冷却时间"));
+    EXPECT_FALSE(buttonEnabled("创建书社"));
+}
+
 TEST_F(Writebook, APaidModeWithoutTheGoldLeavesTheModeAsItWas) {
     open(teams({team(505, "逍遥书社", kMe, {{kMe, "李逍遥"}})}));
     const auto& radios = window->modeRadios();
