@@ -16,6 +16,7 @@
 #include "base/AnimatePacker.h"
 #include "base/GameConfig.h"
 #include "base/GameLabelTTF.h"
+#include "common/CoolDown.h"
 #include "common/GameLayerManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@
 #include "engine/resources/StandInArt.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "sandbox/Frame.h"
 #include "sandbox/Sandbox.h"
 
 namespace game::test {
@@ -137,6 +139,21 @@ double threadSeconds() {
 }
 
 }  // namespace
+
+void GameTest::clearElsewherePastTheLock(double answerAfter) {
+    GameLayer* other = GameLayer::create();
+    GameLayerManager::addLayer(other, false);
+    {
+        CoolDown clear(other, CoolDown::kQueueClear);
+        clear.listen();
+        clear.offer(20, {cooldown::kTraining, 0});
+        server.replyAfter(CoolDown::kQueueClear.buy, answerAfter,
+                          sandbox::frame(CoolDown::kQueueClear.buy, sandbox::Body()));
+        clear.buy();
+        advance(21);
+    }
+    GameLayerManager::removeLayer(other, false);
+}
 
 void GameTest::frame(float dt) {
     double start = threadSeconds();

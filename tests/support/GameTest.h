@@ -62,6 +62,9 @@ public:
         ask();
         advance(21);
     }
+    // Another screen asks to clear a queue and is closed once the reply lock has given up; the
+    // clear's answer, which names no queue, comes `answerAfter` seconds after it was asked.
+    void clearElsewherePastTheLock(double answerAfter = 25);
     void frame(float dt = kFrame);
     // What a screen lives through under another: a bare screen is pushed over the top one
     // (`hideBelow` as the stack's push takes it) for `covered` seconds, then popped, then `after`

@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/GameLabelTTF.h"
 #include "battle/arena/ArenaMessages.h"
@@ -131,7 +132,7 @@ void GameSweepTowerLayer::build() {
 // ---- Requests ----
 
 void GameSweepTowerLayer::requestEnterSweepLayer() {
-    sendLocked(msg::kSweepOpen, m_group);
+    m_stateAsks.askLocked(m_group, m_group);
 }
 void GameSweepTowerLayer::requestStartSweep() {
     sendLocked(msg::kSweepStart, m_firstFloor);
@@ -203,6 +204,8 @@ void GameSweepTowerLayer::finished() {
 // ---- Replies ----
 
 void GameSweepTowerLayer::responeEnterSweepLayer(InputMessage* message) {
+    std::optional<int> asked = m_stateAsks.answer();
+    if (!asked || *asked != m_group) return;
     ::SweepState state;
     readSweepState(state, message);
     if (!m_sweepBtn) return;

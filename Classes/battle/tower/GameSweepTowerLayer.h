@@ -8,6 +8,7 @@
 #include "base/MessageHandlers.h"
 #include "battle/tower/TowerMessages.h"
 #include "common/GameDialogBase.h"
+#include "common/RequestBook.h"
 
 namespace engine {
 class Label;
@@ -64,6 +65,9 @@ private:
     void finished();
 
     MessageHandlers m_handlers{this};
+    // The floor group each state was asked for: a closed sweep screen's late state names another
+    // group's floors, and starting from them would sweep the floors the player did not choose.
+    RequestBook<int> m_stateAsks{msg::kSweepOpen};
     int m_group = 0;
     int m_cost = 0;
     int m_state = kNotStarted;

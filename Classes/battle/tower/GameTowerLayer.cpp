@@ -81,6 +81,7 @@ void GameTowerLayer::onExit() {
     m_pendingLabel = nullptr;
     m_enterBtn = nullptr;
     m_sweepBtn = nullptr;
+    m_plusBtn = nullptr;
     GameDialogBase::onExit();
 }
 
@@ -131,10 +132,12 @@ void GameTowerLayer::buildRight(engine::Node* content, engine::Size size) {
     m_entriesBox->setAnchorPoint({0, 0.5f});
     m_entriesBox->setPosition(25 + entries->contentSize().width, 75);
     top->addChild(m_entriesBox, 1, kEntriesTag);
-    UIButtonObject* plus = UIButtonObject::createIconButton("UI_72.png", this, &GameTowerLayer::addNum);
-    plus->setAnchorPoint({0, 0.5f});
-    plus->setPosition(m_entriesBox->position().x + m_entriesBox->contentSize().width + 10, 75);
-    top->addChild(plus, 2);
+    m_plusBtn = UIButtonObject::createIconButton("UI_72.png", this, &GameTowerLayer::addNum);
+    m_plusBtn->setAnchorPoint({0, 0.5f});
+    m_plusBtn->setPosition(m_entriesBox->position().x + m_entriesBox->contentSize().width + 10, 75);
+    // Its price comes with the state; before, it would offer an entry at 0 yuanbao.
+    setButton(m_plusBtn, false);
+    top->addChild(m_plusBtn, 2);
     m_pendingLabel =
         place::label(top, "", kTextSize, {.position = {20, 30}, .anchor = {0, 0.5f}, .tag = kPendingTag},
                      engine::colors::kYellow);
@@ -169,6 +172,10 @@ void GameTowerLayer::buildRight(engine::Node* content, engine::Size size) {
     m_sweepBtn = UIButtonObject::createDefault(this, &GameTowerLayer::sweepTower, "扫荡");
     m_sweepBtn->setPosition(width / 2 + 90, 35);
     row->addChild(m_sweepBtn, 1, kSweepTag);
+    // Until the state comes nobody knows whether a climb or a sweep is pending: neither way in
+    // is open yet.
+    setButton(m_enterBtn, false);
+    setButton(m_sweepBtn, false);
 }
 
 UIRadio* GameTowerLayer::radio(int group) const {
@@ -212,7 +219,7 @@ void GameTowerLayer::onSlectModel(engine::Ref* sender, uint32_t) {
 // ---- Requests and replies ----
 
 void GameTowerLayer::requestOpenTowerLayer() {
-    sendLocked(msg::kTowerEntry);
+    m_stateAsks.askLocked(true);
 }
 
 void GameTowerLayer::requestBuyTimes() {
@@ -220,6 +227,7 @@ void GameTowerLayer::requestBuyTimes() {
 }
 
 void GameTowerLayer::responeOpenTowerLayer(InputMessage* message) {
+    if (!m_stateAsks.answer()) return;
     TowerEntryState state;
     readTowerEntryState(state, message);
     if (!m_enterBtn) return;
@@ -230,6 +238,7 @@ void GameTowerLayer::responeOpenTowerLayer(InputMessage* message) {
     }
     setButton(m_enterBtn, true);
     setButton(m_sweepBtn, true);
+    setButton(m_plusBtn, true);
     m_entriesBox->setString(fmt::sprintf(" %d/%d", state.entriesLeft, state.entriesPerDay));
     m_entryPrice = state.entryPrice;
     if (state.pendingFloor > 0) {

@@ -10,6 +10,7 @@
 #include "battle/tower/TowerMessages.h"
 #include "common/GameDialogBase.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -60,6 +61,9 @@ private:
     void setButton(UIButtonObject* button, bool enabled);
 
     MessageHandlers m_handlers{this};
+    // The states this screen asked: a closed entry screen's late state is the server's word of
+    // before, and drawn here it would leave its pending climb and its radios behind.
+    RequestBook<bool> m_stateAsks{msg::kTowerEntry};
     std::vector<std::string> m_lines;
     int m_group = 1;
     int m_entryPrice = 0;
@@ -69,4 +73,5 @@ private:
     engine::Label* m_pendingLabel = nullptr;
     UIButtonObject* m_enterBtn = nullptr;
     UIButtonObject* m_sweepBtn = nullptr;
+    UIButtonObject* m_plusBtn = nullptr;
 };

@@ -81,10 +81,11 @@ void GameRealAirLayer::buildLayout() {
                   .z = 1,
                   .tag = kMultiplierTag},
                  kGreen);
-    UIButtonObject* refresh =
-        UIButtonObject::createDefault(this, &GameRealAirLayer::controlRefreshCallback, "元宝刷新");
-    refresh->setPosition(w - 90, 302);
-    addChild(refresh, 2, kRefreshTag);
+    m_refresh = UIButtonObject::createDefault(this, &GameRealAirLayer::controlRefreshCallback, "元宝刷新");
+    m_refresh->setPosition(w - 90, 302);
+    // Until the tree comes the price reads 0: a refresh then would be paid at a price never shown.
+    m_refresh->setEnabled(false, {});
+    addChild(m_refresh, 2, kRefreshTag);
     place::label(this, "每次0元宝刷新", kSmall,
                  {.position = {w - 155, 265}, .anchor = {0, 0.5f}, .z = 1, .tag = kCostTag});
     m_collect = UIButtonObject::createDefault(this, &GameRealAirLayer::controlGetRealAirCallback, "免费领取");
@@ -121,6 +122,7 @@ void GameRealAirLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
         case msg::kRealAirInfo:
             readRealAirTree(m_tree, message);
+            if (m_refresh) m_refresh->setEnabled(true, {});
             resetByData();
             break;
         case msg::kRealAirRefresh:

@@ -41,4 +41,5 @@ private:
     MessageHandlers m_handlers{this};
     RealAirTree m_tree;
     UIButtonObject* m_collect = nullptr;  // child
+    UIButtonObject* m_refresh = nullptr;  // child
 };

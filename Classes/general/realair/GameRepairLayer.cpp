@@ -61,21 +61,30 @@ void GameRepairLayer::registerWithTouchDispatcher() {
 }
 
 bool GameRepairLayer::onTouchBegan(engine::Touch*) {
-    sendUnlocked(msg::kRepairAsk);
+    if (!m_asks.awaiting() && !questionUp()) m_asks.askUnlocked(true);
     return false;
+}
+
+bool GameRepairLayer::questionUp() const {
+    GameDialog* question = m_question.get();
+    return question && question->parent();
 }
 
 void GameRepairLayer::onMsg(InputMessage* message) {
     if (message->getMsgId() == msg::kRepairAsk) {
+        if (!m_asks.answer() || questionUp()) return;
         long long millis = message->getInt64();
         int qi = message->getInt32();
-        GameDialog::create(fmt::sprintf("您已经打坐<font color='#%X'>%d</font>分钟，一共得到了<font "
-                                        "color='#%X'>%d</font>点真气。您确定要结束打坐吗?",
-                                        kOrange, millis / kMinute, kOrange, qi),
-                           this, &GameRepairLayer::dialogSendEndRepairCallback);
+        m_question =
+            GameDialog::create(fmt::sprintf("您已经打坐<font color='#%X'>%d</font>分钟，一共得到了<font "
+                                            "color='#%X'>%d</font>点真气。您确定要结束打坐吗?",
+                                            kOrange, millis / kMinute, kOrange, qi),
+                               this, &GameRepairLayer::dialogSendEndRepairCallback);
     } else if (message->getMsgId() == msg::kRepairEnd) {
         int qi = message->getInt32();
-        GameLayerManager::removeToplayer(false);
+        // The overlay goes, whatever has come over it since.
+        engine::RefPtr<GameRepairLayer> keep(this);
+        GameLayerManager::removeLayer(this, false);
         GameScene::popMessage(fmt::sprintf("得到了%d点真气", qi));
     }
 }

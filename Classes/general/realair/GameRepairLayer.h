@@ -7,6 +7,11 @@
 
 #include "base/MessageHandlers.h"
 #include "common/GameLayer.h"
+#include "common/RequestBook.h"
+#include "engine/core/Ref.h"
+#include "general/realair/RealAirMessages.h"
+
+class GameDialog;
 
 class GameRepairLayer : public GameLayer {
 public:
@@ -23,6 +28,12 @@ public:
     const std::string& animationFile() const { return m_animationFile; }
 
 private:
+    bool questionUp() const;
+
     MessageHandlers m_handlers{this};
     std::string m_animationFile;
+    // One question at a time: every touch asks, and every answer would put up one more, leaving
+    // questions over the overlay after the meditation has ended.
+    RequestBook<bool> m_asks{msg::kRepairAsk};
+    engine::WeakRef<GameDialog> m_question;
 };

@@ -1,6 +1,7 @@
 #include "social/writebook/GameWritebookLayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/printf.h>
 
@@ -60,11 +61,15 @@ bool GameWritebookLayer::initLayer() {
         GameVipCache::sharedVipCache()->getVipCacheDataModeByVipLevel(me.m_vipLevel).m_buyWriteBookTimes;
 
     m_clear.setQuestion([this](int cost, InputMessage*) {
+        // A late price is put to nobody who has since opened another dialog or seen the
+        // cool-down end: the player would pay to clear what no longer waits.
+        if (GameLayerManager::getTopLayer() != this || !cooldownShown()) return CoolDown::Ask{};
         m_quotedCost = cost;
         return CoolDown::Ask{fmt::sprintf(kClearQuestion, kPriceColor, cost),
                              [this] { dialogCDClearCallback(); }};
     });
-    m_clear.setBought([this](InputMessage*) {
+    // A clear names no queue: only the one asked here ends the founding cool-down.
+    m_clear.setBoughtHere([this](InputMessage*) {
         m_createCooldown = TimeLeft{};
         drawButtonEventPanel();
     });
@@ -195,9 +200,12 @@ void GameWritebookLayer::onTeamUpdateMsg(InputMessage* message) {
 }
 
 void GameWritebookLayer::onBooksModelMsg(InputMessage* message) {
+    std::optional<ShownScreen> askedOn = m_modelAsks.answer();
     std::vector<BooksModelDto> models = readCountedList<BooksModelDto>(message, readBooksModelDto);
     std::reverse(models.begin(), models.end());
+    // Kept whoever is on top now: the next tap on "创建书社" needs no new request.
     *m_bookModels = std::move(models);
+    if (!askedOn || !askedOn->isShownNow()) return;
     if (m_bookModels->empty()) {
         toast("没有书社信息!");
         return;
@@ -214,12 +222,15 @@ void GameWritebookLayer::onCreateTeamMsg(InputMessage*) {
 
 void GameWritebookLayer::onMsg(InputMessage* message) {
     switch (message->getMsgId()) {
-        case msg::kWritebookJoin:
+        case msg::kWritebookJoin: {
+            std::optional<long long> joined = m_joins.answer();
+            if (!joined) break;
             m_isLeader = false;
-            m_myTeamId = m_selectedTeamId;
+            m_myTeamId = *joined;
             m_autoSelect = true;
             toast("加入队伍!");
             break;
+        }
         case msg::kWritebookQuit:
             m_myTeamId = 0;
             m_writeType = writebook::kNormal;
@@ -530,12 +541,13 @@ void GameWritebookLayer::controlJionSocietyCallback(engine::Ref*, uint32_t) {
         toast("铜钱不足");
         return;
     }
-    sendLocked(msg::kWritebookJoin, m_selectedTeamId);
+    m_joins.askLocked(m_selectedTeamId, m_selectedTeamId);
 }
 
 void GameWritebookLayer::controlOpenSocietyCallback(engine::Ref*, uint32_t) {
     if (m_bookModels->empty()) {
-        sendLocked(msg::kWritebookModels);
+        // A second tap past the wait would bring a second dialog.
+        if (!m_modelAsks.awaiting()) m_modelAsks.askLocked(ShownScreen::now());
         return;
     }
     GameLayerManager::addLayer(GameWritebookSociety::create(m_bookModels), false);
@@ -599,6 +611,8 @@ void GameWritebookLayer::controlLookingKidsCallback(engine::Ref*, uint32_t) {
 }
 
 void GameWritebookLayer::controlCDCostCallback(engine::Ref*, uint32_t) {
+    // A second tap past the wait would bring a second question.
+    if (m_clear.awaiting()) return;
     m_clear.quote({cooldown::kBookWriting, 0});
 }
 

@@ -12,7 +12,10 @@
 #include "base/MessageHandlers.h"
 #include "common/CoolDown.h"
 #include "common/GameDialogBase.h"
+#include "common/GameLayer.h"
+#include "common/RequestBook.h"
 #include "common/TimeLeft.h"
+#include "entry/main/ShownScreen.h"
 #include "social/writebook/WritebookMessages.h"
 
 class StripedTable;
@@ -107,5 +110,11 @@ private:
     bool m_onStage = false;
     CoolDown m_clear{static_cast<engine::Ref*>(this), CoolDown::kQueueClear};
     CoolDown m_buyWrite{static_cast<engine::Ref*>(this), CoolDown::Ids{0, msg::kWritebookBuyWrite}};
+    // The society each join asked for: a late welcome makes the player a member of that one, not
+    // of the row he has looked at since.
+    RequestBook<long long> m_joins{msg::kWritebookJoin};
+    // What was shown when the models were asked: late models open no founding dialog over a
+    // dialog the player has opened since.
+    RequestBook<ShownScreen> m_modelAsks{msg::kWritebookModels};
     MessageHandlers m_handlers{this};
 };

@@ -3,11 +3,8 @@
 // sends, the three buttons, and the cool-down with its paid clear.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "battle/matrix/GameMatrixLayer.h"
 #include "battle/tower/GameRoleSprite.h"
-#include "common/CoolDown.h"
 #include "common/GameLayerManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -293,14 +290,7 @@ TEST_F(Formation, TheCoolDownIsRedWhileClosedAndItsClearIsPaidAfterTheQuestion) 
 TEST_F(Formation, AnotherScreensLateClearLeavesTheCountdownRunning) {
     connect();
     GameLayerManager::instance()->m_userData.m_gold = 1000;
-    GameLayer* other = GameLayer::create();
-    GameLayerManager::addLayer(other, false);
-    auto clear = std::make_unique<CoolDown>(other, CoolDown::kQueueClear);
-    clear->listen();
-    clear->offer(30, {cooldown::kTraining, 0});
-    askPastTheLock(100603, sandbox::frame(100603, Body()), [&clear] { clear->buy(); });
-    clear.reset();
-    GameLayerManager::removeLayer(other, false);
+    clearElsewherePastTheLock();
     server.reply(810000, formationList({FormationPlan{9, "少林阵", true, true}}, false, 125000));
     GameMatrixLayer* layer = GameMatrixLayer::create(&generals);
     GameLayerManager::addLayer(layer, false);

@@ -2,15 +2,11 @@
 // cool-down, played through the sandbox's sample points.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "battle/matrix/GameMatrixLayer.h"
-#include "common/CoolDown.h"
 #include "common/GameDialog.h"
 #include "game/generals/GeneralsTestSupport.h"
 #include "general/pulse/GameGeneralPulseLayer.h"
 #include "general/pulse/PulseMessages.h"
-#include "sandbox/Frame.h"
 #include "support/Road.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
@@ -207,14 +203,7 @@ TEST_F(GeneralPulse, AnotherScreensLateClearLeavesTheCoolDownRunning) {
     server.push(msg::kPulseData, pulseBody(5000, 300000, false, 20, {techBody(2, "阳跷脉", 1, 5, 30, 1)}));
     advance(0.3);
     GameLayerManager::instance()->m_userData.m_gold = 1000;
-    GameLayer* other = GameLayer::create();
-    GameLayerManager::addLayer(other, false);
-    auto clear = std::make_unique<CoolDown>(other, CoolDown::kQueueClear);
-    clear->listen();
-    clear->offer(30, {cooldown::kTraining, 0});
-    askPastTheLock(100603, sandbox::frame(100603, Body()), [&clear] { clear->buy(); });
-    clear.reset();
-    GameLayerManager::removeLayer(other, false);
+    clearElsewherePastTheLock();
     tap("人物");
     advance(0.3);
     tap("经脉");

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "general/realair/GameRealAirLayer.h"
 #include "general/realair/GameRepairLayer.h"
+#include "sandbox/Frame.h"
 #include "support/GameTest.h"
 #include "support/Road.h"
 #include "support/Tour.h"
@@ -108,6 +109,21 @@ TEST_F(RealAir, TheRefreshIsPaidOnlyWhenThePurseAllows) {
     EXPECT_FALSE(findAll<GameDialog>().empty()) << "recharge is offered instead";
 }
 
+// The tree never comes: the price still reads 0, so the refresh, paid at the server's own price,
+// takes no tap until a tree has told it.
+TEST_F(RealAir, NoRefreshBeforeTheTreeHasToldItsPrice) {
+    server.neverReply(msg::kRealAirInfo);
+    open();
+    advance(25);
+    tap("元宝刷新");
+    advance(0.3);
+    EXPECT_EQ(server.count(msg::kRealAirRefresh), 0);
+    server.push(msg::kRealAirInfo, tree(1, 2, 1.0f, 3));
+    advance(0.3);
+    press("元宝刷新");
+    EXPECT_EQ(server.count(msg::kRealAirRefresh), 1);
+}
+
 TEST_F(RealAir, RepliesReachTheDialogWhileAnotherScreenCoversIt) {
     GameRealAirLayer* layer = open();
     auto* cover = GameLayer::create();
@@ -135,6 +151,24 @@ TEST_F(RealAir, MeditationAsksBeforeItEndsAndReportsTheQi) {
     advance(0.3);
     EXPECT_TRUE(showsText("得到了25点真气"));
     EXPECT_TRUE(findAll<GameRepairLayer>().empty());
+}
+
+// The question is slow and the player touches again meanwhile: one question comes, and ending the
+// meditation takes the overlay away, not a second question left over it.
+TEST_F(RealAir, ASlowMeditationQuestionComesOnceAndTheEndTakesTheOverlayAway) {
+    GameLayerManager::addLayer(GameRepairLayer::create(), false);
+    advance(0.3);
+    for (int i = 0; i < 2; ++i)
+        server.replyAfter(msg::kRepairAsk, 3, sandbox::frame(msg::kRepairAsk, Body().i64(120000).i32(3)));
+    tap(engine::Vec2(480, 320));
+    advance(1);
+    tap(engine::Vec2(480, 320));
+    advance(4);
+    EXPECT_EQ(findAll<GameDialog>().size(), 1u);
+    press("确定");
+    advance(0.3);
+    EXPECT_TRUE(findAll<GameRepairLayer>().empty());
+    EXPECT_TRUE(findAll<GameDialog>().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Book writing: the polled society list and the player's place in it, what closing gives up, the
 // update pushes, the founding cool-down, the writing modes, and the founding and book-boy dialogs.
 #include "common/GameDialog.h"
+#include "sandbox/Frame.h"
 #include "social/writebook/GameWritebookKid.h"
 #include "social/writebook/GameWritebookLayer.h"
 #include "social/writebook/GameWritebookSociety.h"
@@ -246,6 +247,20 @@ TEST_F(Writebook, ClosingGivesUpThePlayersOwnSocietyWhicheverRowWasTouched) {
     EXPECT_EQ(server.lastRequest(msg::kWritebookDismiss), Body().i64(505));
 }
 
+// Joining is slow: past the wait the player looks at another society. The late welcome makes him
+// a member of the one he joined, so closing the window leaves that one, not the row he touched.
+TEST_F(Writebook, ALateWelcomeIsForTheSocietyJoinedNotTheOneLookedAtSince) {
+    open();
+    tapTeam(1);
+    askPastTheLock(msg::kWritebookJoin, sandbox::frame(msg::kWritebookJoin, Body()),
+                   [&] { press("加入书社"); });
+    tapTeam(0);
+    advance(6);
+    EXPECT_TRUE(toasted("加入队伍!"));
+    close();
+    EXPECT_EQ(server.lastRequest(msg::kWritebookQuit), Body().i64(502));
+}
+
 struct PushCase {
     const char* what;
     Body push;
@@ -313,6 +328,39 @@ TEST_F(Writebook, ClearingTheCoolDownAsksThePriceThenPays) {
     EXPECT_EQ(server.lastRequest(100603), Body().i32(11).i32(0));
     EXPECT_FALSE(showsText("创建书社冷却时间"));
     EXPECT_TRUE(buttonEnabled("创建书社"));
+}
+
+// The price of clearing is slow: past the wait the player taps the clear button again, then opens
+// his book boys. The late price puts no question over them, and none twice; back at the window,
+// the button asks the price anew.
+TEST_F(Writebook, ALateClearingPriceAsksNothingOverTheBookBoys) {
+    open(kOthers, figures(600000));
+    // The button row is drawn anew with each list.
+    auto tapClear = [this] {
+        tap(findAll<UITimeController>().at(0)->getClearButton());
+        advance(0.3);
+    };
+    askPastTheLock(100602, sandbox::frame(100602, Body().i32(30)), tapClear);
+    tapClear();
+    press("查看书童");
+    advance(6);
+    EXPECT_EQ(server.count(100602), 1) << "asked again while the first is unanswered";
+    EXPECT_TRUE(findAll<GameDialog>().empty());
+    tap(findAll<GameWritebookKid>().at(0)->closeButton());
+    advance(0.3);
+    server.reply(100602, Body().i32(30));
+    tapClear();
+    EXPECT_EQ(findAll<GameDialog>().size(), 1u);
+}
+
+// A clear names no queue: another screen's, answered late once the player has opened book
+// writing, leaves the founding cool-down running.
+TEST_F(Writebook, AnotherScreensLateClearLeavesTheFoundingCoolDown) {
+    clearElsewherePastTheLock();
+    open(kOthers, figures(600000));
+    advance(5);
+    EXPECT_TRUE(showsText("创建书社冷却时间"));
+    EXPECT_FALSE(buttonEnabled("创建书社"));
 }
 
 TEST_F(Writebook, APaidModeWithoutTheGoldLeavesTheModeAsItWas) {
@@ -406,6 +454,26 @@ TEST_F(WritebookFounding, SevenModelsPageInsideTheOpenList) {
     EXPECT_TRUE(findAll<GameWritebookSociety>().empty());
     EXPECT_TRUE(toasted("成功创建书社"));
     EXPECT_EQ(server.count(msg::kWritebookTeams), listAsked + 1);
+}
+
+// The models are slow: past the wait the player taps "创建书社" again, then opens his book boys.
+// The late models open no founding dialog over the book boys, and none twice; they are kept, so
+// the next tap opens the dialog without asking.
+TEST_F(WritebookFounding, LateModelsOpenNoFoundingDialogOverTheBookBoys) {
+    open();
+    askPastTheLock(msg::kWritebookModels, sandbox::frame(msg::kWritebookModels, models(2)),
+                   [&] { press("创建书社"); });
+    press("创建书社");
+    press("查看书童");
+    advance(6);
+    EXPECT_EQ(server.count(msg::kWritebookModels), 1) << "asked again while the first is unanswered";
+    EXPECT_TRUE(findAll<GameWritebookSociety>().empty());
+    ASSERT_EQ(findAll<GameWritebookKid>().size(), 1u);
+    tap(findAll<GameWritebookKid>()[0]->closeButton());
+    advance(0.3);
+    press("创建书社");
+    EXPECT_EQ(findAll<GameWritebookSociety>().size(), 1u);
+    EXPECT_EQ(server.count(msg::kWritebookModels), 1);
 }
 
 TEST_F(WritebookFounding, ModelsAreAskedOnceUntilTheBookBoysChange) {

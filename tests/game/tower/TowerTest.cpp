@@ -22,6 +22,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/arena/FeatureRoad.h"
+#include "sandbox/Frame.h"
 #include "support/Tour.h"
 #include "ui/UIButtonObject.h"
 #include "ui/UIRadio.h"
@@ -151,6 +152,13 @@ protected:
         tap(caption);
         advance(0.4);
     }
+    // The "+" beside the entries.
+    void tapPlus(GameTowerLayer* entry) {
+        for (UIButtonObject* b : findAll<UIButtonObject>()) {
+            if (b->parent() == entry->entriesBox()->parent() && b->getButtonLabelText().empty())
+                tapMiddle(*this, b);
+        }
+    }
     bool richShown(const std::string& text) const {
         for (GameLabelTTF* label : findAll<GameLabelTTF>()) {
             if (label->getText() == text && label->isVisibleOnScreen()) return true;
@@ -208,6 +216,43 @@ TEST_F(Tower, TheEntryStateDecidesTheGroupsAndTheWaysIn) {
     }
 }
 
+// The entry state is slow: past the wait the player closes the entry and opens it again, slow
+// too. The first entry's late state, with a climb pending then, is not taken as the second's,
+// which shows its own: no climb pending, the first group chosen, and neither way in open before.
+TEST_F(Tower, AClosedEntrysLateStateIsNotTheNextEntrys) {
+    auto openAgain = [this] {
+        GameLayerManager::addLayer(GameTowerLayer::create(), false);
+        advance(0.5);
+    };
+    askPastTheLock(msg::kTowerEntry, sandbox::frame(msg::kTowerEntry, entryState(45, 2, 23, 0)), openAgain);
+    GameLayerManager::removeLayer(top<GameTowerLayer>(), false);
+    advance(0.2);
+    server.replyAfter(msg::kTowerEntry, 10, sandbox::frame(msg::kTowerEntry, entryState(45, 2, 0, 0)));
+    openAgain();
+    GameTowerLayer* entry = top<GameTowerLayer>();
+    ASSERT_NE(entry, nullptr);
+    advance(4);
+    EXPECT_FALSE(entry->enterButton()->isEnabled()) << "open before the state";
+    EXPECT_FALSE(entry->sweepButton()->isEnabled());
+    advance(12);
+    EXPECT_FALSE(showsText("当前攻打层数：23层"));
+    EXPECT_TRUE(entry->radio(1)->isOn());
+    EXPECT_EQ(entry->selectedGroup(), 1);
+    press("进入");
+    EXPECT_EQ(server.lastRequest(msg::kClimbOpen), Body().i32(1));
+}
+
+// The state is lost: the price of an extra entry never came, and the "+" offers none at 0.
+TEST_F(Tower, ALostEntryStateOffersNoEntryAtAPriceNeverTold) {
+    server.neverReply(msg::kTowerEntry);
+    GameLayerManager::addLayer(GameTowerLayer::create(), false);
+    advance(25);
+    tapPlus(top<GameTowerLayer>());
+    advance(0.3);
+    EXPECT_TRUE(findAll<GameDialog>().empty());
+    EXPECT_EQ(server.count(msg::kTowerBuyEntry), 0);
+}
+
 TEST_F(Tower, AChosenGroupIsWhereTheClimbStartsAndTheEntryGivesWay) {
     GameTowerLayer* entry = openEntry(entryState(45, 2, 0, 0));
     tapMiddle(*this, entry->radio(3));
@@ -221,11 +266,7 @@ TEST_F(Tower, AChosenGroupIsWhereTheClimbStartsAndTheEntryGivesWay) {
 
 TEST_F(Tower, AnExtraEntryIsAskedForCheckedAndBought) {
     GameTowerLayer* entry = openEntry(entryState(35, 0, 0, 0));
-    // The "+" beside the entries.
-    for (UIButtonObject* b : findAll<UIButtonObject>()) {
-        if (b->parent() == entry->entriesBox()->parent() && b->getButtonLabelText().empty())
-            tapMiddle(*this, b);
-    }
+    tapPlus(entry);
     ASSERT_EQ(findAll<GameDialog>().size(), 1u);
     EXPECT_EQ(findAll<GameDialog>()[0]->text(),
               "是否花费<font color='#FFFF00'>50元宝</font>购买进入爬塔次数?");
@@ -236,10 +277,7 @@ TEST_F(Tower, AnExtraEntryIsAskedForCheckedAndBought) {
     EXPECT_EQ(server.count(msg::kTowerEntry), asked + 1) << "the state is asked again";
 
     GameLayerManager::instance()->m_userData.m_gold = 10;
-    for (UIButtonObject* b : findAll<UIButtonObject>()) {
-        if (b->parent() == entry->entriesBox()->parent() && b->getButtonLabelText().empty())
-            tapMiddle(*this, b);
-    }
+    tapPlus(entry);
     press("确定");
     EXPECT_EQ(server.count(msg::kTowerBuyEntry), 1) << "short of gold: nothing is bought";
 }
@@ -487,6 +525,34 @@ TEST_F(Sweep, TheLastFloorEndsTheSweepAndFinishingAtOnceIsPaidFor) {
     EXPECT_EQ(server.lastRequest(msg::kSweepFinish), Body());
     EXPECT_EQ(again->sweepButton()->getButtonLabelText(), "已扫完");
     EXPECT_EQ(again->progressLabel()->string(), "扫荡已结束……");
+}
+
+// The first group's sweep state is slow: past the wait the player closes the sweep and sweeps the
+// second group from the entry screen, slow too. The first state's floors are not drawn as the
+// second's, whose start would then sweep from the first group's floor.
+TEST_F(Sweep, AClosedSweepsLateStateIsNotTheNextGroups) {
+    GameSweepTowerLayer* first = nullptr;
+    askPastTheLock(msg::kSweepOpen,
+                   sandbox::frame(msg::kSweepOpen, Body().i32(1).i32(20).i32(0).i32(30).i32(0).i32(0)),
+                   [&] { first = openSweep(1); });
+    GameLayerManager::removeLayer(first, false);
+    advance(0.2);
+    GameTowerLayer* entry = openEntry(entryState(45, 2, 0, 0));
+    tapMiddle(*this, entry->radio(3));
+    server.replyAfter(msg::kSweepOpen, 10,
+                      sandbox::frame(msg::kSweepOpen, Body().i32(41).i32(45).i32(0).i32(30).i32(0).i32(0)));
+    press("扫荡");
+    advance(4);
+    GameSweepTowerLayer* sweep = top<GameSweepTowerLayer>();
+    ASSERT_NE(sweep, nullptr);
+    pressSweep(sweep);
+    advance(12);
+    pressSweep(sweep);
+    EXPECT_EQ(server.lastRequest(msg::kSweepOpen), Body().i32(3));
+    EXPECT_EQ(server.count(msg::kSweepStart), 1) << "started on another group's state";
+    EXPECT_EQ(server.lastRequest(msg::kSweepStart), Body().i32(41));
+    EXPECT_TRUE(richShown(
+        "从 <font color='#FF0000'>【41】层</font> 开始扫荡至 <font color='#FF0000'>【45】层</font>"));
 }
 
 TEST(TowerGroups, TheTopFloorOpensTheGroupsUpToItsOwn) {

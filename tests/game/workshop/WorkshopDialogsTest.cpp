@@ -2,10 +2,7 @@
 // composing and decomposing.
 #include <fmt/format.h>
 
-#include <memory>
-
 #include "base/GameLabelTTF.h"
-#include "common/CoolDown.h"
 #include "common/GameDialog.h"
 #include "common/GameLayerManager.h"
 #include "engine/text/Label.h"
@@ -272,16 +269,7 @@ TEST_F(Dialogs, ClearingTheCoolDownAsksThePriceFirst) {
 // Another screen's clear of its own queue is slow and that screen is closed; its late answer,
 // which names no queue, comes while a tempering's cool-down runs and leaves it running.
 TEST_F(Dialogs, AnotherScreensLateClearLeavesTheTemperingCoolDownRunning) {
-    GameLayer* other = GameLayer::create();
-    GameLayerManager::addLayer(other, false);
-    auto clear = std::make_unique<CoolDown>(other, CoolDown::kQueueClear);
-    clear->listen();
-    clear->offer(20, {cooldown::kTraining, 0});
-    server.replyAfter(100603, 40, sandbox::frame(100603, Body()));
-    clear->buy();
-    advance(21);  // past the lock
-    clear.reset();
-    GameLayerManager::removeLayer(other, false);
+    clearElsewherePastTheLock(40);
     openOn(kShowTemper);
     press("淬炼");
     ASSERT_EQ(findAll<UITimeLabel>().size(), 1u);
