@@ -261,6 +261,11 @@ protected:
         return n;
     }
     void prick(int i) { tapNode(board->slot(i)); }
+    // Pricks balloon `i` while the server holds its reward, a sword, past the reply lock's wait.
+    void prickPastTheLock(int i) {
+        askPastTheLock(msg::kBalloonPrick, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "xuantiejian")),
+                       [this, i] { prick(i); });
+    }
     ChildrenDay* board = nullptr;
 };
 
@@ -323,8 +328,7 @@ TEST_F(Balloons, ARefreshStartsANewTurnAndALateReplyOnlyToasts) {
 // balloon, and the slow one is not pricked twice meanwhile.
 TEST_F(Balloons, ALatePrickBurstsTheBalloonItWasFor) {
     ASSERT_NE(openBoard(), nullptr);
-    askPastTheLock(msg::kBalloonPrick, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "xuantiejian")),
-                   [this] { prick(0); });
+    prickPastTheLock(0);
     prick(0);
     prick(4);
     advance(5);
@@ -346,8 +350,7 @@ TEST_F(Balloons, ALatePrickBurstsTheBalloonItWasFor) {
 TEST_F(Balloons, AnUnansweredPrickCountsTowardsTheTurn) {
     ASSERT_NE(openBoard(), nullptr);
     for (int i : {5, 6, 8, 9}) prick(i);  // the reward's toast covers the middle column
-    askPastTheLock(msg::kBalloonPrick, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "xuantiejian")),
-                   [this] { prick(0); });
+    prickPastTheLock(0);
     prick(4);
     EXPECT_EQ(server.count(msg::kBalloonPrick), 5);
     advance(7);
@@ -359,8 +362,7 @@ TEST_F(Balloons, AnUnansweredPrickCountsTowardsTheTurn) {
 // gone, so it is never sent nor paid for.
 TEST_F(Balloons, APrickWaitingBehindASlowOneGoesWithItsBoard) {
     ASSERT_NE(openBoard(), nullptr);
-    askPastTheLock(msg::kBalloonPrick, sandbox::frame(msg::kBalloonPrick, rewardBody(0, "xuantiejian")),
-                   [this] { prick(0); });
+    prickPastTheLock(0);
     prick(4);
     tap("免费刷新");
     advance(6);

@@ -333,8 +333,8 @@ TEST_F(TeamFight, AReportAnsweredAfterItsLinkWasLeftOpensNothing) {
             return std::pair{screen, label};
         };
         auto [chat, link] = showLink();
-        askPastTheLock(c.id, sandbox::frame(c.id, c.record), [this, link] {
-            tap(link->convertToWorldSpace({5, 5}));
+        askPastTheLock(c.id, sandbox::frame(c.id, c.record), [this, label = link] {
+            tap(label->convertToWorldSpace({5, 5}));
         });
         GameLayerManager::removeLayer(chat, false);
         advance(5);

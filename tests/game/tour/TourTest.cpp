@@ -24,6 +24,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/text/TextAtlas.h"
 #include "entry/cover/GameCover.h"
 #include "entry/main/GameMainLayer.h"
 #include "support/GameTest.h"
@@ -188,7 +189,12 @@ TEST_P(Tour, OpeningAndClosingLeavesNothingBehind) {
     arrive();
     advance(0.5);
     auto& touches = engine::Director::instance().touchDispatcher();
-    int objects = engine::Ref::liveObjects();
+    // The shared text pages are a cache as well: one opened on the second visit because the
+    // others had filled up, which depends on what earlier tests drew, is no object left behind.
+    auto objectsButPages = [] {
+        return engine::Ref::liveObjects() - static_cast<int>(engine::TextAtlas::instance().pageCount());
+    };
+    int objects = objectsButPages();
     int touchHandlers = touches.handlerCount();
     std::size_t messageHandlers = session().handlerCount();
     GetParam().open(*this);
@@ -196,7 +202,7 @@ TEST_P(Tour, OpeningAndClosingLeavesNothingBehind) {
     close();
     EXPECT_EQ(touches.handlerCount(), touchHandlers) << "touch handlers left behind";
     EXPECT_EQ(session().handlerCount(), messageHandlers) << "message handlers left behind";
-    EXPECT_LE(engine::Ref::liveObjects(), objects) << "objects left behind";
+    EXPECT_LE(objectsButPages(), objects) << "objects left behind";
 }
 
 // Variants of one reply: cut at a few lengths, and each of its first int32-aligned words set to
