@@ -32,6 +32,10 @@ uint8_t& alphaAt(Image& image, int x, int y) {
     return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
 }
 
+uint8_t alphaOf(const Image& image, int x, int y) {
+    return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
+}
+
 std::shared_ptr<GlyphPicture> placed(Image pixels) {
     auto picture = std::make_shared<GlyphPicture>();
     picture->pixels = std::move(pixels);
@@ -46,8 +50,15 @@ int floorPixels(int fixed) {
     return fixed >= 0 ? fixed / 64 : -((-fixed + 63) / 64);
 }
 
+// The text's pixel that a window pixel reads at (x, y): on half pixels the pixels just outside the
+// text are its edge repeated, as the border around a picture's place in the pages repeats it.
+int clampedTo(int at, int size) {
+    return std::clamp(at, 0, size - 1);
+}
+
 // For each window column of a text of width × height pixels drawn on whole or half pixels (hx,
-// hy: 0 or 1), whether a window pixel in it reads the ink of two glyphs.
+// hy: 0 or 1), whether a window pixel in it reads the ink of two glyphs, or ink through the text's
+// repeated edge, which a glyph's own blank border would not give.
 std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width, int height, int hx, int hy) {
     constexpr int kNobody = -1, kSeveral = -2;
     std::vector<int> inks(static_cast<std::size_t>(width) * height, kNobody);
@@ -56,9 +67,7 @@ std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width,
         const Image& from = g.picture->pixels;
         for (int y = std::max(0, g.y); y < std::min(height, g.y + g.height); ++y) {
             for (int x = std::max(0, g.x); x < std::min(width, g.x + g.width); ++x) {
-                if (from.rgba[(static_cast<std::size_t>(y - g.y + 1) * from.width + x - g.x + 1) * 4 + 3] ==
-                    0)
-                    continue;
+                if (alphaOf(from, x - g.x + 1, y - g.y + 1) == 0) continue;
                 int& ink = inks[static_cast<std::size_t>(y) * width + x];
                 ink = ink == kNobody || ink == static_cast<int>(i) ? static_cast<int>(i) : kSeveral;
             }
@@ -68,17 +77,32 @@ std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width,
     for (int m = 0; m < width + hx; ++m) {
         for (int n = 0; n < height + hy && !meets[m]; ++n) {
             int seen = kNobody;
-            for (int y = std::max(0, n - hy); y <= std::min(n, height - 1); ++y) {
-                for (int x = std::max(0, m - hx); x <= std::min(m, width - 1); ++x) {
-                    const int ink = inks[static_cast<std::size_t>(y) * width + x];
+            for (int y = n - hy; y <= n; ++y) {
+                for (int x = m - hx; x <= m; ++x) {
+                    const int cx = clampedTo(x, width), cy = clampedTo(y, height);
+                    const int ink = inks[static_cast<std::size_t>(cy) * width + cx];
                     if (ink == kNobody) continue;
-                    if (ink == kSeveral || (seen != kNobody && seen != ink)) meets[m] = 1;
+                    if (ink == kSeveral || (seen != kNobody && seen != ink) || cx != x || cy != y)
+                        meets[m] = 1;
                     seen = ink;
                 }
             }
         }
     }
     return meets;
+}
+
+// A piece cut to the text's box: a window pixel whose centre lies on the box's edge is then lit by
+// the piece exactly when the whole picture's quad would light it, whichever way the rasteriser
+// decides such pixels.
+GlyphPiece withinText(GlyphPiece piece, int width, int height) {
+    const float left = std::max(piece.target.minX(), 0.f), top = std::max(piece.target.minY(), 0.f);
+    const float right = std::min(piece.target.maxX(), static_cast<float>(width));
+    const float bottom = std::min(piece.target.maxY(), static_cast<float>(height));
+    piece.source = Rect(piece.source.minX() + left - piece.target.minX(),
+                        piece.source.minY() + top - piece.target.minY(), right - left, bottom - top);
+    piece.target = Rect(left, top, right - left, bottom - top);
+    return piece;
 }
 
 }  // namespace
@@ -214,15 +238,11 @@ std::optional<ComposedLine> GlyphSet::compose(std::string_view line) {
 
 bool GlyphSet::cut(const std::vector<PlacedGlyph>& glyphs, int width, int height, bool halfX, bool halfY,
                    std::vector<GlyphPiece>& pieces) {
-    // On half pixels, window pixel m reads the text's pixels m - 1 and m along that axis.
+    // On half pixels, window pixel m reads the text's pixels m - 1 and m along that axis, and at
+    // the text's edges the edge's repetition. On whole pixels the text's edges cut the glyphs, as
+    // they cut the renderer's line.
     const int hx = halfX ? 1 : 0, hy = halfY ? 1 : 0;
     const float offX = halfX ? 0.5f : 0, offY = halfY ? 0.5f : 0;
-    // A half pixel at the text's edge mixes it with its repetition: pieces keep off such edges. On
-    // whole pixels the text's edges cut the glyphs, as they cut the renderer's line.
-    for (const PlacedGlyph& g : glyphs) {
-        if (halfX && (g.x < 1 || g.x + g.width > width - 1)) return false;
-        if (halfY && (g.y < 1 || g.y + g.height > height - 1)) return false;
-    }
     const int columns = width + hx;
     auto columnsOf = [&](const PlacedGlyph& g) {
         return std::make_pair(std::max(g.x, 0), std::min(g.x + g.width + hx, columns));
@@ -230,9 +250,16 @@ bool GlyphSet::cut(const std::vector<PlacedGlyph>& glyphs, int width, int height
     auto rowsOf = [&](const PlacedGlyph& g) {
         return std::make_pair(std::max(g.y, 0), std::min(g.y + g.height + hy, height + hy));
     };
-    // The window columns where a window pixel reads the ink of two glyphs: a seam draws those.
-    // Elsewhere glyphs draw whole, over each other where one of them reads only blank texels,
-    // which blending leaves as they are.
+    auto add = [&](std::shared_ptr<const GlyphPicture> picture, const Rect& target, float left, float top) {
+        GlyphPiece piece = withinText(
+            {std::move(picture),
+             Rect(target.minX() - left, target.minY() - top, target.size.width, target.size.height), target},
+            width, height);
+        if (piece.target.size.width > 0 && piece.target.size.height > 0) pieces.push_back(std::move(piece));
+    };
+    // The window columns where a window pixel reads the ink of two glyphs, or ink through the
+    // text's edge: a seam draws those. Elsewhere glyphs draw whole, over each other where one of
+    // them reads only blank texels, which blending leaves as they are.
     const std::vector<uint8_t> meeting = inkMeets(glyphs, width, height, hx, hy);
     for (const PlacedGlyph& g : glyphs) {
         const auto [top, bottom] = rowsOf(g);
@@ -244,14 +271,11 @@ bool GlyphSet::cut(const std::vector<PlacedGlyph>& glyphs, int width, int height
             }
             int run = m;
             while (run < end && !meeting[run]) ++run;
-            const Rect target(static_cast<float>(m) - offX, static_cast<float>(top) - offY,
-                              static_cast<float>(run - m), static_cast<float>(bottom - top));
             // The picture starts a blank pixel before the glyph's bitmap.
-            pieces.push_back(
-                {g.picture,
-                 Rect(target.minX() - static_cast<float>(g.x - 1),
-                      target.minY() - static_cast<float>(g.y - 1), target.size.width, target.size.height),
-                 target});
+            add(g.picture,
+                Rect(static_cast<float>(m) - offX, static_cast<float>(top) - offY,
+                     static_cast<float>(run - m), static_cast<float>(bottom - top)),
+                static_cast<float>(g.x - 1), static_cast<float>(g.y - 1));
             m = run;
         }
     }
@@ -262,46 +286,49 @@ bool GlyphSet::cut(const std::vector<PlacedGlyph>& glyphs, int width, int height
         }
         int end = m;
         while (end < columns && meeting[end]) ++end;
-        // The text's columns and rows that these window pixels read.
+        // The text's columns and rows that these window pixels read, a repeated edge included.
         const int left = m - hx, right = end;
-        int top = height, bottom = 0;
+        int top = height + hy, bottom = -hy;
         std::vector<const PlacedGlyph*> sharing;
         for (const PlacedGlyph& g : glyphs) {
-            if (g.x >= right || g.x + g.width <= left) continue;
+            if (g.x >= std::min(right, width) || g.x + g.width <= std::max(left, 0)) continue;
             sharing.push_back(&g);
             top = std::min(top, g.y - hy);
             bottom = std::max(bottom, g.y + g.height + hy);
         }
-        top = std::max(top, 0);
-        bottom = std::min(bottom, height);
+        top = std::max(top, -hy);
+        bottom = std::min(bottom, height + hy);
         if (top >= bottom) {
             m = end;
             continue;
         }
-        std::string key = fmt::format("{}{}{}x{}", hx, hy, right - left, bottom - top);
+        // Which of the seam's sides repeat the text's edge.
+        const int edges =
+            (left < 0 ? 1 : 0) | (right > width ? 2 : 0) | (top < 0 ? 4 : 0) | (bottom > height ? 8 : 0);
+        std::string key = fmt::format("{}{}{}x{}e{}", hx, hy, right - left, bottom - top, edges);
         for (const PlacedGlyph* g : sharing)
             fmt::format_to(std::back_inserter(key), "|{},{},{}", g->index, g->x - left, g->y - top);
         auto picture = seam(key, [&] {
             // The renderer ORs the coverage of glyphs that share a pixel.
             Image pixels = blankTextPicture(right - left, bottom - top);
-            for (const PlacedGlyph* g : sharing) {
-                const Image& from = g->picture->pixels;
-                const int first = std::max(left, g->x), last = std::min(right, g->x + g->width);
-                const int firstRow = std::max(0, top - g->y), lastRow = std::min(g->height, bottom - g->y);
-                for (int y = firstRow; y < lastRow; ++y) {
-                    for (int column = first; column < last; ++column) {
-                        alphaAt(pixels, column - left, g->y - top + y) |=
-                            from.rgba[(static_cast<std::size_t>(y + 1) * from.width + column - g->x + 1) * 4 +
-                                      3];
+            for (int row = 0; row < pixels.height; ++row) {
+                const int y = clampedTo(top + row, height);
+                for (int column = 0; column < pixels.width; ++column) {
+                    const int x = clampedTo(left + column, width);
+                    for (const PlacedGlyph* g : sharing) {
+                        if (x < g->x || x >= g->x + g->width || y < g->y || y >= g->y + g->height) continue;
+                        alphaAt(pixels, column, row) |=
+                            alphaOf(g->picture->pixels, x - g->x + 1, y - g->y + 1);
                     }
                 }
             }
             return pixels;
         });
         if (!picture->slot) return false;
-        const Rect target(static_cast<float>(m) - offX, static_cast<float>(top + hy) - offY,
-                          static_cast<float>(end - m), static_cast<float>(bottom - top - hy));
-        pieces.push_back({picture, Rect(offX, offY, target.size.width, target.size.height), target});
+        add(picture,
+            Rect(static_cast<float>(m) - offX, static_cast<float>(top + hy) - offY,
+                 static_cast<float>(end - m), static_cast<float>(bottom - top - hy)),
+            static_cast<float>(left), static_cast<float>(top));
         m = end;
     }
     return true;

@@ -9,11 +9,13 @@
 // face's line box is not composed: the renderer then grows its picture.
 //
 // Drawn on whole pixels, each window pixel reads one pixel of the text; on half pixels it mixes
-// two (or four) neighbours. Either way a pixel must be drawn by one piece that holds everything it
-// reads, since blending pieces over each other would combine them otherwise than the renderer
-// does: a glyph's own columns come from the glyph, and the columns where neighbours meet (the
-// anti-aliased edges of glyphs at fractional pen positions, kerned pairs) from a small "seam"
-// picture of just those columns, combined the renderer's way.
+// two (or four) neighbours, and at the text's edges the edge with its repetition, as the border
+// around a picture's place repeats it. Either way a pixel must be drawn by one piece that holds
+// everything it reads, since blending pieces over each other would combine them otherwise than
+// the renderer does: a glyph's own columns come from the glyph, and the columns where neighbours
+// meet (the anti-aliased edges of glyphs at fractional pen positions, kerned pairs) or where ink
+// meets the text's edge from a small "seam" picture of just those columns, combined the
+// renderer's way and repeating the edge where the text's picture would.
 #pragma once
 
 #include <array>
@@ -76,8 +78,8 @@ public:
     // dropped); none when the line cannot be composed exactly.
     std::optional<ComposedLine> compose(std::string_view line);
     // Cuts glyphs placed in a text of width × height pixels, whose boxes share no row with another
-    // line's, into pieces drawn on whole or half pixels along each axis; false when they cannot
-    // be (ink at an edge that a half pixel would mix with the edge's repetition).
+    // line's, into pieces drawn on whole or half pixels along each axis; false when the pages have
+    // no room for a seam.
     bool cut(const std::vector<PlacedGlyph>& glyphs, int width, int height, bool halfX, bool halfY,
              std::vector<GlyphPiece>& pieces);
     // Forgets the glyphs and seams whose pictures nothing else holds, giving back their places.

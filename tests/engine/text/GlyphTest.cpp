@@ -4,6 +4,7 @@
 // the game uses and at window scales 1, 1.5 and 2. Lines that cannot be composed keep their
 // picture; how many there are is printed, and they stay few.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -106,29 +108,50 @@ uint8_t alphaAt(const Image& image, int x, int y) {
     return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
 }
 
+// The picture's pixel at (x, y), its edge repeated around it as its place in the pages repeats it.
+uint8_t edgeRepeatedAt(const Image& image, int x, int y) {
+    return alphaAt(image, std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+}
+
+// The window pixels along one axis whose centres fall in [from, to) of the text's pixels, or in
+// (from, to] where the rasteriser takes a centre on an edge for the quad after it; `off` is half a
+// pixel on half pixels.
+std::pair<int, int> centresWithin(float from, float to, float off, bool later) {
+    auto first = [&](float edge) {
+        const float at = edge - 0.5f + off;
+        return later ? static_cast<int>(std::floor(at)) + 1 : static_cast<int>(std::ceil(at));
+    };
+    return {first(from), first(to)};
+}
+
 // Whether the pieces, drawn on whole or half pixels along each axis, give each window pixel what
-// the picture gives it: a window pixel reads one of the picture's pixels, or on a half pixel the
-// two (or four) around its centre. Of the pieces over a window pixel, one at most may read ink,
-// and the same as the picture, since blending two would combine them otherwise.
-bool drawsAsThePicture(const std::vector<GlyphPiece>& pieces, const Image& picture, bool halfX, bool halfY) {
+// the picture drawn over the text's box gives it: a window pixel reads one of the picture's pixels,
+// or on a half pixel the two (or four) around its centre, the edge's repetition at the picture's
+// edges. Of the pieces over a window pixel, one at most may read ink, and the same as the
+// picture, since blending two would combine them otherwise. Window pixels whose centres fall on
+// the box's edge are taken for one side or the other, as rasterisers do either.
+bool drawsAsThePicture(const std::vector<GlyphPiece>& pieces, const Image& picture, bool halfX, bool halfY,
+                       bool later) {
     const int hx = halfX ? 1 : 0, hy = halfY ? 1 : 0;
     const int columns = picture.width + hx, rows = picture.height + hy;
-    auto sum = [&](const Image& image, int x,
-                   int y) {  // the texels whose corner is (x + 1, y + 1) on a half pixel
+    auto sum = [&](auto read, int x, int y) {  // the texels whose corner is (x + 1, y + 1) on a half pixel
         int total = 0;
         for (int dy = -hy; dy <= 0; ++dy) {
-            for (int dx = -hx; dx <= 0; ++dx) total += alphaAt(image, x + dx, y + dy);
+            for (int dx = -hx; dx <= 0; ++dx) total += read(x + dx, y + dy);
         }
         return total;
     };
     std::vector<int> drawn(static_cast<std::size_t>(columns) * rows, -1);
     const float offX = 0.5f * static_cast<float>(hx), offY = 0.5f * static_cast<float>(hy);
+    auto windowPixels = [&](const Rect& box) {
+        const auto [m0, m1] = centresWithin(box.minX(), box.maxX(), offX, later);
+        const auto [n0, n1] = centresWithin(box.minY(), box.maxY(), offY, later);
+        return std::array<int, 4>{std::max(m0, 0), std::min(m1, columns), std::max(n0, 0),
+                                  std::min(n1, rows)};
+    };
     for (const GlyphPiece& piece : pieces) {
-        // The window pixels whose centres fall in the piece.
-        const int m0 = std::max(0, static_cast<int>(std::ceil(piece.target.minX() - 0.5f + offX)));
-        const int m1 = std::min(columns, static_cast<int>(std::ceil(piece.target.maxX() - 0.5f + offX)));
-        const int n0 = std::max(0, static_cast<int>(std::ceil(piece.target.minY() - 0.5f + offY)));
-        const int n1 = std::min(rows, static_cast<int>(std::ceil(piece.target.maxY() - 0.5f + offY)));
+        const Image& from = piece.picture->pixels;
+        const auto [m0, m1, n0, n1] = windowPixels(piece.target);
         for (int n = n0; n < n1; ++n) {
             for (int m = m0; m < m1; ++m) {
                 int& at = drawn[static_cast<std::size_t>(n) * columns + m];
@@ -137,17 +160,23 @@ bool drawsAsThePicture(const std::vector<GlyphPiece>& pieces, const Image& pictu
                             cy = static_cast<float>(n) + 0.5f - offY;
                 const float sx = cx - piece.target.minX() + piece.source.minX() - (0.5f - offX);
                 const float sy = cy - piece.target.minY() + piece.source.minY() - (0.5f - offY);
-                const int read = sum(piece.picture->pixels, static_cast<int>(sx), static_cast<int>(sy));
+                const int read = sum([&](int x, int y) { return alphaAt(from, x, y); }, static_cast<int>(sx),
+                                     static_cast<int>(sy));
                 if (read == 0) continue;
                 if (at >= 0) return false;
                 at = read;
             }
         }
     }
+    const auto [m0, m1, n0, n1] =
+        windowPixels(Rect(0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)));
     for (int n = 0; n < rows; ++n) {
         for (int m = 0; m < columns; ++m) {
             const int at = drawn[static_cast<std::size_t>(n) * columns + m];
-            if (std::max(at, 0) != sum(picture, m, n)) return false;
+            const bool lit = m >= m0 && m < m1 && n >= n0 && n < n1;
+            const int whole =
+                lit ? sum([&](int x, int y) { return edgeRepeatedAt(picture, x, y); }, m, n) : 0;
+            if (std::max(at, 0) != whole) return false;
         }
     }
     return true;
@@ -183,7 +212,8 @@ void check(const std::string& text, const char* font, float size, float scale, S
         const std::vector<GlyphPiece>* pieces = glyphs->pieces(fit & 1, fit & 2);
         if (!pieces) continue;
         ++tally.cut[fit];
-        same = same && drawsAsThePicture(*pieces, picture, fit & 1, fit & 2);
+        for (bool later : {false, true})
+            same = same && drawsAsThePicture(*pieces, picture, fit & 1, fit & 2, later);
     }
     if (same) return;
     ++tally.differing;

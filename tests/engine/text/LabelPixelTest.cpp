@@ -109,6 +109,20 @@ private:
 
 using LabelPixels = EngineTest;
 
+// Whether a picture drawn with its corner at `at` has ink at an edge that the half pixel there mixes
+// with the edge's repetition.
+bool inkAtAHalfPixelsEdge(const Image& picture, Vec2 at) {
+    auto inked = [&](int x, int y) {
+        return picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4 + 3] != 0;
+    };
+    bool found = false;
+    for (int y = 0; at.x != std::floor(at.x) && y < picture.height; ++y)
+        found = found || inked(0, y) || inked(picture.width - 1, y);
+    for (int x = 0; at.y != std::floor(at.y) && x < picture.width; ++x)
+        found = found || inked(x, 0) || inked(x, picture.height - 1);
+    return found;
+}
+
 TEST_F(LabelPixels, ChineseTextIsDrawnUprightInTheLabelsColour) {
     OffscreenGl& gl = OffscreenGl::instance();
     if (!gl.ready()) GTEST_SKIP() << "no GLES 2 through SDL's offscreen driver";
@@ -148,9 +162,9 @@ TEST_F(LabelPixels, ChineseTextIsDrawnUprightInTheLabelsColour) {
 }
 
 // Where the pixels of a changing label's picture would meet the window's (unturned, unscaled and
-// on whole or half pixels) it draws pieces of glyphs, and no picture of its text is made; elsewhere, and
-// where ink at the picture's edge would meet its repetition, its picture. Either way every pixel
-// is what the whole picture drawn over the label's box leaves.
+// on whole or half pixels) it draws pieces of glyphs, and no picture of its text is made, ink at
+// the picture's edge included, which a half pixel mixes with the edge's repetition; elsewhere, its
+// picture. Either way every pixel is what the whole picture drawn over the label's box leaves.
 TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
     OffscreenGl& gl = OffscreenGl::instance();
     if (!gl.ready()) GTEST_SKIP() << "no GLES 2 through SDL's offscreen driver";
@@ -163,6 +177,8 @@ TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
         float scale, rotation;
         Size box;
         bool pieces;
+        float size = 12;
+        bool inkAtEdge = false;  // at an edge that a half pixel mixes with its repetition
     };
     // Placed by their bottom left corner, so that a whole point is a whole pixel.
     const Case cases[] = {
@@ -172,14 +188,24 @@ TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
         {"on half pixels", "　第2行 江湖 84　", "Helvetica", {9.5f, 25.5f}, 1, 0, {}, true},
         {"on half pixels along x", "　江湖路远 AV　", "Helvetica-Bold", {9.5f, 25}, 1, 0, {}, true},
         {"on half pixels along y", "第8行 江湖 84", "Helvetica", {20, 25.5f}, 1, 0, {}, true},
-        {"with ink at an edge, on half pixels",
-         "第2行 江湖 84",
-         "Helvetica",
-         {19.5f, 25.5f},
+        {"a glyph's box at an edge", "第2行 江湖 84", "Helvetica", {19.5f, 25.5f}, 1, 0, {}, true},
+        // Ink at an edge, on half pixels.
+        {"digits at the right", "00:59", "Helvetica", {20.5f, 25.5f}, 1, 0, {}, true, 12, true},
+        {"bold digits, along x", "00:12:34", "Helvetica-Bold", {20.5f, 25}, 1, 0, {}, true, 16, true},
+        {"Chinese at both sides, along x", "江湖路远", "Helvetica", {30.5f, 25}, 1, 0, {}, true, 12, true},
+        {"bold Chinese, both sides", "江湖路远", "Helvetica-Bold", {30.5f, 25.5f}, 1, 0, {}, true, 12, true},
+        {"a bold countdown at the right",
+         "倒计时 3秒",
+         "Helvetica-Bold",
+         {20.5f, 30.5f},
          1,
          0,
          {},
-         false},
+         true,
+         12,
+         true},
+        {"quotes at the top, along y", "“引号”", "Helvetica", {10, 20.5f}, 1, 0, {}, true, 16, true},
+        {"bold quotes at the top", "“引号”", "Helvetica-Bold", {10.5f, 20.5f}, 1, 0, {}, true, 16, true},
         {"between pixels", "第4行 江湖 84", "Helvetica", {17.35f, 25.8f}, 1, 0, {}, false},
         {"scaled", "第5行 江湖 84", "Helvetica", {8.2f, 22}, 1.37f, 0, {}, false},
         {"shrunk and turned", "第6行 江湖 84", "Helvetica", {30, 20.6f}, 0.71f, 23, {}, false},
@@ -203,7 +229,7 @@ TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A label draws from glyphs once its string keeps changing on screen.
-        RefPtr<Label> label = Label::create("初", c.font, 12, c.box);
+        RefPtr<Label> label = Label::create("初", c.font, c.size, c.box);
         label->setColor(colors::kYellow);
         label->setAnchorPoint({0, 0});
         label->setPosition(c.at);
@@ -227,6 +253,9 @@ TEST_F(LabelPixels, GlyphPiecesDrawTheSamePixelsAsTheWholePicture) {
         own->setPosition(c.at);
         own->setScale(c.scale);
         own->setRotation(c.rotation);
+        if (c.inkAtEdge) {
+            EXPECT_TRUE(inkAtAHalfPixelsEdge(*label->texture()->pixels(), c.at)) << "the case it is";
+        }
         const std::vector<uint8_t> whole = drawn(own.get());
         int inked = 0;
         for (std::size_t i = 0; i < whole.size(); i += 4) inked += whole[i] != 0;

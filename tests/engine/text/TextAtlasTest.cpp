@@ -125,5 +125,49 @@ TEST_F(TextAtlasDraw, OnlyALabelThatKeepsChangingDrawsFromGlyphs) {
     EXPECT_EQ(Label::rasterizations(), rasterised) << "no text's picture is made";
 }
 
+// On half pixels a window pixel at the text's edge mixes the edge with its repetition; a countdown
+// whose digits have ink there still draws from glyphs, and a tick uploads only what is new to the
+// pages.
+TEST_F(TextAtlasDraw, ACountdownOnHalfPixelsWithInkAtItsEdgeDrawsFromGlyphs) {
+    struct Case {
+        const char* font;
+        Vec2 at;
+    };
+    for (const Case& c : {Case{"Helvetica", {40.5f, 40.5f}}, Case{"Helvetica-Bold", {40.5f, 40}}}) {
+        SCOPED_TRACE(c.font);
+        scene->removeAllChildren();
+        Label* clock = Label::create("--:--", c.font, 12);
+        clock->setAnchorPoint({0, 0});
+        clock->setPosition(c.at);
+        scene->addChild(clock);
+        for (const char* tick : {"--:--", "00:59", "00:58"}) {
+            clock->setString(tick);
+            draw();
+        }
+        const int rasterised = Label::rasterizations();
+        const std::size_t uploaded = TextAtlas::instance().uploadedPixels();
+        for (const char* tick : {"00:57", "00:56", "00:55", "00:54"}) {
+            clock->setString(tick);
+            draw();
+        }
+        EXPECT_EQ(Label::rasterizations(), rasterised) << "no text's picture is made";
+        const std::size_t picture = static_cast<std::size_t>((clock->texture()->pixelsWide() + 2) *
+                                                             (clock->texture()->pixelsHigh() + 2));
+        EXPECT_LT(TextAtlas::instance().uploadedPixels() - uploaded, 4 * picture) << "new glyphs, not texts";
+        const std::size_t made = glyphPicturesMade(), before = TextAtlas::instance().uploadedPixels();
+        for (const char* tick : {"00:58", "00:55", "00:57"}) {
+            clock->setString(tick);
+            draw();
+        }
+        EXPECT_EQ(glyphPicturesMade(), made) << "strings shown before cost nothing new";
+        EXPECT_EQ(TextAtlas::instance().uploadedPixels(), before);
+        const Image& shown = *clock->texture()->pixels();
+        int inkAtRight = 0;
+        for (int y = 0; y < shown.height; ++y)
+            inkAtRight += shown.rgba[(static_cast<std::size_t>(y + 1) * shown.width - 1) * 4 + 3] != 0;
+        EXPECT_GT(inkAtRight, 0) << "the 7 has ink at the picture's right edge";
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
