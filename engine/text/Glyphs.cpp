@@ -50,15 +50,8 @@ int floorPixels(int fixed) {
     return fixed >= 0 ? fixed / 64 : -((-fixed + 63) / 64);
 }
 
-// The text's pixel that a window pixel reads at (x, y): on half pixels the pixels just outside the
-// text are its edge repeated, as the border around a picture's place in the pages repeats it.
-int clampedTo(int at, int size) {
-    return std::clamp(at, 0, size - 1);
-}
-
 // For each window column of a text of width × height pixels drawn on whole or half pixels (hx,
-// hy: 0 or 1), whether a window pixel in it reads the ink of two glyphs, or ink through the text's
-// repeated edge, which a glyph's own blank border would not give.
+// hy: 0 or 1), whether a window pixel in it reads the ink of two glyphs.
 std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width, int height, int hx, int hy) {
     constexpr int kNobody = -1, kSeveral = -2;
     std::vector<int> inks(static_cast<std::size_t>(width) * height, kNobody);
@@ -67,7 +60,9 @@ std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width,
         const Image& from = g.picture->pixels;
         for (int y = std::max(0, g.y); y < std::min(height, g.y + g.height); ++y) {
             for (int x = std::max(0, g.x); x < std::min(width, g.x + g.width); ++x) {
-                if (alphaOf(from, x - g.x + 1, y - g.y + 1) == 0) continue;
+                if (from.rgba[(static_cast<std::size_t>(y - g.y + 1) * from.width + x - g.x + 1) * 4 + 3] ==
+                    0)
+                    continue;
                 int& ink = inks[static_cast<std::size_t>(y) * width + x];
                 ink = ink == kNobody || ink == static_cast<int>(i) ? static_cast<int>(i) : kSeveral;
             }
@@ -77,19 +72,46 @@ std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width,
     for (int m = 0; m < width + hx; ++m) {
         for (int n = 0; n < height + hy && !meets[m]; ++n) {
             int seen = kNobody;
-            for (int y = n - hy; y <= n; ++y) {
-                for (int x = m - hx; x <= m; ++x) {
-                    const int cx = clampedTo(x, width), cy = clampedTo(y, height);
-                    const int ink = inks[static_cast<std::size_t>(cy) * width + cx];
+            for (int y = std::max(0, n - hy); y <= std::min(n, height - 1); ++y) {
+                for (int x = std::max(0, m - hx); x <= std::min(m, width - 1); ++x) {
+                    const int ink = inks[static_cast<std::size_t>(y) * width + x];
                     if (ink == kNobody) continue;
-                    if (ink == kSeveral || (seen != kNobody && seen != ink) || cx != x || cy != y)
-                        meets[m] = 1;
+                    if (ink == kSeveral || (seen != kNobody && seen != ink)) meets[m] = 1;
                     seen = ink;
                 }
             }
         }
     }
     return meets;
+}
+
+// Whether a glyph inks the text's pixel (x, y).
+bool inkedAt(const std::vector<PlacedGlyph>& glyphs, int x, int y) {
+    return std::any_of(glyphs.begin(), glyphs.end(), [x, y](const PlacedGlyph& g) {
+        return x >= g.x && x < g.x + g.width && y >= g.y && y < g.y + g.height &&
+               alphaOf(g.picture->pixels, x - g.x + 1, y - g.y + 1) != 0;
+    });
+}
+
+// Marks the window columns of a text drawn on half pixels whose window pixels read ink through
+// the text's repeated edge: window pixel 0 reads the first column (or row) twice, pixel `width`
+// the last, where a glyph's own blank border would give them half.
+void markInkAtRepeatedEdges(const std::vector<PlacedGlyph>& glyphs, int width, int height, int hx, int hy,
+                            std::vector<uint8_t>& meets) {
+    for (int y = 0; hx && y < height; ++y) {
+        if (inkedAt(glyphs, 0, y)) meets[0] = 1;
+        if (inkedAt(glyphs, width - 1, y)) meets[width] = 1;
+    }
+    for (int m = 0; hy && m < width + hx; ++m) {
+        for (int x = std::max(0, m - hx); x <= std::min(m, width - 1); ++x) {
+            if (inkedAt(glyphs, x, 0) || inkedAt(glyphs, x, height - 1)) meets[m] = 1;
+        }
+    }
+}
+
+// The text's pixel that a seam's pixel at `at` repeats: beyond the text's edge, the edge's.
+int clampedTo(int at, int size) {
+    return std::clamp(at, 0, size - 1);
 }
 
 // A piece cut to the text's box: a window pixel whose centre lies on the box's edge is then lit by
@@ -260,7 +282,8 @@ bool GlyphSet::cut(const std::vector<PlacedGlyph>& glyphs, int width, int height
     // The window columns where a window pixel reads the ink of two glyphs, or ink through the
     // text's edge: a seam draws those. Elsewhere glyphs draw whole, over each other where one of
     // them reads only blank texels, which blending leaves as they are.
-    const std::vector<uint8_t> meeting = inkMeets(glyphs, width, height, hx, hy);
+    std::vector<uint8_t> meeting = inkMeets(glyphs, width, height, hx, hy);
+    markInkAtRepeatedEdges(glyphs, width, height, hx, hy, meeting);
     for (const PlacedGlyph& g : glyphs) {
         const auto [top, bottom] = rowsOf(g);
         if (top >= bottom) continue;
