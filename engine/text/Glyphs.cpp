@@ -46,37 +46,46 @@ int floorPixels(int fixed) {
     return fixed >= 0 ? fixed / 64 : -((-fixed + 63) / 64);
 }
 
-// For each window column of a text of width × height pixels drawn on whole or half pixels (hx,
-// hy: 0 or 1), whether a window pixel in it reads the ink of two glyphs.
-std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width, int height, int hx, int hy) {
-    constexpr int kNobody = -1, kSeveral = -2;
-    std::vector<int> inks(static_cast<std::size_t>(width) * height, kNobody);
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const PlacedGlyph& g = glyphs[i];
-        const Image& from = g.picture->pixels;
-        for (int y = std::max(0, g.y); y < std::min(height, g.y + g.height); ++y) {
-            for (int x = std::max(0, g.x); x < std::min(width, g.x + g.width); ++x) {
-                if (from.rgba[(static_cast<std::size_t>(y - g.y + 1) * from.width + x - g.x + 1) * 4 + 3] ==
-                    0)
-                    continue;
-                int& ink = inks[static_cast<std::size_t>(y) * width + x];
-                ink = ink == kNobody || ink == static_cast<int>(i) ? static_cast<int>(i) : kSeveral;
-            }
-        }
-    }
-    std::vector<uint8_t> meets(static_cast<std::size_t>(width + hx), 0);
-    for (int m = 0; m < width + hx; ++m) {
-        for (int n = 0; n < height + hy && !meets[m]; ++n) {
-            int seen = kNobody;
-            for (int y = std::max(0, n - hy); y <= std::min(n, height - 1); ++y) {
-                for (int x = std::max(0, m - hx); x <= std::min(m, width - 1); ++x) {
-                    const int ink = inks[static_cast<std::size_t>(y) * width + x];
-                    if (ink == kNobody) continue;
-                    if (ink == kSeveral || (seen != kNobody && seen != ink)) meets[m] = 1;
-                    seen = ink;
+// Whether glyph `g` inks the text's pixel (x, y).
+bool inks(const PlacedGlyph& g, int x, int y) {
+    if (x < g.x || x >= g.x + g.width || y < g.y || y >= g.y + g.height) return false;
+    const Image& from = g.picture->pixels;
+    return from.rgba[(static_cast<std::size_t>(y - g.y + 1) * from.width + x - g.x + 1) * 4 + 3] != 0;
+}
+
+// Whether a window pixel of column m, on rows [0, height + hy), reads the ink of two of the
+// glyphs `near` (those whose boxes the column reads).
+bool inksMeetIn(const std::vector<const PlacedGlyph*>& near, int m, int width, int height, int hx, int hy) {
+    for (int n = 0; n < height + hy; ++n) {
+        const PlacedGlyph* seen = nullptr;
+        for (int y = std::max(0, n - hy); y <= std::min(n, height - 1); ++y) {
+            for (int x = std::max(0, m - hx); x <= std::min(m, width - 1); ++x) {
+                for (const PlacedGlyph* g : near) {
+                    if (!inks(*g, x, y)) continue;
+                    if (seen && seen != g) return true;
+                    seen = g;
                 }
             }
         }
+    }
+    return false;
+}
+
+// For each window column of a text of width × height pixels drawn on whole or half pixels (hx,
+// hy: 0 or 1), whether a window pixel in it reads the ink of two glyphs. Only the columns that
+// read the boxes of two glyphs can, so a line of glyphs apart is answered from their boxes alone,
+// and a tick of a countdown looks at the few pixels where its digits' boxes meet.
+std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width, int height, int hx, int hy) {
+    std::vector<uint8_t> meets(static_cast<std::size_t>(width + hx), 0);
+    std::vector<const PlacedGlyph*> near;
+    for (int m = 0; m < width + hx; ++m) {
+        near.clear();
+        for (const PlacedGlyph& g : glyphs) {
+            // The text's columns m - hx and m, within the text, against the glyph's.
+            const int from = std::max({0, m - hx, g.x}), to = std::min({width - 1, m, g.x + g.width - 1});
+            if (from <= to) near.push_back(&g);
+        }
+        if (near.size() >= 2) meets[m] = inksMeetIn(near, m, width, height, hx, hy) ? 1 : 0;
     }
     return meets;
 }
