@@ -78,6 +78,7 @@ bool inksMeetIn(const std::vector<const PlacedGlyph*>& near, int m, int width, i
 std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width, int height, int hx, int hy) {
     std::vector<uint8_t> meets(static_cast<std::size_t>(width + hx), 0);
     std::vector<const PlacedGlyph*> near;
+    near.reserve(glyphs.size());
     for (int m = 0; m < width + hx; ++m) {
         near.clear();
         for (const PlacedGlyph& g : glyphs) {
@@ -133,6 +134,7 @@ GlyphSet::GlyphSet(const std::vector<char>& fontBytes, int quarterPoints, bool b
 GlyphSet::~GlyphSet() {
     m_glyphs.clear();
     m_seams.clear();
+    m_plan.reset();
     if (m_buffer) hb_buffer_destroy(m_buffer);
     if (m_font) hb_font_destroy(m_font);
     if (m_face) FT_Done_Face(m_face);
@@ -188,13 +190,34 @@ std::shared_ptr<const GlyphPicture> GlyphSet::seam(const std::string& key,
     return made;
 }
 
+struct GlyphSet::Plan {
+    hb_segment_properties_t props{};
+    hb_shape_plan_t* plan = nullptr;
+
+    Plan(hb_face_t* face, const hb_segment_properties_t& of)
+        : props(of), plan(hb_shape_plan_create_cached(face, &of, nullptr, 0, nullptr)) {}
+    ~Plan() { hb_shape_plan_destroy(plan); }
+    Plan(const Plan&) = delete;
+    Plan& operator=(const Plan&) = delete;
+};
+
+const GlyphSet::Plan& GlyphSet::planFor(hb_buffer_t* buffer) {
+    // Lines of one script in a row (a countdown's every tick) shape by one plan, kept rather than
+    // looked up again in the face's cache of plans for each line.
+    hb_segment_properties_t props;
+    hb_buffer_get_segment_properties(buffer, &props);
+    if (!m_plan || !hb_segment_properties_equal(&props, &m_plan->props))
+        m_plan = std::make_unique<Plan>(hb_font_get_face(m_font), props);
+    return *m_plan;
+}
+
 std::optional<ComposedLine> GlyphSet::compose(std::string_view line) {
     if (!m_font) return std::nullopt;
     hb_buffer_reset(m_buffer);
     hb_buffer_add_utf8(m_buffer, line.data(), static_cast<int>(line.size()), 0,
                        static_cast<int>(line.size()));
     hb_buffer_guess_segment_properties(m_buffer);
-    hb_shape(m_font, m_buffer, nullptr, 0);
+    hb_shape_plan_execute(planFor(m_buffer).plan, m_font, m_buffer, nullptr, 0);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(m_buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(m_buffer, &count);

@@ -86,11 +86,15 @@ public:
 private:
     struct Glyph;
     const Glyph& glyph(uint32_t index);
+    struct Plan;
+    // The plan that shapes the buffer, by its segment properties, in this font.
+    const Plan& planFor(hb_buffer_t* buffer);
     std::shared_ptr<const GlyphPicture> seam(const std::string& key, const std::function<Image()>& draw);
 
     FT_FaceRec_* m_face = nullptr;
     hb_font_t* m_font = nullptr;
     hb_buffer_t* m_buffer = nullptr;
+    std::unique_ptr<Plan> m_plan;
     int m_height, m_ascent = 0, m_overhang = 0;
     std::unordered_map<uint32_t, std::unique_ptr<Glyph>> m_glyphs;
     std::unordered_map<std::string, std::shared_ptr<const GlyphPicture>> m_seams;
