@@ -93,12 +93,26 @@ private:
         std::string key;
         std::shared_ptr<RenderedText> text;
         std::size_t bytes;
+        std::size_t hash;
     };
+    // An entry's key with its hash, taken once when the key is made.
+    struct Key {
+        std::string_view bytes;
+        std::size_t hash;
+        bool operator==(const Key& other) const { return bytes == other.bytes; }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return key.hash; }
+    };
+    void makeKey(std::string_view text, std::string_view font, float size, Size dimensions, TextAlign align,
+                 VerticalAlign valign, float scale);
     void compose(Entry& entry, std::string_view font, float size, TextAlign align, float scale);
+    void forget(std::list<Entry>::iterator entry);
     void trim();
 
     std::list<Entry> m_entries;  // most recently used first
-    std::unordered_map<std::string_view, std::list<Entry>::iterator> m_index;
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_index;
+    std::string m_key;  // the key being looked up, its room kept from one look-up to the next
     std::size_t m_maxEntries = 2048;
     std::size_t m_maxBytes = 64u << 20;
     std::size_t m_bytes = 0;
