@@ -44,10 +44,26 @@ struct Glyph {
     char32_t c;
 };
 
+// A paragraph's characters and the pen position before each, kept from one layout to the next so
+// that laying out a changed string (a countdown's every tick) takes nothing from the heap for them.
+struct Paragraph {
+    std::vector<Glyph> glyphs;
+    std::vector<float> x;
+};
+
+Paragraph& paragraphRoom() {
+    thread_local Paragraph room;
+    return room;
+}
+
 class LineBreaker {
 public:
     LineBreaker(FontFace& face, float wrapWidth, TextLayout& out)
-        : m_face(face), m_wrap(wrapWidth), m_out(out) {}
+        : m_face(face),
+          m_wrap(wrapWidth),
+          m_out(out),
+          m_glyphs(paragraphRoom().glyphs),
+          m_x(paragraphRoom().x) {}
 
     void paragraph(std::size_t begin, std::size_t end) {
         std::string_view text(m_out.text);
@@ -99,8 +115,8 @@ private:
     FontFace& m_face;
     float m_wrap;
     TextLayout& m_out;
-    std::vector<Glyph> m_glyphs;
-    std::vector<float> m_x;
+    std::vector<Glyph>& m_glyphs;
+    std::vector<float>& m_x;
 };
 
 // Tabs read as one blank and carriage returns as nothing, so every kind of line ending is one.
