@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Allocations.h"
 #include "bench/GlStage.h"
 #include "bench/Peers.h"
 #include "bench/VirtualDisplay.h"
@@ -53,6 +54,7 @@ bench::PeerTimes g_peers;
 struct Ticks {
     long count = 0;
     double ticking = 0, still = 0;  // seconds, all frames together
+    std::size_t tickingAllocations = 0, stillAllocations = 0;
 
     double tick() const { return ticking / static_cast<double>(std::max<long>(count, 1)); }
     double frame() const { return still / static_cast<double>(std::max<long>(count, 1)); }
@@ -62,13 +64,17 @@ template <typename Show, typename Draw>
 Ticks timeTicks(benchmark::State& state, Show&& show, Draw&& draw) {
     Ticks ticks;
     for (auto _ : state) {
+        const std::size_t before = bench::heapAllocations();
         double start = processSeconds();
         show(++ticks.count);
         draw();
         double ticked = processSeconds();
+        const std::size_t between = bench::heapAllocations();
         draw();
         ticks.ticking += ticked - start;
         ticks.still += processSeconds() - ticked;
+        ticks.tickingAllocations += between - before;
+        ticks.stillAllocations += bench::heapAllocations() - between;
     }
     return ticks;
 }
@@ -77,6 +83,10 @@ void reportTicks(benchmark::State& state, const Ticks& ticks) {
     state.counters["tick_us"] = ticks.tick() * 1e6;
     state.counters["unchanged_frame_us"] = ticks.frame() * 1e6;
     state.counters["change_us"] = (ticks.tick() - ticks.frame()) * 1e6;
+    // What the change takes from the heap (C++ only) over a frame in which nothing changes.
+    const double count = static_cast<double>(std::max<long>(ticks.count, 1));
+    state.counters["change_heap_allocations"] =
+        (static_cast<double>(ticks.tickingAllocations) - static_cast<double>(ticks.stillAllocations)) / count;
 }
 
 void BM_SdlTtfCountdown(benchmark::State& state) {
