@@ -244,6 +244,15 @@ void TextCache::makeKey(std::string_view text, std::string_view font, float size
     m_key += text;
 }
 
+void TextCache::forgetPassing(const std::shared_ptr<const RenderedText>& text, std::string_view string,
+                              std::string_view font, float size, Size dimensions, TextAlign align,
+                              VerticalAlign valign, float scale) {
+    if (!text || !text->glyphs || (text->ink && text->ink->found) || text.use_count() != 2) return;
+    makeKey(string, font, size, dimensions, align, valign, scale);
+    auto it = m_index.find(Key{m_key, std::hash<std::string_view>{}(m_key)});
+    if (it != m_index.end() && it->second->text == text) forget(it->second);
+}
+
 void TextCache::forget(std::list<Entry>::iterator entry) {
     m_bytes -= entry->bytes;
     m_index.erase(Key{entry->key, entry->hash});

@@ -79,6 +79,13 @@ public:
                                             Size dimensions, TextAlign align, VerticalAlign valign,
                                             float scale, bool glyphs = false);
 
+    // Forgets a text that only the cache and the caller hold, drawn from glyphs with no picture
+    // made: a changing label's passing string, which would be made again for less than keeping it
+    // costs. The measures are those it was got with.
+    void forgetPassing(const std::shared_ptr<const RenderedText>& text, std::string_view string,
+                       std::string_view font, float size, Size dimensions, TextAlign align,
+                       VerticalAlign valign, float scale);
+
     // Bounds on the number of texts kept and on their pixels, in bytes.
     void setCapacity(std::size_t entries, std::size_t bytes);
     std::size_t size() const { return m_entries.size(); }

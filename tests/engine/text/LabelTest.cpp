@@ -262,6 +262,32 @@ TEST_F(Text, TheSameStringInAnotherLookIsNeverTakenFromTheCache) {
     }
 }
 
+// A ticking countdown's passing strings do not pile up in the cache, while a string another
+// label shows stays, and one that comes back is laid out as before.
+TEST_F(Text, ACountdownsPassingStringsAreForgottenButNotWhatOthersShow) {
+    TextCache::instance().clear();
+    auto countdown = [](int left) { return fmt::format("00:{:02}:{:02}", left / 60, left % 60); };
+    Label* ticking = Label::create(countdown(600), "Helvetica", kSize);
+    Label* still = Label::create(countdown(595), "Helvetica", kSize);
+    ticking->setPosition(480, 320);
+    still->setPosition(480, 200);
+    scene->addChild(ticking);
+    scene->addChild(still);
+    const Size first = ticking->contentSize();
+    for (int left = 600; left >= 560; --left) {
+        ticking->setString(countdown(left));
+        frame();
+    }
+    EXPECT_LE(TextCache::instance().size(), 4u) << "one text a tick would be 42";
+    auto shown = TextCache::instance().get(countdown(595), "Helvetica", kSize, {}, TextAlign::Center,
+                                           VerticalAlign::Top, Director::instance().scaleFactor());
+    EXPECT_EQ(shown->layout.get(), still->layout()) << "the still label's text is the one it shows";
+    ticking->setString(countdown(600));
+    frame();
+    EXPECT_EQ(ticking->contentSize(), first);
+    EXPECT_EQ(linesOf(ticking), std::vector<std::string>{countdown(600)});
+}
+
 TEST_F(Text, TheCacheIsBoundedAndLabelsKeepWhatTheyShow) {
     TextCache::instance().clear();
     TextCache::instance().setCapacity(2, 1u << 30);
