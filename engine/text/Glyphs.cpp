@@ -81,17 +81,32 @@ bool inksMeetIn(const std::vector<const PlacedGlyph*>& near, int m, int width, i
 // read the boxes of two glyphs can, so a line of glyphs apart is answered from their boxes alone,
 // and a tick of a countdown looks at the few pixels where its digits' boxes meet.
 std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width, int height, int hx, int hy) {
-    std::vector<uint8_t> meets(static_cast<std::size_t>(width + hx), 0);
-    std::vector<const PlacedGlyph*> near;
-    near.reserve(glyphs.size());
-    for (int m = 0; m < width + hx; ++m) {
+    const int columns = width + hx;
+    std::vector<uint8_t> meets(static_cast<std::size_t>(columns), 0);
+    // How many glyphs' boxes each window column reads: a glyph's texel columns [lo, hi] are read
+    // by the window columns [lo, hi + hx]. The counts and the glyphs near a column keep their room
+    // from one text to the next.
+    thread_local std::vector<int> boxes;
+    boxes.assign(static_cast<std::size_t>(columns) + 1, 0);
+    auto readBy = [&](const PlacedGlyph& g) {
+        return std::make_pair(std::max(0, g.x), std::min(width - 1, g.x + g.width - 1) + hx);
+    };
+    for (const PlacedGlyph& g : glyphs) {
+        const auto [from, to] = readBy(g);
+        if (from > to - hx) continue;
+        ++boxes[static_cast<std::size_t>(from)];
+        --boxes[static_cast<std::size_t>(std::min(to, columns - 1)) + 1];
+    }
+    thread_local std::vector<const PlacedGlyph*> near;
+    for (int m = 0, read = 0; m < columns; ++m) {
+        read += boxes[static_cast<std::size_t>(m)];
+        if (read < 2) continue;
         near.clear();
         for (const PlacedGlyph& g : glyphs) {
-            // The text's columns m - hx and m, within the text, against the glyph's.
-            const int from = std::max({0, m - hx, g.x}), to = std::min({width - 1, m, g.x + g.width - 1});
-            if (from <= to) near.push_back(&g);
+            const auto [from, to] = readBy(g);
+            if (from <= to - hx && m >= from && m <= to) near.push_back(&g);
         }
-        if (near.size() >= 2) meets[m] = inksMeetIn(near, m, width, height, hx, hy) ? 1 : 0;
+        meets[m] = inksMeetIn(near, m, width, height, hx, hy) ? 1 : 0;
     }
     return meets;
 }
@@ -307,17 +322,25 @@ void GlyphSet::shapeBuffer(std::vector<Shaped>& out) {
 }
 
 const GlyphSet::Alone* GlyphSet::alone(char32_t c) {
-    auto [it, added] = m_alone.try_emplace(c);
-    if (added) {
+    // Digits, Latin and punctuation, what changing texts are mostly made of, by a table.
+    Alone* found = nullptr;
+    if (c < m_ascii.size()) {
+        found = &m_ascii[c];
+    } else {
+        auto [it, added] = m_alone.try_emplace(c);
+        found = &it->second;
+    }
+    if (!found->known) {
+        found->known = true;
         hb_codepoint_t index = 0;
         if (shapesAlone(c) && hb_font_get_nominal_glyph(m_font, c, &index) && index != 0) {
-            it->second.index = index;
-            it->second.advance = hb_font_get_glyph_h_advance(m_font, index);
-            it->second.paired = hb_set_has(m_paired, index);
-            it->second.script = hb_unicode_script(hb_unicode_funcs_get_default(), c);
+            found->index = index;
+            found->advance = hb_font_get_glyph_h_advance(m_font, index);
+            found->paired = hb_set_has(m_paired, index);
+            found->script = hb_unicode_script(hb_unicode_funcs_get_default(), c);
         }
     }
-    return it->second.index != 0 ? &it->second : nullptr;
+    return found->index != 0 ? found : nullptr;
 }
 
 bool GlyphSet::shapeInRuns(std::string_view text, std::vector<Shaped>& out) {

@@ -100,6 +100,7 @@ private:
         uint32_t index = 0;  // 0: the character does not shape alone, or the font lacks it
         int32_t advance = 0;
         bool paired = false;  // it may start a kerned pair
+        bool known = false;   // looked up in the font
         int script = 0;
     };
     void shapeWhole(std::string_view text, std::vector<Shaped>& out);
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<Plan> m_plan;
     bool m_shapesInRuns = false;
     hb_set_t* m_paired = nullptr;
+    std::array<Alone, 128> m_ascii{};
     std::unordered_map<char32_t, Alone> m_alone;
     std::unordered_map<std::string, std::vector<Shaped>> m_runs;
     std::string m_runKey;

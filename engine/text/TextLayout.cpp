@@ -78,7 +78,9 @@ public:
         const std::size_t n = m_glyphs.size();
         std::size_t lineStart = 0, lastBreak = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            if (i > lineStart && canBreakBetween(m_glyphs[i - 1].c, m_glyphs[i].c)) lastBreak = i;
+            // Where a line may break matters only to a line that wraps.
+            if (m_wrap > 0 && i > lineStart && canBreakBetween(m_glyphs[i - 1].c, m_glyphs[i].c))
+                lastBreak = i;
             // Blanks never push a line over: they hang past its end.
             while (m_wrap > 0 && i > lineStart && !isBlank(m_glyphs[i].c) &&
                    width(lineStart, i + 1) > m_wrap) {
