@@ -25,6 +25,7 @@
 #include "bench/GlStage.h"
 #include "bench/Peers.h"
 #include "bench/VirtualDisplay.h"
+#include "engine/core/Clock.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Glyphs.h"
@@ -180,8 +181,49 @@ void BM_EngineCountdown(benchmark::State& state) {
     director.setDesignSize(design);
 }
 
+// Our tick alone, before GL: the label's new string and the frame that lays it out and builds
+// its quads (`changing:1`), beside the same frame with nothing changed (`changing:0`), with no
+// rasteriser to share the process's CPU with, so that the difference stands out of the noise of a
+// loaded machine. Timed by the thread's own CPU.
+void BM_EngineCountdownBeforeGl(benchmark::State& state) {
+    const bool changing = state.range(0) != 0;
+    Clock::instance().setManual(true);
+    Director& director = Director::instance();
+    director.reset();
+    director.setDesignSize({kWidth, kHeight});
+    director.setFrameSize({kWidth, kHeight});
+    Scene* scene = Scene::create();
+    director.runWithScene(scene);
+    Label* label = Label::create(countdown(0), "Helvetica", kFontSize);
+    label->setPosition(kWidth / 2.f, kHeight / 2.f);
+    scene->addChild(label);
+    for (long tick = 1; tick <= 2; ++tick) {  // from its second change on it draws from glyphs
+        label->setString(countdown(tick));
+        director.mainLoop(1.f / 60);
+    }
+    long tick = 2;
+    std::string next;
+    const std::size_t allocations = bench::heapAllocations();
+    for (auto _ : state) {
+        if (changing) {
+            state.PauseTiming();
+            next = countdown(++tick);
+            state.ResumeTiming();
+            label->setString(next);
+        }
+        director.mainLoop(1.f / 60);
+    }
+    state.counters["heap_allocations_a_frame"] =
+        static_cast<double>(bench::heapAllocations() - allocations) / static_cast<double>(state.iterations());
+    scene->removeAllChildren();
+    director.reset();
+    TextCache::instance().clear();
+    Clock::instance().setManual(false);
+}
+
 }  // namespace
 
+BENCHMARK(BM_EngineCountdownBeforeGl)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlTtfCountdown)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_SfmlCountdown)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_EngineCountdown)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
