@@ -189,6 +189,8 @@ void BM_EngineCountdownBeforeGl(benchmark::State& state) {
     const bool changing = state.range(0) != 0;
     Clock::instance().setManual(true);
     Director& director = Director::instance();
+    // The benchmarks after this one find the director's sizes as they were.
+    const Size design = director.designSize(), frame = director.frameSize();
     director.reset();
     director.setDesignSize({kWidth, kHeight});
     director.setFrameSize({kWidth, kHeight});
@@ -219,6 +221,8 @@ void BM_EngineCountdownBeforeGl(benchmark::State& state) {
     director.reset();
     TextCache::instance().clear();
     Clock::instance().setManual(false);
+    director.setDesignSize(design);
+    director.setFrameSize(frame);
 }
 
 }  // namespace
