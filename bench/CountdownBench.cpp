@@ -7,8 +7,9 @@
 // `sf::Text::setString` and a draw, the glyphs already in the font's page. Every call ends its frame with
 // glFinish in a 160 × 48 window on the same software Mesa (see LabelPeerBench.cpp for how the sides are kept
 // alike); the time is the process's CPU. Each side also draws a frame in which nothing changes after each
-// tick, so that "change_us" gives what the tick itself adds to a frame; our run reports each peer's time a
-// tick over ours, and the pixels it uploaded a tick.
+// tick, so that "change_us" gives what the tick itself adds to a frame, and "change_heap_allocations" what
+// it takes from the heap through `new`; our run reports each peer's time a tick over ours, and the pixels it
+// uploaded a tick.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_ttf.h>

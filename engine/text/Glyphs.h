@@ -8,6 +8,13 @@
 // pixel for pixel, what the renderer would have drawn. A line that reaches above or below the
 // face's line box is not composed: the renderer then grows its picture.
 //
+// In a font that substitutes no glyphs and positions only pairs (ours kerns some 700 glyphs:
+// Latin, punctuation, the digit 0), shaping starts afresh after any glyph that starts no pair, so
+// a line of characters that shape alone (no marks, joiners or right-to-left script) is shaped as
+// its runs up to such glyphs: a run of one glyph is its own advance, and a longer one is shaped
+// once per face, script and characters. A countdown's tick is then shaped from the pairs it has
+// met.
+//
 // Drawn on whole pixels, each window pixel reads one pixel of the text; on half pixels it mixes
 // two (or four) neighbours. Either way a pixel must be drawn by one piece that holds everything it
 // reads, since blending pieces over each other would combine them otherwise than the renderer
