@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -14,8 +15,17 @@ namespace {
 bool g_available = false;
 uint32_t g_generation = 0;
 
-// Writes `count` pixels with their colour scaled by their alpha. Texts and most pictures are
-// mostly clear or opaque pixels, which need no arithmetic; the others round down as ever.
+void applyParameters(bool repeat, bool linear) {
+    GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+}  // namespace
+
+// Texts and most pictures are mostly clear or opaque pixels, which need no arithmetic.
 void premultiply(const uint8_t* src, uint8_t* dst, std::size_t count) {
     for (std::size_t i = 0; i < count * 4; i += 4) {
         const unsigned a = src[i + 3];
@@ -30,15 +40,19 @@ void premultiply(const uint8_t* src, uint8_t* dst, std::size_t count) {
     }
 }
 
-void applyParameters(bool repeat, bool linear) {
-    GLint filter = linear ? GL_LINEAR : GL_NEAREST;
-    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+void unpremultiply(Image& image) {
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const unsigned a = image.rgba[i + 3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            // The least colour that rounds down to the stored one: c·a/255 then lies in
+            // [p, p + a/255), below p + 1. A colour above its alpha (no blend makes one) is
+            // clamped; a clear pixel keeps no colour.
+            const unsigned p = std::min<unsigned>(image.rgba[i + c], a);
+            image.rgba[i + c] = a == 0 ? 0 : static_cast<uint8_t>((p * 255 + a - 1) / a);
+        }
+    }
 }
-}  // namespace
 
 bool available() {
     return g_available;

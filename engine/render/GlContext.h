@@ -2,6 +2,7 @@
 // GLES 2 context.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/resources/Image.h"
@@ -20,6 +21,13 @@ uint32_t generation();
 // with no depth or stencil buffer: nothing is drawn with either test, and beside a depth buffer
 // the software rasteriser fills every quad as two triangles (see GlBackend.cpp).
 void requestContextAttributes();
+
+// Writes `count` RGBA pixels with their colour scaled by their alpha, rounding down, as every
+// upload does.
+void premultiply(const uint8_t* src, uint8_t* dst, std::size_t count);
+// Turns premultiplied pixels (what a target drew) into straight-alpha ones that `premultiply`
+// turns back into exactly these, so that a drawn picture can be kept and uploaded like any other.
+void unpremultiply(Image& image);
 
 // Uploads straight-alpha pixels as a premultiplied RGBA texture; returns its name.
 uint32_t uploadTexture(const Image& image, bool repeat, bool linear);

@@ -12,7 +12,12 @@ constexpr int kMaxSide = 8192;
 }  // namespace
 
 RenderTexture::~RenderTexture() {
+    releaseTarget();
+}
+
+void RenderTexture::releaseTarget() {
     if (m_target && m_generation == gl::generation()) gl::deleteFramebuffer(m_target.framebuffer);
+    m_target = {};
 }
 
 bool RenderTexture::init(int width, int height) {
@@ -40,6 +45,13 @@ bool RenderTexture::isReady() const {
 bool RenderTexture::ensureTarget() {
     if (!gl::available()) return false;
     if (isReady()) return true;
+    if (m_kept) {
+        // Drawing again: into a blank target, shown as before.
+        m_kept = false;
+        m_texture = Texture2D::create(m_width, m_height, Texture2D::Loader{});
+        m_sprite->setTexture(m_texture.get());
+        m_sprite->setFlipY(true);
+    }
     // A new context: the old target went with the old one.
     m_target = gl::createRenderTarget(m_width, m_height);
     m_generation = gl::generation();
@@ -85,6 +97,22 @@ void RenderTexture::clear(float r, float g, float b, float a) {
                     std::clamp(b, 0.f, 1.f) * a, a);
 }
 
+void RenderTexture::keepAsPicture() {
+    Image drawn = readPixels();
+    if (drawn.empty()) return;
+    gl::unpremultiply(drawn);
+    RefPtr<Texture2D> picture = Texture2D::create(std::move(drawn));
+    if (!picture) return;
+    picture->setShared(true);
+    m_drawing = false;
+    releaseTarget();
+    // The target's texture goes with its last holder; the picture is stored from its top row.
+    m_texture = picture;
+    m_sprite->setTexture(m_texture.get());
+    m_sprite->setFlipY(false);
+    m_kept = true;
+}
+
 Image RenderTexture::readPixels() {
     if (!isReady()) return {};
     flush();
@@ -92,7 +120,7 @@ Image RenderTexture::readPixels() {
 }
 
 void RenderTexture::visit(Renderer& renderer, const Affine& parentTransform) {
-    if (!isReady()) return;
+    if (!isReady() && !m_kept) return;
     Node::visit(renderer, parentTransform);
 }
 

@@ -59,6 +59,9 @@ engine::RenderTexture* setLabelStroke(engine::Label* label, engine::Color3B colo
         }
         target->end();
     }
+    // Drawn once and then only shown: from the shared pages it batches with the names and
+    // pictures around it instead of taking a draw call of its own.
+    target->keepAsPicture();
     target->setPosition(size.width / 2, size.height / 2);
     label->addChild(target, -1, kLabelStrokeTag);
     return target;

@@ -1,5 +1,6 @@
 // An outline around a text label: the text drawn in the outline colour twelve times around a
-// circle into an off-screen picture that sits behind the label.
+// circle into an off-screen picture that sits behind the label, kept as a picture of the shared
+// pages once drawn.
 #pragma once
 
 #include "engine/render/RenderTexture.h"

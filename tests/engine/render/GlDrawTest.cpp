@@ -1,7 +1,9 @@
 // Pixels drawn through a real GLES 2 context.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/DrawNode.h"
 #include "engine/render/GlContext.h"
@@ -394,6 +396,114 @@ TEST_F(GlDraw, TexturesUploadAgainInANewContextAndScreenshotsRoundTrip) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, kWidth);
     EXPECT_EQ(decoded->rgba, shot.rgba);
+}
+
+// Every colour of every alpha that a target can hold comes back from the straight-alpha copy
+// kept of it unchanged, through the rounding of every upload.
+TEST(Premultiplied, PixelsKeptStraightUploadAsTheyWere) {
+    Image drawn;
+    drawn.width = 256;
+    drawn.height = 256;
+    for (int a = 0; a < 256; ++a) {
+        for (int p = 0; p < 256; ++p) {
+            const auto v = static_cast<uint8_t>(std::min(p, a));
+            drawn.rgba.insert(drawn.rgba.end(), {v, static_cast<uint8_t>(a - v), v, static_cast<uint8_t>(a)});
+        }
+    }
+    Image straight = drawn;
+    gl::unpremultiply(straight);
+    std::vector<uint8_t> uploaded(drawn.rgba.size());
+    gl::premultiply(straight.rgba.data(), uploaded.data(), uploaded.size() / 4);
+    EXPECT_EQ(uploaded, drawn.rgba);
+}
+
+// A target with partly clear texels of many alphas: a ramp of alphas drawn turned and between
+// pixels, and a translucent band over it.
+RenderTexture* drawnTarget() {
+    Image ramp;
+    ramp.width = ramp.height = 16;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ramp.rgba.insert(ramp.rgba.end(),
+                             {static_cast<uint8_t>(255 - 12 * y), static_cast<uint8_t>(16 * x), 90,
+                              static_cast<uint8_t>(16 * x + y)});
+    auto* sprite = Sprite::create(Texture2D::create(std::move(ramp)));
+    sprite->setPosition(20.3f, 14.6f);
+    sprite->setScale(1.7f);
+    sprite->setRotation(17);
+    auto* band = LayerColor::create(Color4B{255, 255, 0, 100}, 40.f, 5.f);
+    band->setPosition(2, 11);
+    auto* target = RenderTexture::create(44, 30);
+    target->beginWithClear(0, 0, 0, 0);
+    target->render(sprite);
+    target->render(band);
+    target->end();
+    return target;
+}
+
+int differingBytes(const Image& a, const Image& b) {
+    int differ = 0;
+    for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i) differ += a.rgba[i] != b.rgba[i];
+    return differ + static_cast<int>(a.rgba.size() > b.rgba.size() ? a.rgba.size() - b.rgba.size()
+                                                                   : b.rgba.size() - a.rgba.size());
+}
+
+struct KeptCase {
+    const char* name;
+    Vec2 at;
+    float scale, rotation;
+};
+
+// Kept, what a target drew shows from its place in the shared pages exactly as the target showed
+// it, wherever it stands.
+TEST_F(GlDraw, AKeptPictureShowsWhatItsTargetShowed) {
+    background(scene, {40, 90, 200, 255});
+    RenderTexture* target = drawnTarget();
+    scene->addChild(target);
+    const KeptCase cases[] = {
+        {"on whole pixels", {48, 32}, 1, 0},
+        {"between pixels", {47.3f, 31.6f}, 1, 0},
+        {"magnified and turned", {48.5f, 32}, 1.6f, 20},
+    };
+    std::vector<Image> fromTarget;
+    for (const KeptCase& c : cases) {
+        target->setPosition(c.at);
+        target->setScale(c.scale);
+        target->setRotation(c.rotation);
+        fromTarget.push_back(draw());
+    }
+    target->keepAsPicture();
+    ASSERT_TRUE(target->isKeptPicture());
+    EXPECT_FALSE(target->isReady()) << "the off-screen target is let go";
+    ASSERT_TRUE(target->texture()->sharedPlace()) << "drawn from the pages";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const KeptCase& c = cases[i];
+        target->setPosition(c.at);
+        target->setScale(c.scale);
+        target->setRotation(c.rotation);
+        EXPECT_EQ(differingBytes(draw(), fromTarget[i]), 0) << c.name;
+    }
+}
+
+// A kept picture is pixels of its own, uploaded again in a new context where a target's texture
+// would be blank; drawing into it again makes it a target once more.
+TEST_F(GlDraw, AKeptPictureOutlivesItsContextAndCanBeDrawnAgain) {
+    RenderTexture* target = drawnTarget();
+    target->setPosition(kWidth / 2.f, kHeight / 2.f);
+    scene->addChild(target);
+    Image before = draw();
+    target->keepAsPicture();
+    context.reset();
+    context = OffscreenContext::create(kWidth, kHeight);
+    ASSERT_TRUE(context);
+    context->attach();
+    EXPECT_EQ(differingBytes(draw(), before), 0);
+
+    target->beginWithClear(0, 1, 0, 1);
+    target->end();
+    EXPECT_FALSE(target->isKeptPicture());
+    EXPECT_TRUE(near(pixelAt(target->readPixels(), 3, 3), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(pixelAt(draw(), kWidth / 2, kHeight / 2), {0, 255, 0, 255})) << "shown as before";
 }
 
 }  // namespace

@@ -86,6 +86,40 @@ TEST_F(GlPixels, TheOutlineRingsTheTextInItsColour) {
     EXPECT_NEAR(whiteOutlined, whitePlain, whitePlain / 10) << "the text stays in front";
 }
 
+// A battle's names stand side by side, some outlined: an outline draws from the shared pages like
+// the names do, so outlining a name adds no draw call to the frame.
+TEST_F(GlPixels, AnOutlineSharesTheDrawCallOfTheNamesAroundIt) {
+    auto* outlined = engine::Label::create("武林", "Helvetica", 20);
+    outlined->setPosition(28, 32);
+    auto* plain = engine::Label::create("侠客", "Helvetica", 20);
+    plain->setPosition(68, 32);
+    scene->addChild(outlined);
+    scene->addChild(plain);
+    draw();
+    const int plainCalls = context->backend().lastDrawCalls();
+    engine::RenderTexture* outline = setLabelStroke(outlined, {0, 0, 0});
+    draw();
+    EXPECT_TRUE(outline->texture()->sharedPlace()) << "in the pages";
+    EXPECT_EQ(context->backend().lastDrawCalls(), plainCalls);
+}
+
+// Outlining again, as after a change of name, gives the old outline's place in the pages back:
+// the new one of the same size takes the very same place.
+TEST_F(GlPixels, AnOutlineDrawnAgainGivesItsPlaceBack) {
+    auto* label = engine::Label::create("武林", "Helvetica", 20);
+    label->setPosition(48, 32);
+    scene->addChild(label);
+    const engine::TextAtlas::Slot* first = setLabelStroke(label, {0, 0, 0})->texture()->sharedPlace();
+    ASSERT_TRUE(first);
+    const engine::Texture2D* page = first->page();
+    const engine::Rect rect = first->rect();
+    draw();
+    const engine::TextAtlas::Slot* again = setLabelStroke(label, {255, 0, 0})->texture()->sharedPlace();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->page(), page);
+    EXPECT_EQ(again->rect(), rect);
+}
+
 TEST_F(GlPixels, GreySpritesShowTheLumaAndKeepTransparency) {
     auto& textures = engine::TextureCache::instance();
     struct Case {
