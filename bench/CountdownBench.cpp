@@ -7,8 +7,9 @@
 // `sf::Text::setString` and a draw, the glyphs already in the font's page. Every call ends its frame with
 // glFinish in a 160 × 48 window on the same software Mesa (see LabelPeerBench.cpp for how the sides are kept
 // alike); the time is the process's CPU. Each side also draws a frame in which nothing changes after each
-// tick, so that "change_us" gives what the tick itself adds to a frame; our run reports each peer's time a
-// tick over ours, and the pixels it uploaded a tick.
+// tick, so that "change_us" gives what the tick itself adds to a frame, and "change_heap_allocations" what
+// it takes from the heap through `new`; our run reports each peer's time a tick over ours, and the pixels it
+// uploaded a tick.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -21,9 +22,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/Allocations.h"
 #include "bench/GlStage.h"
 #include "bench/Peers.h"
 #include "bench/VirtualDisplay.h"
+#include "engine/core/Clock.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Glyphs.h"
@@ -53,6 +56,7 @@ bench::PeerTimes g_peers;
 struct Ticks {
     long count = 0;
     double ticking = 0, still = 0;  // seconds, all frames together
+    std::size_t tickingAllocations = 0, stillAllocations = 0;
 
     double tick() const { return ticking / static_cast<double>(std::max<long>(count, 1)); }
     double frame() const { return still / static_cast<double>(std::max<long>(count, 1)); }
@@ -62,13 +66,17 @@ template <typename Show, typename Draw>
 Ticks timeTicks(benchmark::State& state, Show&& show, Draw&& draw) {
     Ticks ticks;
     for (auto _ : state) {
+        const std::size_t before = bench::heapAllocations();
         double start = processSeconds();
         show(++ticks.count);
         draw();
         double ticked = processSeconds();
+        const std::size_t between = bench::heapAllocations();
         draw();
         ticks.ticking += ticked - start;
         ticks.still += processSeconds() - ticked;
+        ticks.tickingAllocations += between - before;
+        ticks.stillAllocations += bench::heapAllocations() - between;
     }
     return ticks;
 }
@@ -77,6 +85,10 @@ void reportTicks(benchmark::State& state, const Ticks& ticks) {
     state.counters["tick_us"] = ticks.tick() * 1e6;
     state.counters["unchanged_frame_us"] = ticks.frame() * 1e6;
     state.counters["change_us"] = (ticks.tick() - ticks.frame()) * 1e6;
+    // What the change takes from the heap (C++ only) over a frame in which nothing changes.
+    const double count = static_cast<double>(std::max<long>(ticks.count, 1));
+    state.counters["change_heap_allocations"] =
+        (static_cast<double>(ticks.tickingAllocations) - static_cast<double>(ticks.stillAllocations)) / count;
 }
 
 void BM_SdlTtfCountdown(benchmark::State& state) {
@@ -170,8 +182,53 @@ void BM_EngineCountdown(benchmark::State& state) {
     director.setDesignSize(design);
 }
 
+// Our tick alone, before GL: the label's new string and the frame that lays it out and builds
+// its quads (`changing:1`), beside the same frame with nothing changed (`changing:0`), with no
+// rasteriser to share the process's CPU with, so that the difference stands out of the noise of a
+// loaded machine. Timed by the thread's own CPU.
+void BM_EngineCountdownBeforeGl(benchmark::State& state) {
+    const bool changing = state.range(0) != 0;
+    Clock::instance().setManual(true);
+    Director& director = Director::instance();
+    // The benchmarks after this one find the director's sizes as they were.
+    const Size design = director.designSize(), frame = director.frameSize();
+    director.reset();
+    director.setDesignSize({kWidth, kHeight});
+    director.setFrameSize({kWidth, kHeight});
+    Scene* scene = Scene::create();
+    director.runWithScene(scene);
+    Label* label = Label::create(countdown(0), "Helvetica", kFontSize);
+    label->setPosition(kWidth / 2.f, kHeight / 2.f);
+    scene->addChild(label);
+    for (long tick = 1; tick <= 2; ++tick) {  // from its second change on it draws from glyphs
+        label->setString(countdown(tick));
+        director.mainLoop(1.f / 60);
+    }
+    long tick = 2;
+    std::string next;
+    const std::size_t allocations = bench::heapAllocations();
+    for (auto _ : state) {
+        if (changing) {
+            state.PauseTiming();
+            next = countdown(++tick);
+            state.ResumeTiming();
+            label->setString(next);
+        }
+        director.mainLoop(1.f / 60);
+    }
+    state.counters["heap_allocations_a_frame"] =
+        static_cast<double>(bench::heapAllocations() - allocations) / static_cast<double>(state.iterations());
+    scene->removeAllChildren();
+    director.reset();
+    TextCache::instance().clear();
+    Clock::instance().setManual(false);
+    director.setDesignSize(design);
+    director.setFrameSize(frame);
+}
+
 }  // namespace
 
+BENCHMARK(BM_EngineCountdownBeforeGl)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlTtfCountdown)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_SfmlCountdown)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_EngineCountdown)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();

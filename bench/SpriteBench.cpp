@@ -6,39 +6,13 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/Allocations.h"
 #include "bench/GlStage.h"
 #include "engine/actions/Action.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the process, so a frame's share can be reported. The compiler sees
-// malloc and free meet across the replaced operators and mistakes them for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -106,10 +80,10 @@ void MovingSpritesOfOneSheet(benchmark::State& state) {
     addSpritesOfOneSheet(scene, count, state.range(1) != 0, true);
     director.mainLoop(1.f / 60);  // the draw list reaches its size once
 
-    long allocations = g_allocations.load();
+    std::size_t allocations = bench::heapAllocations();
     for (auto _ : state) director.mainLoop(1.f / 60);
     state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - allocations) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::heapAllocations() - allocations) / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = director.renderer().drawCalls();
     state.counters["quads"] = director.renderer().quadCount();
     state.SetComplexityN(count);

@@ -2,12 +2,16 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb-aat.h>
 #include <hb-ft.h>
+#include <hb-ot.h>
 #include <hb.h>
 
 #include <algorithm>
 
 #include <fmt/format.h>
+
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -16,6 +20,7 @@ namespace {
 constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
 constexpr unsigned kDotsPerInch = 18;
 constexpr std::size_t kMaxSeams = 4096;
+constexpr std::size_t kMaxRuns = 4096;
 
 std::size_t g_made = 0;
 
@@ -50,47 +55,69 @@ int floorPixels(int fixed) {
     return fixed >= 0 ? fixed / 64 : -((-fixed + 63) / 64);
 }
 
-// For each window column of a text of width × height pixels drawn on whole or half pixels (hx,
-// hy: 0 or 1), whether a window pixel in it reads the ink of two glyphs.
-std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width, int height, int hx, int hy) {
-    constexpr int kNobody = -1, kSeveral = -2;
-    std::vector<int> inks(static_cast<std::size_t>(width) * height, kNobody);
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const PlacedGlyph& g = glyphs[i];
-        const Image& from = g.picture->pixels;
-        for (int y = std::max(0, g.y); y < std::min(height, g.y + g.height); ++y) {
-            for (int x = std::max(0, g.x); x < std::min(width, g.x + g.width); ++x) {
-                if (from.rgba[(static_cast<std::size_t>(y - g.y + 1) * from.width + x - g.x + 1) * 4 + 3] ==
-                    0)
-                    continue;
-                int& ink = inks[static_cast<std::size_t>(y) * width + x];
-                ink = ink == kNobody || ink == static_cast<int>(i) ? static_cast<int>(i) : kSeveral;
-            }
-        }
-    }
-    std::vector<uint8_t> meets(static_cast<std::size_t>(width + hx), 0);
-    for (int m = 0; m < width + hx; ++m) {
-        for (int n = 0; n < height + hy && !meets[m]; ++n) {
-            int seen = kNobody;
-            for (int y = std::max(0, n - hy); y <= std::min(n, height - 1); ++y) {
-                for (int x = std::max(0, m - hx); x <= std::min(m, width - 1); ++x) {
-                    const int ink = inks[static_cast<std::size_t>(y) * width + x];
-                    if (ink == kNobody) continue;
-                    if (ink == kSeveral || (seen != kNobody && seen != ink)) meets[m] = 1;
-                    seen = ink;
+// Whether glyph `g` inks the text's pixel (x, y).
+bool inks(const PlacedGlyph& g, int x, int y) {
+    if (x < g.x || x >= g.x + g.width || y < g.y || y >= g.y + g.height) return false;
+    const Image& from = g.picture->pixels;
+    return from.rgba[(static_cast<std::size_t>(y - g.y + 1) * from.width + x - g.x + 1) * 4 + 3] != 0;
+}
+
+// Whether a window pixel of column m, on rows [0, height + hy), reads the ink of two of the
+// glyphs `near` (those whose boxes the column reads).
+bool inksMeetIn(const std::vector<const PlacedGlyph*>& near, int m, int width, int height, int hx, int hy) {
+    for (int n = 0; n < height + hy; ++n) {
+        const PlacedGlyph* seen = nullptr;
+        for (int y = std::max(0, n - hy); y <= std::min(n, height - 1); ++y) {
+            for (int x = std::max(0, m - hx); x <= std::min(m, width - 1); ++x) {
+                for (const PlacedGlyph* g : near) {
+                    if (!inks(*g, x, y)) continue;
+                    if (seen && seen != g) return true;
+                    seen = g;
                 }
             }
         }
+    }
+    return false;
+}
+
+// For each window column of a text of width × height pixels drawn on whole or half pixels (hx,
+// hy: 0 or 1), whether a window pixel in it reads the ink of two glyphs. Only the columns that
+// read the boxes of two glyphs can, so a line of glyphs apart is answered from their boxes alone,
+// and a tick of a countdown looks at the few pixels where its digits' boxes meet.
+std::vector<uint8_t> inkMeets(const std::vector<PlacedGlyph>& glyphs, int width, int height, int hx, int hy) {
+    const int columns = width + hx;
+    std::vector<uint8_t> meets(static_cast<std::size_t>(columns), 0);
+    // How many glyphs' boxes each window column reads: a glyph's texel columns [lo, hi] are read
+    // by the window columns [lo, hi + hx]. The counts and the glyphs near a column keep their room
+    // from one text to the next.
+    thread_local std::vector<int> boxes;
+    boxes.assign(static_cast<std::size_t>(columns) + 1, 0);
+    auto readBy = [&](const PlacedGlyph& g) {
+        return std::make_pair(std::max(0, g.x), std::min(width - 1, g.x + g.width - 1) + hx);
+    };
+    for (const PlacedGlyph& g : glyphs) {
+        const auto [from, to] = readBy(g);
+        if (from > to - hx) continue;
+        ++boxes[static_cast<std::size_t>(from)];
+        --boxes[static_cast<std::size_t>(std::min(to, columns - 1)) + 1];
+    }
+    thread_local std::vector<const PlacedGlyph*> near;
+    for (int m = 0, read = 0; m < columns; ++m) {
+        read += boxes[static_cast<std::size_t>(m)];
+        if (read < 2) continue;
+        near.clear();
+        for (const PlacedGlyph& g : glyphs) {
+            const auto [from, to] = readBy(g);
+            if (from <= to - hx && m >= from && m <= to) near.push_back(&g);
+        }
+        meets[m] = inksMeetIn(near, m, width, height, hx, hy) ? 1 : 0;
     }
     return meets;
 }
 
 // Whether a glyph inks the text's pixel (x, y).
 bool inkedAt(const std::vector<PlacedGlyph>& glyphs, int x, int y) {
-    return std::any_of(glyphs.begin(), glyphs.end(), [x, y](const PlacedGlyph& g) {
-        return x >= g.x && x < g.x + g.width && y >= g.y && y < g.y + g.height &&
-               alphaOf(g.picture->pixels, x - g.x + 1, y - g.y + 1) != 0;
-    });
+    return std::any_of(glyphs.begin(), glyphs.end(), [x, y](const PlacedGlyph& g) { return inks(g, x, y); });
 }
 
 // Marks the window columns of a text drawn on half pixels whose window pixels read ink through
@@ -125,6 +152,68 @@ GlyphPiece withinText(GlyphPiece piece, int width, int height) {
                         piece.source.minY() + top - piece.target.minY(), right - left, bottom - top);
     piece.target = Rect(left, top, right - left, bottom - top);
     return piece;
+}
+
+// Characters that shaping maps to their own glyph at their own advance, whatever surrounds them,
+// in a font without substitutions: no marks, no invisible or joining characters, no fraction
+// slash, nothing written right to left.
+bool shapesAlone(char32_t c) {
+    auto in = [c](char32_t from, char32_t to) { return c >= from && c <= to; };
+    return in(0x20, 0x7E) || in(0xA1, 0xAC) || in(0xAE, 0xFF) || in(0x2010, 0x2027) || in(0x2030, 0x2043) ||
+           in(0x2045, 0x205E) || in(0x2100, 0x21FF) || in(0x2460, 0x27BF) || in(0x3000, 0x3029) ||
+           in(0x3030, 0x303F) || in(0x3041, 0x3096) || in(0x30A0, 0x30FF) || in(0x3400, 0x4DBF) ||
+           in(0x4E00, 0x9FFF) || in(0xFF01, 0xFF60) || in(0xFFE0, 0xFFE6);
+}
+
+uint16_t bigEndian16(const char* at) {
+    return static_cast<uint16_t>((static_cast<uint8_t>(at[0]) << 8) | static_cast<uint8_t>(at[1]));
+}
+
+// Whether every lookup of the font's positioning table adjusts pairs of glyphs, and nothing else.
+bool positionsOnlyPairs(hb_face_t* face) {
+    constexpr uint16_t kPairs = 2, kExtension = 9;
+    hb_blob_t* blob = hb_face_reference_table(face, HB_OT_TAG_GPOS);
+    unsigned length = 0;
+    const char* table = hb_blob_get_data(blob, &length);
+    auto read = [&](std::size_t at) -> std::optional<uint16_t> {
+        if (!table || at + 2 > length) return std::nullopt;
+        return bigEndian16(table + at);
+    };
+    bool pairs = true;
+    if (length > 0) {
+        const auto list = read(8);
+        const auto count = list ? read(*list) : std::nullopt;
+        pairs = count.has_value();
+        for (unsigned i = 0; pairs && i < *count; ++i) {
+            const auto offset = read(*list + 2 + 2 * i);
+            const std::size_t lookup = *list + offset.value_or(0);
+            auto type = offset ? read(lookup) : std::nullopt;
+            if (type == kExtension) {
+                // An extension names its real type in its first subtable.
+                const auto subtables = read(lookup + 4), first = read(lookup + 6);
+                type = subtables && *subtables > 0 && first ? read(lookup + *first + 2) : std::nullopt;
+            }
+            pairs = type == kPairs;
+        }
+    }
+    hb_blob_destroy(blob);
+    return pairs;
+}
+
+// The glyphs that any positioning lookup of the font names: none but these starts a pair.
+hb_set_t* pairedGlyphs(hb_face_t* face) {
+    hb_set_t* paired = hb_set_create();
+    const unsigned lookups = hb_ot_layout_table_get_lookup_count(face, HB_OT_TAG_GPOS);
+    for (unsigned i = 0; i < lookups; ++i)
+        hb_ot_layout_lookup_collect_glyphs(face, HB_OT_TAG_GPOS, i, paired, paired, paired, paired);
+    return paired;
+}
+
+bool hasTable(hb_face_t* face, hb_tag_t tag) {
+    hb_blob_t* blob = hb_face_reference_table(face, tag);
+    const bool has = hb_blob_get_length(blob) > 0;
+    hb_blob_destroy(blob);
+    return has;
 }
 
 }  // namespace
@@ -165,11 +254,21 @@ GlyphSet::GlyphSet(const std::vector<char>& fontBytes, int quarterPoints, bool b
     m_font = hb_ft_font_create_referenced(m_face);
     hb_ft_font_set_load_flags(m_font, kLoadFlags);
     m_buffer = hb_buffer_create();
+    // In a font that substitutes nothing and only kerns pairs, a line shapes as the runs between
+    // the glyphs that start no pair, each shaped on its own.
+    hb_face_t* face = hb_font_get_face(m_font);
+    m_shapesInRuns = hb_ot_layout_table_get_lookup_count(face, HB_OT_TAG_GSUB) == 0 &&
+                     !hb_aat_layout_has_substitution(face) && !hb_aat_layout_has_positioning(face) &&
+                     !hb_aat_layout_has_tracking(face) && !hasTable(face, HB_TAG('k', 'e', 'r', 'n')) &&
+                     positionsOnlyPairs(face);
+    if (m_shapesInRuns) m_paired = pairedGlyphs(face);
 }
 
 GlyphSet::~GlyphSet() {
     m_glyphs.clear();
     m_seams.clear();
+    m_plan.reset();
+    if (m_paired) hb_set_destroy(m_paired);
     if (m_buffer) hb_buffer_destroy(m_buffer);
     if (m_font) hb_font_destroy(m_font);
     if (m_face) FT_Done_Face(m_face);
@@ -225,31 +324,136 @@ std::shared_ptr<const GlyphPicture> GlyphSet::seam(const std::string& key,
     return made;
 }
 
-std::optional<ComposedLine> GlyphSet::compose(std::string_view line) {
-    if (!m_font) return std::nullopt;
+struct GlyphSet::Plan {
+    hb_segment_properties_t props{};
+    hb_shape_plan_t* plan = nullptr;
+
+    Plan(hb_face_t* face, const hb_segment_properties_t& of)
+        : props(of), plan(hb_shape_plan_create_cached(face, &of, nullptr, 0, nullptr)) {}
+    ~Plan() { hb_shape_plan_destroy(plan); }
+    Plan(const Plan&) = delete;
+    Plan& operator=(const Plan&) = delete;
+};
+
+const GlyphSet::Plan& GlyphSet::planFor(hb_buffer_t* buffer) {
+    // Lines of one script in a row (a countdown's every tick) shape by one plan, kept rather than
+    // looked up again in the face's cache of plans for each line.
+    hb_segment_properties_t props;
+    hb_buffer_get_segment_properties(buffer, &props);
+    if (!m_plan || !hb_segment_properties_equal(&props, &m_plan->props))
+        m_plan = std::make_unique<Plan>(hb_font_get_face(m_font), props);
+    return *m_plan;
+}
+
+void GlyphSet::shapeWhole(std::string_view text, std::vector<Shaped>& out) {
     hb_buffer_reset(m_buffer);
-    hb_buffer_add_utf8(m_buffer, line.data(), static_cast<int>(line.size()), 0,
-                       static_cast<int>(line.size()));
+    hb_buffer_add_utf8(m_buffer, text.data(), static_cast<int>(text.size()), 0,
+                       static_cast<int>(text.size()));
     hb_buffer_guess_segment_properties(m_buffer);
-    hb_shape(m_font, m_buffer, nullptr, 0);
+    shapeBuffer(out);
+}
+
+void GlyphSet::shapeBuffer(std::vector<Shaped>& out) {
+    hb_shape_plan_execute(planFor(m_buffer).plan, m_font, m_buffer, nullptr, 0);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(m_buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(m_buffer, &count);
-
-    ComposedLine composed;
-    composed.glyphs.reserve(count);
-    int pen = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (unsigned i = 0; i < count; ++i) {
-        const Glyph& g = glyph(infos[i].codepoint);
+        out.push_back(
+            {infos[i].codepoint, positions[i].x_advance, positions[i].x_offset, positions[i].y_offset});
+    }
+}
+
+const GlyphSet::Alone* GlyphSet::alone(char32_t c) {
+    // Digits, Latin and punctuation, what changing texts are mostly made of, by a table.
+    Alone* found = nullptr;
+    if (c < m_ascii.size()) {
+        found = &m_ascii[c];
+    } else {
+        auto [it, added] = m_alone.try_emplace(c);
+        found = &it->second;
+    }
+    if (!found->known) {
+        found->known = true;
+        hb_codepoint_t index = 0;
+        if (shapesAlone(c) && hb_font_get_nominal_glyph(m_font, c, &index) && index != 0) {
+            found->index = index;
+            found->advance = hb_font_get_glyph_h_advance(m_font, index);
+            found->paired = hb_set_has(m_paired, index);
+            found->script = hb_unicode_script(hb_unicode_funcs_get_default(), c);
+        }
+    }
+    return found->index != 0 ? found : nullptr;
+}
+
+bool GlyphSet::shapeInRuns(std::string_view text, std::vector<Shaped>& out) {
+    if (!m_shapesInRuns) return false;
+    // The line's script, as shaping the whole line would guess it: its first of a script of its own.
+    int script = HB_SCRIPT_INVALID;
+    std::size_t characters = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++characters) {
+        const Alone* a = alone(text::nextCharacter(text, pos));
+        if (!a) return false;
+        if (script == HB_SCRIPT_INVALID && a->script != HB_SCRIPT_COMMON &&
+            a->script != HB_SCRIPT_INHERITED && a->script != HB_SCRIPT_UNKNOWN)
+            script = a->script;
+    }
+    out.reserve(out.size() + characters);
+    // A run ends after a glyph that starts no pair; a run of one glyph is its advance alone.
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t begin = pos;
+        std::size_t glyphs = 0;
+        const Alone* a = nullptr;
+        do {
+            a = alone(text::nextCharacter(text, pos));
+            ++glyphs;
+        } while (a->paired && pos < text.size());
+        if (glyphs == 1) {
+            out.push_back({a->index, a->advance, 0, 0});
+            continue;
+        }
+        const std::vector<Shaped>& run = pairedRun(text.substr(begin, pos - begin), script);
+        out.insert(out.end(), run.begin(), run.end());
+    }
+    return true;
+}
+
+const std::vector<GlyphSet::Shaped>& GlyphSet::pairedRun(std::string_view run, int script) {
+    m_runKey.assign(reinterpret_cast<const char*>(&script), sizeof script);
+    m_runKey += run;
+    if (auto it = m_runs.find(m_runKey); it != m_runs.end()) return it->second;
+    if (m_runs.size() >= kMaxRuns) m_runs.clear();
+    std::vector<Shaped>& shaped = m_runs[m_runKey];
+    hb_buffer_reset(m_buffer);
+    hb_buffer_add_utf8(m_buffer, run.data(), static_cast<int>(run.size()), 0, static_cast<int>(run.size()));
+    hb_buffer_set_direction(m_buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_script(m_buffer, static_cast<hb_script_t>(script));
+    hb_buffer_set_language(m_buffer, hb_language_get_default());
+    shapeBuffer(shaped);
+    return shaped;
+}
+
+std::optional<ComposedLine> GlyphSet::compose(std::string_view line) {
+    if (!m_font) return std::nullopt;
+    m_shaped.clear();
+    if (!shapeInRuns(line, m_shaped)) {
+        m_shaped.clear();
+        shapeWhole(line, m_shaped);
+    }
+    ComposedLine composed;
+    composed.glyphs.reserve(m_shaped.size());
+    int pen = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const Shaped& shaped : m_shaped) {
+        const Glyph& g = glyph(shaped.index);
         if (g.picture && !g.picture->slot) return std::nullopt;
-        const int x = floorPixels(pen + positions[i].x_offset) + g.left;
-        const int y = floorPixels(m_ascent * 64 - positions[i].y_offset) - g.top;
-        pen += positions[i].x_advance;
+        const int x = floorPixels(pen + shaped.xOffset) + g.left;
+        const int y = floorPixels(m_ascent * 64 - shaped.yOffset) - g.top;
+        pen += shaped.advance;
         minX = std::min(minX, x);
         maxX = std::max(maxX, x + g.width);
         minY = std::min(minY, y);
         maxY = std::max(maxY, y + g.height);
-        if (g.picture) composed.glyphs.push_back({g.picture, infos[i].codepoint, x, y, g.width, g.height});
+        if (g.picture) composed.glyphs.push_back({g.picture, shaped.index, x, y, g.width, g.height});
     }
     maxX = std::max(maxX, floorPixels(pen));
     if (minY < 0 || maxY > m_height) return std::nullopt;

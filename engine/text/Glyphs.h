@@ -8,6 +8,13 @@
 // pixel for pixel, what the renderer would have drawn. A line that reaches above or below the
 // face's line box is not composed: the renderer then grows its picture.
 //
+// In a font that substitutes no glyphs and positions only pairs (ours kerns some 700 glyphs:
+// Latin, punctuation, the digit 0), shaping starts afresh after any glyph that starts no pair, so
+// a line of characters that shape alone (no marks, joiners or right-to-left script) is shaped as
+// its runs up to such glyphs: a run of one glyph is its own advance, and a longer one is shaped
+// once per face, script and characters. A countdown's tick is then shaped from the pairs it has
+// met.
+//
 // Drawn on whole pixels, each window pixel reads one pixel of the text; on half pixels it mixes
 // two (or four) neighbours, and at the text's edges the edge with its repetition, as the border
 // around a picture's place repeats it. Either way a pixel must be drawn by one piece that holds
@@ -35,6 +42,7 @@
 struct FT_FaceRec_;
 struct hb_font_t;
 struct hb_buffer_t;
+struct hb_set_t;
 
 namespace engine {
 
@@ -88,11 +96,43 @@ public:
 private:
     struct Glyph;
     const Glyph& glyph(uint32_t index);
+    struct Plan;
+    // The plan that shapes the buffer, by its segment properties, in this font.
+    const Plan& planFor(hb_buffer_t* buffer);
+    // A glyph as shaping places it: 26.6 fixed-point pixels.
+    struct Shaped {
+        uint32_t index;
+        int32_t advance, xOffset, yOffset;
+    };
+    // A character that shapes alone, its glyph and what shaping needs to know of it.
+    struct Alone {
+        uint32_t index = 0;  // 0: the character does not shape alone, or the font lacks it
+        int32_t advance = 0;
+        bool paired = false;  // it may start a kerned pair
+        bool known = false;   // looked up in the font
+        int script = 0;
+    };
+    void shapeWhole(std::string_view text, std::vector<Shaped>& out);
+    void shapeBuffer(std::vector<Shaped>& out);
+    // Shapes a line run by run, the runs of paired glyphs kept by their script and characters, so
+    // that a changed string is shaped again only where it has a pair not seen before; false when
+    // the font or a character does not allow it.
+    bool shapeInRuns(std::string_view text, std::vector<Shaped>& out);
+    const Alone* alone(char32_t c);
+    const std::vector<Shaped>& pairedRun(std::string_view run, int script);
     std::shared_ptr<const GlyphPicture> seam(const std::string& key, const std::function<Image()>& draw);
 
     FT_FaceRec_* m_face = nullptr;
     hb_font_t* m_font = nullptr;
     hb_buffer_t* m_buffer = nullptr;
+    std::unique_ptr<Plan> m_plan;
+    bool m_shapesInRuns = false;
+    hb_set_t* m_paired = nullptr;
+    std::array<Alone, 128> m_ascii{};
+    std::unordered_map<char32_t, Alone> m_alone;
+    std::unordered_map<std::string, std::vector<Shaped>> m_runs;
+    std::string m_runKey;
+    std::vector<Shaped> m_shaped;
     int m_height, m_ascent = 0, m_overhang = 0;
     std::unordered_map<uint32_t, std::unique_ptr<Glyph>> m_glyphs;
     std::unordered_map<std::string, std::shared_ptr<const GlyphPicture>> m_seams;

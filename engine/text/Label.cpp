@@ -37,8 +37,16 @@ void Label::setString(std::string_view text) {
     // strings are laid out over glyphs the pages have rather than rasterised and uploaded whole.
     if (m_drawn && m_changesShown < kChangesBeforeGlyphs) ++m_changesShown;
     m_drawn = false;
+    std::shared_ptr<const RenderedText> passing = changing() ? m_rendered : nullptr;
+    const std::string passingText = passing ? m_text : std::string();
     m_text = text;
     refresh();
+    // A changing label's strings rarely come back (a countdown's never within the day), so the
+    // ones it has shown do not crowd the cache; one that comes back is laid out over the same
+    // glyphs again.
+    if (passing)
+        TextCache::instance().forgetPassing(passing, passingText, m_font, m_size, m_dimensions, m_align,
+                                            m_valign, m_scale);
 }
 
 void Label::setFontName(std::string_view font) {

@@ -3,8 +3,6 @@
 #include <climits>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/text/Font.h"
 #include "engine/text/TextInk.h"
 #include "engine/text/Utf8.h"
@@ -96,6 +94,10 @@ const std::vector<GlyphPiece>* GlyphText::pieces(bool halfX, bool halfY) const {
     if (!m_cut[which]) {
         m_cut[which] = true;
         std::vector<GlyphPiece> cut;
+        // A glyph draws as one piece, or two around a seam, so the pieces are put in one go.
+        std::size_t glyphs = 0;
+        for (const auto& line : lines) glyphs += line.size();
+        cut.reserve(2 * glyphs);
         bool whole = !halfY || linesApart;
         for (const auto& line : lines) whole = whole && face->cut(line, width, height, halfX, halfY, cut);
         if (whole) m_pieces[which] = std::move(cut);
@@ -143,9 +145,7 @@ TextCache::TextCache() {
                 ++it;
                 continue;
             }
-            m_bytes -= it->bytes;
-            m_index.erase(it->key);
-            it = m_entries.erase(it);
+            forget(it++);
         }
         FontLibrary::instance().dropUnusedGlyphs();
     });
@@ -177,12 +177,8 @@ std::shared_ptr<const RenderedText> TextCache::get(std::string_view text, std::s
                                                    float scale, bool glyphs) {
     auto face = FontLibrary::instance().face(font, size);
     if (!face) return nullptr;
-    // Only the weight of a font name matters, so every regular name shares one entry.
-    std::string_view weight = FontLibrary::isBoldName(font) ? "bold" : "regular";
-    std::string key =
-        fmt::format("{}|{:.3f}|{:.3f}|{:.3f}|{}|{}|{:.4f}|", weight, size, dimensions.width,
-                    dimensions.height, static_cast<int>(align), static_cast<int>(valign), scale);
-    key += text;
+    makeKey(text, font, size, dimensions, align, valign, scale);
+    const Key key{m_key, std::hash<std::string_view>{}(m_key)};
     if (auto it = m_index.find(key); it != m_index.end()) {
         m_entries.splice(m_entries.begin(), m_entries, it->second);
         if (glyphs) compose(*it->second, font, size, align, scale);
@@ -211,8 +207,8 @@ std::shared_ptr<const RenderedText> TextCache::get(std::string_view text, std::s
             return std::optional<Image>(std::move(image));
         });
     }
-    m_entries.push_front(Entry{std::move(key), rendered, bytes});
-    m_index.emplace(m_entries.front().key, m_entries.begin());
+    m_entries.push_front(Entry{m_key, rendered, bytes, key.hash});
+    m_index.emplace(Key{m_entries.front().key, key.hash}, m_entries.begin());
     m_bytes += bytes;
     if (glyphs) compose(m_entries.front(), font, size, align, scale);
     trim();
@@ -234,13 +230,38 @@ void TextCache::compose(Entry& entry, std::string_view font, float size, TextAli
     entry.bytes = picture + glyphBytes(*text.glyphs);
 }
 
+void TextCache::makeKey(std::string_view text, std::string_view font, float size, Size dimensions,
+                        TextAlign align, VerticalAlign valign, float scale) {
+    // The measures' own bytes: a text is looked up at every change of a label's string, and
+    // another size or box, however slightly, lays out otherwise. Only the weight of a font name
+    // matters, so every regular name shares one entry.
+    m_key.clear();
+    m_key += FontLibrary::isBoldName(font) ? 'b' : 'r';
+    for (float measure : {size, dimensions.width, dimensions.height, scale})
+        m_key.append(reinterpret_cast<const char*>(&measure), sizeof measure);
+    m_key += static_cast<char>(align);
+    m_key += static_cast<char>(valign);
+    m_key += text;
+}
+
+void TextCache::forgetPassing(const std::shared_ptr<const RenderedText>& text, std::string_view string,
+                              std::string_view font, float size, Size dimensions, TextAlign align,
+                              VerticalAlign valign, float scale) {
+    if (!text || !text->glyphs || (text->ink && text->ink->found) || text.use_count() != 2) return;
+    makeKey(string, font, size, dimensions, align, valign, scale);
+    auto it = m_index.find(Key{m_key, std::hash<std::string_view>{}(m_key)});
+    if (it != m_index.end() && it->second->text == text) forget(it->second);
+}
+
+void TextCache::forget(std::list<Entry>::iterator entry) {
+    m_bytes -= entry->bytes;
+    m_index.erase(Key{entry->key, entry->hash});
+    m_entries.erase(entry);
+}
+
 void TextCache::trim() {
-    while (m_entries.size() > 1 && (m_entries.size() > m_maxEntries || m_bytes > m_maxBytes)) {
-        Entry& last = m_entries.back();
-        m_bytes -= last.bytes;
-        m_index.erase(last.key);
-        m_entries.pop_back();
-    }
+    while (m_entries.size() > 1 && (m_entries.size() > m_maxEntries || m_bytes > m_maxBytes))
+        forget(std::prev(m_entries.end()));
 }
 
 void TextCache::setCapacity(std::size_t entries, std::size_t bytes) {

@@ -79,6 +79,13 @@ public:
                                             Size dimensions, TextAlign align, VerticalAlign valign,
                                             float scale, bool glyphs = false);
 
+    // Forgets a text that only the cache and the caller hold, drawn from glyphs with no picture
+    // made: a changing label's passing string, which would be made again for less than keeping it
+    // costs. The measures are those it was got with.
+    void forgetPassing(const std::shared_ptr<const RenderedText>& text, std::string_view string,
+                       std::string_view font, float size, Size dimensions, TextAlign align,
+                       VerticalAlign valign, float scale);
+
     // Bounds on the number of texts kept and on their pixels, in bytes.
     void setCapacity(std::size_t entries, std::size_t bytes);
     std::size_t size() const { return m_entries.size(); }
@@ -93,12 +100,26 @@ private:
         std::string key;
         std::shared_ptr<RenderedText> text;
         std::size_t bytes;
+        std::size_t hash;
     };
+    // An entry's key with its hash, taken once when the key is made.
+    struct Key {
+        std::string_view bytes;
+        std::size_t hash;
+        bool operator==(const Key& other) const { return bytes == other.bytes; }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return key.hash; }
+    };
+    void makeKey(std::string_view text, std::string_view font, float size, Size dimensions, TextAlign align,
+                 VerticalAlign valign, float scale);
     void compose(Entry& entry, std::string_view font, float size, TextAlign align, float scale);
+    void forget(std::list<Entry>::iterator entry);
     void trim();
 
     std::list<Entry> m_entries;  // most recently used first
-    std::unordered_map<std::string_view, std::list<Entry>::iterator> m_index;
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_index;
+    std::string m_key;  // the key being looked up, its room kept from one look-up to the next
     std::size_t m_maxEntries = 2048;
     std::size_t m_maxBytes = 64u << 20;
     std::size_t m_bytes = 0;

@@ -44,10 +44,26 @@ struct Glyph {
     char32_t c;
 };
 
+// A paragraph's characters and the pen position before each, kept from one layout to the next so
+// that laying out a changed string (a countdown's every tick) takes nothing from the heap for them.
+struct Paragraph {
+    std::vector<Glyph> glyphs;
+    std::vector<float> x;
+};
+
+Paragraph& paragraphRoom() {
+    thread_local Paragraph room;
+    return room;
+}
+
 class LineBreaker {
 public:
     LineBreaker(FontFace& face, float wrapWidth, TextLayout& out)
-        : m_face(face), m_wrap(wrapWidth), m_out(out) {}
+        : m_face(face),
+          m_wrap(wrapWidth),
+          m_out(out),
+          m_glyphs(paragraphRoom().glyphs),
+          m_x(paragraphRoom().x) {}
 
     void paragraph(std::size_t begin, std::size_t end) {
         std::string_view text(m_out.text);
@@ -62,7 +78,9 @@ public:
         const std::size_t n = m_glyphs.size();
         std::size_t lineStart = 0, lastBreak = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            if (i > lineStart && canBreakBetween(m_glyphs[i - 1].c, m_glyphs[i].c)) lastBreak = i;
+            // Where a line may break matters only to a line that wraps.
+            if (m_wrap > 0 && i > lineStart && canBreakBetween(m_glyphs[i - 1].c, m_glyphs[i].c))
+                lastBreak = i;
             // Blanks never push a line over: they hang past its end.
             while (m_wrap > 0 && i > lineStart && !isBlank(m_glyphs[i].c) &&
                    width(lineStart, i + 1) > m_wrap) {
@@ -99,8 +117,8 @@ private:
     FontFace& m_face;
     float m_wrap;
     TextLayout& m_out;
-    std::vector<Glyph> m_glyphs;
-    std::vector<float> m_x;
+    std::vector<Glyph>& m_glyphs;
+    std::vector<float>& m_x;
 };
 
 // Tabs read as one blank and carriage returns as nothing, so every kind of line ending is one.

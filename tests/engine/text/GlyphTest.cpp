@@ -101,6 +101,10 @@ const std::vector<std::string> kEveryWay = {
     "_",
     "|",
     "苏州城·剑阁",
+    // Kerned pairs, each in lines of another script and beside glyphs that kern with nothing.
+    "VIP0 Lv.10",
+    "AV(L)Y.T0",
+    "等级LV0：W0,V",
 };
 
 uint8_t alphaAt(const Image& image, int x, int y) {

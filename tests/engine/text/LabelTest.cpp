@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Font.h"
@@ -210,6 +212,80 @@ TEST_F(Text, UnchangedLabelsAreNeverRasterisedAgain) {
     first->setString("另一段");
     first->texture()->pixels();
     EXPECT_EQ(Label::rasterizations(), before + 2);
+}
+
+// Texts are looked up by every measure a layout depends on, however slightly they differ, so a
+// label never shows the layout or glyphs of the same string in another look; each look is met
+// twice, the second time from the cache.
+TEST_F(Text, TheSameStringInAnotherLookIsNeverTakenFromTheCache) {
+    TextCache::instance().clear();
+    const std::string text = "剩余 00:12:34 江湖路远";
+    struct Look {
+        const char* font;
+        float size;
+        Size box;
+        TextAlign align;
+    };
+    const Look looks[] = {
+        {"Helvetica", kSize, {}, TextAlign::Center},
+        {"Helvetica-Bold", kSize, {}, TextAlign::Center},
+        {"Helvetica", kSize + 0.25f, {}, TextAlign::Center},
+        {"Helvetica", kSize, {widthOf("剩余 00:1"), 0}, TextAlign::Center},
+        {"Helvetica", kSize, {widthOf("剩余 00:1") + 0.0004f, 0}, TextAlign::Center},
+        {"Helvetica", kSize, {widthOf("剩余 00:1"), 0}, TextAlign::Right},
+    };
+    Label* label = Label::create(text, "Helvetica", kSize);
+    for (int round = 0; round < 2; ++round) {
+        for (const Look& look : looks) {
+            SCOPED_TRACE(fmt::format("{} {} {}x{} align {} round {}", look.font, look.size, look.box.width,
+                                     look.box.height, static_cast<int>(look.align), round));
+            label->setFontName(look.font);
+            label->setFontSize(look.size);
+            label->setDimensions(look.box);
+            label->setHorizontalAlignment(look.align);
+            auto face = FontLibrary::instance().face(look.font, look.size);
+            const TextLayout expected = layoutText(text, *face, look.box, look.align, VerticalAlign::Top);
+            ASSERT_NE(label->layout(), nullptr);
+            EXPECT_EQ(label->contentSize(), expected.size);
+            ASSERT_EQ(label->lineCount(), static_cast<int>(expected.lines.size()));
+            for (std::size_t i = 0; i < expected.lines.size(); ++i) {
+                EXPECT_EQ(label->layout()->lines[i].x, expected.lines[i].x);
+                EXPECT_EQ(label->layout()->lineText(label->layout()->lines[i]),
+                          expected.lineText(expected.lines[i]));
+            }
+            auto composed = TextCache::instance().get(text, look.font, look.size, look.box, look.align,
+                                                      VerticalAlign::Top, 1, true);
+            ASSERT_TRUE(composed && composed->glyphs);
+            EXPECT_EQ(composed->glyphs->face->isBold(), FontLibrary::isBoldName(look.font));
+            EXPECT_EQ(composed->glyphs->face->size(), look.size);
+        }
+    }
+}
+
+// A ticking countdown's passing strings do not pile up in the cache, while a string another
+// label shows stays, and one that comes back is laid out as before.
+TEST_F(Text, ACountdownsPassingStringsAreForgottenButNotWhatOthersShow) {
+    TextCache::instance().clear();
+    auto countdown = [](int left) { return fmt::format("00:{:02}:{:02}", left / 60, left % 60); };
+    Label* ticking = Label::create(countdown(600), "Helvetica", kSize);
+    Label* still = Label::create(countdown(595), "Helvetica", kSize);
+    ticking->setPosition(480, 320);
+    still->setPosition(480, 200);
+    scene->addChild(ticking);
+    scene->addChild(still);
+    const Size first = ticking->contentSize();
+    for (int left = 600; left >= 560; --left) {
+        ticking->setString(countdown(left));
+        frame();
+    }
+    EXPECT_LE(TextCache::instance().size(), 4u) << "one text a tick would be 42";
+    auto shown = TextCache::instance().get(countdown(595), "Helvetica", kSize, {}, TextAlign::Center,
+                                           VerticalAlign::Top, Director::instance().scaleFactor());
+    EXPECT_EQ(shown->layout.get(), still->layout()) << "the still label's text is the one it shows";
+    ticking->setString(countdown(600));
+    frame();
+    EXPECT_EQ(ticking->contentSize(), first);
+    EXPECT_EQ(linesOf(ticking), std::vector<std::string>{countdown(600)});
 }
 
 TEST_F(Text, TheCacheIsBoundedAndLabelsKeepWhatTheyShow) {
