@@ -307,17 +307,39 @@ TEST_F(MainScreenTest, TheExamEntryAsksToEnter) {
 TEST_F(MainScreenTest, ALateExamEntryOpensNoExamOverWhatThePlayerOpenedSince) {
     enterGame();
     manager().m_userData.m_examOpen = true;
-    advance(1.6);
-    server.replyAfter(msg::kExamEnter, 25, sandbox::frame(msg::kExamEnter, Body()));
-    tapNode(entry(hud()->rightMenu(), hud::kExam));
-    advance(21);
-    tapNode(entry(hud()->rightMenu(), hud::kExam));
-    advance(0.2);
-    EXPECT_EQ(server.count(msg::kExamEnter), 1) << "asked again while the first is unanswered";
-    hud()->menuRightMenuHotActivityCallback(nullptr);
-    advance(10);
-    EXPECT_TRUE(findAll<GameExamLayer>().empty());
-    EXPECT_NE(dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer()), nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        std::function<bool()> shownAfter;
+    };
+    const Case cases[] = {
+        {"the activity centre opened over the town",
+         [this] { hud()->menuRightMenuHotActivityCallback(nullptr); },
+         [] { return dynamic_cast<GameHotActivityLayer*>(GameLayerManager::getTopLayer()) != nullptr; }},
+        {"the world map turned to under the same main screen",
+         [this] {
+             pressMainButton(hud::kJiangHuButton);
+             ASSERT_TRUE(tap("世界"));
+             advance(1.0);
+         },
+         [this] { return !findAll<GameWorldLayer>().empty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        closeToTown(*this);
+        advance(1.6);
+        int asked = server.count(msg::kExamEnter);
+        server.replyAfter(msg::kExamEnter, 25, sandbox::frame(msg::kExamEnter, Body()));
+        tapNode(entry(hud()->rightMenu(), hud::kExam));
+        advance(21);
+        tapNode(entry(hud()->rightMenu(), hud::kExam));
+        advance(0.2);
+        EXPECT_EQ(server.count(msg::kExamEnter), asked + 1) << "asked again while the first is unanswered";
+        c.meanwhile();
+        advance(10);
+        EXPECT_TRUE(findAll<GameExamLayer>().empty());
+        EXPECT_TRUE(c.shownAfter());
+    }
 }
 
 TEST_F(MainScreenTest, TheHudStoresItsGuideAnchorsOnceAndOnlyForWhatExists) {
