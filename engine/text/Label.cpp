@@ -44,9 +44,10 @@ void Label::setString(std::string_view text) {
     // A changing label's strings rarely come back (a countdown's never within the day), so the
     // ones it has shown do not crowd the cache; one that comes back is laid out over the same
     // glyphs again.
-    if (passing)
+    if (passing) {
         TextCache::instance().forgetPassing(passing, passingText, m_font, m_size, m_dimensions, m_align,
                                             m_valign, m_scale);
+    }
 }
 
 void Label::setFontName(std::string_view font) {

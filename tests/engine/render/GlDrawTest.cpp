@@ -422,11 +422,13 @@ TEST(Premultiplied, PixelsKeptStraightUploadAsTheyWere) {
 RenderTexture* drawnTarget() {
     Image ramp;
     ramp.width = ramp.height = 16;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
             ramp.rgba.insert(ramp.rgba.end(),
                              {static_cast<uint8_t>(255 - 12 * y), static_cast<uint8_t>(16 * x), 90,
                               static_cast<uint8_t>(16 * x + y)});
+        }
+    }
     auto* sprite = Sprite::create(Texture2D::create(std::move(ramp)));
     sprite->setPosition(20.3f, 14.6f);
     sprite->setScale(1.7f);

@@ -115,8 +115,8 @@ TEST_F(TextAtlasDraw, OnlyALabelThatKeepsChangingDrawsFromGlyphs) {
         draw();
     }
     EXPECT_LE(glyphPicturesMade() - before, 3u) << "only the 5 and its seams";
-    const std::size_t picture =
-        static_cast<std::size_t>((clock->texture()->pixelsWide() + 2) * (clock->texture()->pixelsHigh() + 2));
+    const std::size_t picture = static_cast<std::size_t>(clock->texture()->pixelsWide() + 2) *
+                                static_cast<std::size_t>(clock->texture()->pixelsHigh() + 2);
     EXPECT_LT(TextAtlas::instance().uploadedPixels() - uploaded, picture) << "a glyph, not the text";
     before = glyphPicturesMade();
     clock->setString("00:59");
@@ -151,8 +151,8 @@ TEST_F(TextAtlasDraw, ACountdownOnHalfPixelsWithInkAtItsEdgeDrawsFromGlyphs) {
             draw();
         }
         EXPECT_EQ(Label::rasterizations(), rasterised) << "no text's picture is made";
-        const std::size_t picture = static_cast<std::size_t>((clock->texture()->pixelsWide() + 2) *
-                                                             (clock->texture()->pixelsHigh() + 2));
+        const std::size_t picture = static_cast<std::size_t>(clock->texture()->pixelsWide() + 2) *
+                                    static_cast<std::size_t>(clock->texture()->pixelsHigh() + 2);
         EXPECT_LT(TextAtlas::instance().uploadedPixels() - uploaded, 4 * picture) << "new glyphs, not texts";
         const std::size_t made = glyphPicturesMade(), before = TextAtlas::instance().uploadedPixels();
         for (const char* tick : {"00:58", "00:55", "00:57"}) {
